@@ -1,0 +1,55 @@
+#pragma once
+// The persistent key/value store of the device, file-backed as XML in the
+// writable folder ("UserSettings.xml").
+//
+// Setters change memory only; `flush` writes the whole store atomically
+// (temporary file, flush, rename). A process killed before a flush loses the
+// unflushed writes and keeps the last flushed file intact.
+// Engine thread only.
+#include <map>
+#include <set>
+#include <string>
+
+namespace engine {
+
+class UserSettings {
+ public:
+  static UserSettings* getInstance();
+  // Drops the in-memory store; the next getInstance reads the file again.
+  static void resetInstance();
+
+  bool getBoolForKey(const char* key, bool defaultValue = false);
+  int getIntegerForKey(const char* key, int defaultValue = 0);
+  float getFloatForKey(const char* key, float defaultValue = 0.0f);
+  double getDoubleForKey(const char* key, double defaultValue = 0.0);
+  std::string getStringForKey(const char* key, const std::string& defaultValue = "");
+  bool hasKey(const char* key);
+
+  void setBoolForKey(const char* key, bool value);
+  void setIntegerForKey(const char* key, int value);
+  void setFloatForKey(const char* key, float value);
+  void setDoubleForKey(const char* key, double value);
+  void setStringForKey(const char* key, const std::string& value);
+  void deleteValueForKey(const char* key);
+
+  // Writes the store; false (and one log line) when the file can't be written.
+  bool flush();
+
+  std::string getFilePath() const;
+
+  // Test seams.
+  std::set<std::string> unflushedKeys() const;
+  // The process dies now: unflushed writes are lost; the next getInstance
+  // reads what the last flush wrote.
+  static void simulateKill();
+
+ private:
+  UserSettings();
+  void load();
+  void set(const char* key, const std::string& value);
+
+  std::map<std::string, std::string> m_values;
+  std::set<std::string> m_dirty;
+};
+
+}  // namespace engine
