@@ -41,6 +41,14 @@ Director::~Director() {
   for (Scene* s : m_sceneStack) s->release();
   m_sceneStack.clear();
   AutoreleasePool::current().clear();
+  // Actions and timers may own nodes whose destructors call back into the
+  // services: empty them while all services still exist, then drop them.
+  m_actionManager->removeAllActions();
+  m_scheduler->unscheduleAll();
+  AutoreleasePool::current().clear();
+  m_actionManager.reset();
+  m_scheduler.reset();
+  m_eventDispatcher.reset();
 }
 
 void Director::setOpenGLView(GLView* view) { m_glView = view; }

@@ -22,10 +22,11 @@ Node::~Node() {
     child->release();
   }
   m_children.clear();
+  // While the director itself is being torn down some services are gone.
   Director* director = Director::getInstance();
-  director->getActionManager()->removeAllActionsFromTarget(this);
-  director->getScheduler()->unscheduleAllForTarget(this);
-  director->getEventDispatcher()->removeEventListenersForTarget(this);
+  if (auto* am = director->getActionManager()) am->removeAllActionsFromTarget(this);
+  if (auto* s = director->getScheduler()) s->unscheduleAllForTarget(this);
+  if (auto* d = director->getEventDispatcher()) d->removeEventListenersForTarget(this);
 }
 
 Node* Node::create() { return createObject<Node>(); }

@@ -139,6 +139,7 @@ TEST_F(NodeTest, StageHooksSurviveStructuralChanges) {
   EXPECT_EQ(log, (std::vector<std::string>{"enter a", "enter c"}));
   EXPECT_EQ(scene->getChildrenCount(), 2u);
   EXPECT_TRUE(a->isRunning());
+  Director::resetInstance();  // exits run while `log` is alive
 }
 
 TEST_F(NodeTest, PoolFreesAtFrameEndUnlessRetained) {
