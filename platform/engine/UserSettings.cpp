@@ -24,14 +24,15 @@ std::unique_ptr<UserSettings> s_instance;
 
 std::string currentFilePath() { return FileUtils::getInstance()->getWritablePath() + kFileName; }
 
-// The whole text must be the number; anything else is not one.
+// The whole text must be the number; anything else is not one. Underflow
+// to a subnormal is a number like any other, overflow is not.
 template <typename T>
 bool parseNumber(const std::string& text, T (*convert)(const char*, char**), T& out) {
   if (text.empty()) return false;
   char* end = nullptr;
   errno = 0;
   T v = convert(text.c_str(), &end);
-  if (*end != '\0' || errno == ERANGE) return false;
+  if (*end != '\0' || (errno == ERANGE && std::isinf(static_cast<double>(v)))) return false;
   out = v;
   return true;
 }
