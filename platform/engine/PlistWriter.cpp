@@ -71,7 +71,7 @@ class PlistPrinter : public tinyxml2::XMLPrinter {
   }
 
   void begin() {
-    PushHeader(false, true);
+    PushDeclaration("xml version=\"1.0\" encoding=\"UTF-8\"");
     PushUnknown("DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
                 "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\"");
     OpenElement("plist");
