@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <mutex>
 
 #include "android/log.h"
 #include "engine/PlistReader.h"
@@ -63,13 +64,20 @@ std::string defaultTemporaryPath() {
   return asFolder(base) + "carnival-" + std::to_string(::getpid()) + "/";
 }
 
-// Created on first use, so that merely starting never litters the disk.
-void ensureFolder(const std::string& folder) {
-  if (folder.empty() || isFolder(folder)) return;
+// Folders are created on first use, so that merely starting never litters
+// the disk. The member is read under the lock, the disk touched outside it.
+std::string ensureFolder(std::mutex& mutex, const std::string& member) {
+  std::string folder;
+  {
+    std::lock_guard<std::mutex> lock(mutex);
+    folder = member;
+  }
+  if (folder.empty() || isFolder(folder)) return folder;
   std::error_code ec;
   fs::create_directories(folder, ec);
   if (ec) __android_log_print(ANDROID_LOG_ERROR, kTag, "can't create folder %s: %s", folder.c_str(),
                               ec.message().c_str());
+  return folder;
 }
 
 template <typename Buffer>
@@ -295,30 +303,14 @@ bool FileUtils::writeDataToFile(const std::vector<uint8_t>& data, const std::str
 
 // --- folders ----------------------------------------------------------------
 
-std::string FileUtils::getWritablePath() const {
-  std::string folder;
-  {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    folder = m_writablePath;
-  }
-  ensureFolder(folder);
-  return folder;
-}
+std::string FileUtils::getWritablePath() const { return ensureFolder(m_mutex, m_writablePath); }
 
 void FileUtils::setWritablePath(const std::string& folder) {
   std::lock_guard<std::mutex> lock(m_mutex);
   m_writablePath = asFolder(folder);
 }
 
-std::string FileUtils::getTemporaryPath() const {
-  std::string folder;
-  {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    folder = m_temporaryPath;
-  }
-  ensureFolder(folder);
-  return folder;
-}
+std::string FileUtils::getTemporaryPath() const { return ensureFolder(m_mutex, m_temporaryPath); }
 
 void FileUtils::setTemporaryPath(const std::string& folder) {
   std::lock_guard<std::mutex> lock(m_mutex);

@@ -197,24 +197,25 @@ const XMLElement* topContainer(tinyxml2::XMLDocument& doc, const char* data, siz
   return top;
 }
 
-}  // namespace
-
-bool PlistReader::readMap(const char* data, size_t size, ValueMap& out, std::string& error) {
+template <typename Container>
+bool readTop(const char* data, size_t size, Container& out, std::string& error, const char* wanted,
+             bool (*read)(const XMLElement*, Container&, std::string&)) {
   out.clear();
   tinyxml2::XMLDocument doc;
-  const XMLElement* top = topContainer(doc, data, size, "dict", error);
-  if (top && readDict(top, out, error)) return true;
+  const XMLElement* top = topContainer(doc, data, size, wanted, error);
+  if (top && read(top, out, error)) return true;
   out.clear();
   return false;
 }
 
+}  // namespace
+
+bool PlistReader::readMap(const char* data, size_t size, ValueMap& out, std::string& error) {
+  return readTop(data, size, out, error, "dict", &readDict);
+}
+
 bool PlistReader::readVector(const char* data, size_t size, ValueVector& out, std::string& error) {
-  out.clear();
-  tinyxml2::XMLDocument doc;
-  const XMLElement* top = topContainer(doc, data, size, "array", error);
-  if (top && readArray(top, out, error)) return true;
-  out.clear();
-  return false;
+  return readTop(data, size, out, error, "array", &readArray);
 }
 
 }  // namespace engine

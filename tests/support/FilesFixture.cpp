@@ -13,7 +13,7 @@ void FilesFixture::SetUp() {
   TestEnvironment::SetUp();
   engine::UserSettings::resetInstance();
   engine::FileUtils::resetInstance();
-  auto* files = engine::FileUtils::getInstance();
+  files = engine::FileUtils::getInstance();
   files->setWritablePath(scratch() + "writable/");
   files->setTemporaryPath(scratch() + "tmp/");
 }

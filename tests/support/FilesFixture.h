@@ -4,6 +4,8 @@
 // set and the settings store is re-read from that writable folder.
 #include <string>
 
+#include "engine/FileUtils.h"
+
 #include "support/TestEnvironment.h"
 
 namespace carnival::test {
@@ -12,6 +14,8 @@ class FilesFixture : public TestEnvironment {
  protected:
   void SetUp() override;
   void TearDown() override;
+
+  engine::FileUtils* files = nullptr;  // the fresh instance of this test
 
   // The writable folder, created (as the engine does on first use).
   std::string writable() const;

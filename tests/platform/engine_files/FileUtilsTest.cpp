@@ -14,14 +14,7 @@ using namespace engine;
 
 namespace {
 
-class Files : public carnival::test::FilesFixture {
- protected:
-  FileUtils* files = nullptr;
-  void SetUp() override {
-    FilesFixture::SetUp();
-    files = FileUtils::getInstance();
-  }
-};
+class Files : public carnival::test::FilesFixture {};
 
 TEST_F(Files, SearchPathsResolveFrontFirstWithTheLanguageFolderInFront) {
   putFile("res/common/shared.txt", "common");

@@ -17,14 +17,7 @@ using namespace engine;
 
 namespace {
 
-class Plist : public carnival::test::FilesFixture {
- protected:
-  FileUtils* files = nullptr;
-  void SetUp() override {
-    FilesFixture::SetUp();
-    files = FileUtils::getInstance();
-  }
-};
+class Plist : public carnival::test::FilesFixture {};
 
 // What a value becomes after a trip through a file: floats are written with
 // the digits of a float and read as double, unsigned values that fit an int

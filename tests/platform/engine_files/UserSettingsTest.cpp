@@ -57,12 +57,12 @@ TEST_F(Settings, UnflushedWritesAreLostAndTheFileStaysIntact) {
   UserSettings::simulateKill();
 
   EXPECT_EQ(slurp(file()), flushed);
-  ValueMap onDisk = FileUtils::getInstance()->getValueMapFromFile(file());
+  ValueMap onDisk = files->getValueMapFromFile(file());
   EXPECT_EQ(onDisk.size(), 2u);
   EXPECT_EQ(store()->getIntegerForKey("level"), 3);
   EXPECT_EQ(store()->getStringForKey("hat"), "red");
   EXPECT_FALSE(store()->hasKey("shoes"));
-  EXPECT_EQ(FileUtils::getInstance()->listFiles(writable()), std::vector<std::string>{"UserSettings.xml"});
+  EXPECT_EQ(files->listFiles(writable()), std::vector<std::string>{"UserSettings.xml"});
 }
 
 TEST_F(Settings, MissingKeysAndUnparsableTextsGiveTheDefault) {
@@ -153,10 +153,10 @@ TEST_F(Settings, UnreadableFileGivesDefaultsAndIsKeptAsBadCopy) {
 TEST_F(Settings, FollowsTheWritableFolder) {
   store()->setStringForKey("who", "first");
   ASSERT_TRUE(store()->flush());
-  FileUtils::getInstance()->setWritablePath(scratch() + "other/");
+  files->setWritablePath(scratch() + "other/");
   EXPECT_FALSE(store()->hasKey("who"));
   EXPECT_EQ(store()->getFilePath(), scratch() + "other/UserSettings.xml");
-  FileUtils::getInstance()->setWritablePath(scratch() + "writable/");
+  files->setWritablePath(scratch() + "writable/");
   EXPECT_EQ(store()->getStringForKey("who"), "first");
 }
 
