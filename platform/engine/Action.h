@@ -1,0 +1,61 @@
+#pragma once
+// Base classes of actions. Concrete actions live in ActionInterval.h,
+// ActionInstant.h and ActionEase.h.
+//
+// An action runs on one target at a time; run a clone to run it elsewhere.
+// The action manager retains running actions and releases them when they are
+// done or removed. The target is not retained by the action.
+#include "engine/Ref.h"
+
+namespace engine {
+
+class Node;
+
+class Action : public Ref {
+ public:
+  static constexpr int INVALID_TAG = -1;
+
+  // A new action of the same kind and settings, not started.
+  virtual Action* clone() const = 0;
+  // The action that undoes this one (not started). Never null.
+  virtual Action* reverse() const = 0;
+
+  virtual bool isDone() const;
+  virtual void startWithTarget(Node* target);
+  // Called once when the action ends or is removed; the target is cleared.
+  virtual void stop();
+  // Advances by dt seconds. Called once per frame by the action manager.
+  virtual void step(float dt);
+  // t in [0, 1] for interval actions.
+  virtual void update(float t);
+
+  Node* getTarget() const { return m_target; }
+  void setTarget(Node* target) { m_target = target; }
+  Node* getOriginalTarget() const { return m_originalTarget; }
+  void setOriginalTarget(Node* target) { m_originalTarget = target; }
+  int getTag() const { return m_tag; }
+  void setTag(int tag) { m_tag = tag; }
+  unsigned getFlags() const { return m_flags; }
+  void setFlags(unsigned flags) { m_flags = flags; }
+
+ protected:
+  Action() = default;
+  Node* m_originalTarget = nullptr;
+  Node* m_target = nullptr;
+  int m_tag = INVALID_TAG;
+  unsigned m_flags = 0;
+};
+
+// An action with a duration (0 for instant ones).
+class FiniteTimeAction : public Action {
+ public:
+  float getDuration() const { return m_duration; }
+  void setDuration(float duration) { m_duration = duration; }
+  FiniteTimeAction* clone() const override = 0;
+  FiniteTimeAction* reverse() const override = 0;
+
+ protected:
+  float m_duration = 0;
+};
+
+}  // namespace engine
