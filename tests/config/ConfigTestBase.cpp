@@ -1,8 +1,5 @@
 #include "ConfigTestBase.h"
 
-#include <filesystem>
-#include <fstream>
-
 #include "config/AnimeTemplate.h"
 #include "config/AppSettings.h"
 #include "config/CommonTemplate.h"
@@ -15,7 +12,6 @@
 #include "config/TextConfig.h"
 #include "engine/FileUtils.h"
 #include "engine/SystemLanguage.h"
-#include "engine/UserSettings.h"
 
 namespace carnival::test {
 
@@ -26,9 +22,8 @@ void resetTable() {
   ConfigDataTemplate<T>::lastLoadLanguage.clear();
   ConfigDataTemplate<T>::isInstance = false;
 }
-}  // namespace
 
-void resetAllTables() {
+void resetConfigState() {
   resetTable<CommonTemplate>();
   resetTable<AnimeTemplate>();
   resetTable<ModelConfig>();
@@ -37,45 +32,30 @@ void resetAllTables() {
   resetTable<ScrollItemsConfig>();
   resetTable<TextConfig>();
   resetTable<MessageTemplate>();
+  AppSettings::reset();
+  ConfigLanguageSetting::release();
+  engine::setCurrentSystemLanguage(engine::LanguageType::ENGLISH);
 }
+}  // namespace
+
+void resetAllTables() { resetConfigState(); }
 
 void ConfigTestBase::SetUp() {
-  TestEnvironment::SetUp();
-  engine::FileUtils::resetInstance();
-  auto* files = engine::FileUtils::getInstance();
-  files->setWritablePath(scratch() + "writable/");
-  files->createDirectory(scratch() + "writable/");
+  FilesFixture::SetUp();
   files->setSearchPaths({"resources/"});
-  engine::UserSettings::resetInstance();
-  engine::setCurrentSystemLanguage(engine::LanguageType::ENGLISH);
-  ConfigLanguageSetting::release();
-  AppSettings::reset();
-  resetAllTables();
+  resetConfigState();
 }
 
 void ConfigTestBase::TearDown() {
-  resetAllTables();
-  AppSettings::reset();
-  ConfigLanguageSetting::release();
-  engine::UserSettings::resetInstance();
-  engine::FileUtils::resetInstance();
-  engine::setCurrentSystemLanguage(engine::LanguageType::ENGLISH);
-  TestEnvironment::TearDown();
+  resetConfigState();
+  FilesFixture::TearDown();
 }
 
 void ConfigTestBase::useSearchPaths(const std::vector<std::string>& paths) {
-  engine::FileUtils::getInstance()->setSearchPaths(paths);
-  engine::FileUtils::getInstance()->purgeCachedEntries();
+  files->setSearchPaths(paths);
+  files->purgeCachedEntries();
 }
 
 void ConfigTestBase::setLanguage(int code) { ConfigLanguageSetting::instance()->setCurLanguage(code); }
-
-std::string ConfigTestBase::writeScratchFile(const std::string& relativePath, const std::string& contents) {
-  const std::string path = scratch() + relativePath;
-  std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-  std::ofstream(path, std::ios::binary) << contents;
-  engine::FileUtils::getInstance()->purgeCachedEntries();
-  return path;
-}
 
 }  // namespace carnival::test

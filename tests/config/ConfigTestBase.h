@@ -1,15 +1,16 @@
 #pragma once
-// Every content-table test starts from nothing built: fresh file utilities
-// and settings store in the scratch folder, no language setting yet, the
-// system language English, the app settings unread and every table unbuilt.
+// Every content-table test starts from nothing built: fresh engine files and
+// settings store (FilesFixture), the bundled resources as search path, no
+// language setting yet, the system language English, the app settings
+// unread and every table unbuilt.
 #include <string>
 #include <vector>
 
-#include "support/TestEnvironment.h"
+#include "support/FilesFixture.h"
 
 namespace carnival::test {
 
-class ConfigTestBase : public TestEnvironment {
+class ConfigTestBase : public FilesFixture {
  protected:
   void SetUp() override;
   void TearDown() override;
@@ -18,8 +19,6 @@ class ConfigTestBase : public TestEnvironment {
   void useSearchPaths(const std::vector<std::string>& paths);
   // Chooses the language as the start-up does (stored, then taken).
   void setLanguage(int code);
-  // Writes a file below the scratch folder and answers its full path.
-  std::string writeScratchFile(const std::string& relativePath, const std::string& contents);
 };
 
 // Forgets every table's rows and build state.

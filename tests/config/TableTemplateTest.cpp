@@ -10,6 +10,7 @@
 #include "config/CommonTemplate.h"
 #include "config/ConfigDataTemplate.h"
 #include "config/ModelConfig.h"
+#include "engine/SystemLanguage.h"
 
 namespace carnival::test {
 namespace {
@@ -169,7 +170,7 @@ TEST_F(TableTemplateTest, RebuildEmptiesTheGroupListing) {
   setLanguage(1);
   EXPECT_EQ(Probe::Lis("Common").size(), 3u);
   setLanguage(0);
-  Probe::InitData();
+  ProbeRow::InitData();
   EXPECT_TRUE(Probe::arr.empty());
 }
 
