@@ -1,7 +1,8 @@
 #include "config/ScrollCategoryConfig.h"
 
-#include <cstdio>
 #include <cstdlib>
+
+#include "config/NumberedPath.h"
 
 namespace {
 
@@ -156,7 +157,5 @@ int ScrollCategoryConfig::firstItem() const {
 
 std::string ScrollCategoryConfig::itemIconPath(int item) const {
   if (item == 0) return kCancelIcon;
-  char number[16];
-  std::snprintf(number, sizeof number, "%03d", item);
-  return iconFolder + number + ".png";
+  return numberedPath(iconFolder, item, ".png");
 }

@@ -1,10 +1,10 @@
 #include "config/ScrollItemsConfig.h"
 
-#include <cstdio>
 #include <utility>
 #include <vector>
 
 #include "config/ModelConfig.h"
+#include "config/NumberedPath.h"
 
 namespace {
 
@@ -156,9 +156,7 @@ const std::vector<ItemCategory>& itemCategories() {
 
 std::string numberedFile(const char* folder, int item, const char* suffix) {
   if (*folder == '\0') return {};
-  char number[16];
-  std::snprintf(number, sizeof number, "%03d", item);
-  return std::string(folder) + number + suffix;
+  return numberedPath(folder, item, suffix);
 }
 
 ScrollItemsConfig makeItem(const ItemCategory& c, int n) {
