@@ -10,18 +10,22 @@
 void XmlTable::parse(std::string fileName) {
   const std::string data = engine::FileUtils::getInstance()->getStringFromFile(fileName);
   if (data.empty()) return;
+  parseData(data.data(), data.size(), fileName);
+}
 
+void XmlTable::parseData(const char* data, size_t size, const std::string& name) {
+  if (size == 0) return;
   tinyxml2::XMLDocument doc(true, tinyxml2::PRESERVE_WHITESPACE);
-  if (doc.Parse(data.data(), data.size()) != tinyxml2::XML_SUCCESS) {
+  if (doc.Parse(data, size) != tinyxml2::XML_SUCCESS) {
     // The parser keeps nothing of a rejected document, so no row is read.
     __android_log_print(ANDROID_LOG_ERROR, "VHUtils", "XML table \"%s\" is malformed (line %d: %s); no rows read",
-                        fileName.c_str(), doc.ErrorLineNum(), doc.ErrorName());
+                        name.c_str(), doc.ErrorLineNum(), doc.ErrorName());
     return;
   }
   const tinyxml2::XMLElement* table = doc.FirstChildElement("XML_TABLE");
   if (!table) {
     __android_log_print(ANDROID_LOG_ERROR, "VHUtils", "XML table \"%s\" has no XML_TABLE element; no rows read",
-                        fileName.c_str());
+                        name.c_str());
     return;
   }
   for (const tinyxml2::XMLElement* e = table->FirstChildElement(); e; e = e->NextSiblingElement()) {
