@@ -376,7 +376,9 @@ void EventDispatcher::Impl::dispatchTouch(EventTouch* event, bool enabled) {
       event->setCurrentTarget(l->getAssociatedNode());
       bool claimed = false;
       if (code == EventTouch::EventCode::BEGAN) {
-        claimed = l->onTouchBegan && l->onTouchBegan(touch, event);
+        // Handlers are copied: a callback may replace them or drop the listener.
+        std::function<bool(Touch*, Event*)> began = l->onTouchBegan;
+        claimed = began && began(touch, event);
         // A listener removed inside its own began keeps no claim.
         if (claimed && isLive(t)) l->claimedTouches.push_back(touch);
       } else {
@@ -385,7 +387,6 @@ void EventDispatcher::Impl::dispatchTouch(EventTouch* event, bool enabled) {
         claimed = it != claims.end();
         if (claimed) {
           if (ending) claims.erase(it);
-          // Copy the handler: the callback may replace it or drop the listener.
           std::function<void(Touch*, Event*)> handler = code == EventTouch::EventCode::MOVED   ? l->onTouchMoved
                                                         : code == EventTouch::EventCode::ENDED ? l->onTouchEnded
                                                                                                : l->onTouchCancelled;
