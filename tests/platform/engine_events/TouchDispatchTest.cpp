@@ -259,6 +259,7 @@ TEST_F(TouchDispatchTest, NodeOffStageHearsNothingUntilItReturns) {
   const Step steps[] = {
       {"on stage", [] {}, "n:began n:ended n:pressed6 n:released6"},
       {"removed", [&] { parent->removeChild(n.get(), false); }, ""},
+      {"resumed while away", [&] { n->resume(); }, ""},
       {"back", [&] { parent->addChild(n.get()); }, "n:began n:ended n:pressed6 n:released6"},
       {"parent off stage", [&] { parent->retain(); scene()->removeChild(parent, false); }, ""},
       {"in a scene that is not shown", [&] { elsewhere->addChild(parent); parent->release(); }, ""},
