@@ -130,7 +130,9 @@ struct EventDispatcher::Impl {
     return out;
   }
 
-  bool add(EventListener* l) {
+  // Registers with the node (null: fixed priority) once the listener has
+  // passed the checks; a refused listener keeps its fields as they were.
+  bool add(EventListener* l, Node* node, int priority) {
     if (live.count(l)) {
       __android_log_print(ANDROID_LOG_WARN, kTag, "event listener %p is already registered", static_cast<void*>(l));
       return false;
@@ -140,6 +142,9 @@ struct EventDispatcher::Impl {
                           static_cast<void*>(l));
       return false;
     }
+    l->setAssociatedNode(node);
+    l->setFixedPriority(priority);
+    l->setPaused(node && !node->isRunning());
     uint64_t registration = ++nextRegistration;
     live[l] = registration;
     byId[listenerId(l)].push_back({RefPtr<EventListener>(l), registration});
@@ -250,14 +255,7 @@ void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* l, N
     __android_log_print(ANDROID_LOG_WARN, kTag, "scene-graph listener needs a listener and a node");
     return;
   }
-  if (m_impl->live.count(l)) {
-    m_impl->add(l);  // logs the refusal
-    return;
-  }
-  l->setAssociatedNode(node);
-  l->setFixedPriority(0);
-  l->setPaused(!node->isRunning());
-  m_impl->add(l);
+  m_impl->add(l, node, 0);
 }
 
 void EventDispatcher::addEventListenerWithFixedPriority(EventListener* l, int priority) {
@@ -266,14 +264,7 @@ void EventDispatcher::addEventListenerWithFixedPriority(EventListener* l, int pr
     __android_log_print(ANDROID_LOG_WARN, kTag, "fixed priority 0 is reserved for the scene graph; not registered");
     return;
   }
-  if (m_impl->live.count(l)) {
-    m_impl->add(l);  // logs the refusal
-    return;
-  }
-  l->setAssociatedNode(nullptr);
-  l->setFixedPriority(priority);
-  l->setPaused(false);
-  m_impl->add(l);
+  m_impl->add(l, nullptr, priority);
 }
 
 EventListenerCustom* EventDispatcher::addCustomEventListener(const std::string& name,
