@@ -14,19 +14,18 @@
 #include "engine/Director.h"
 #include "engine/Scene.h"
 
-// The file utilities come with support/FilesFixture.h; until they are there
-// the engine fixture stands on the plain environment.
-#if __has_include("support/FilesFixture.h")
+// The file utilities come with support/FilesFixture.h (fresh writable and
+// temporary folders, settings re-read); until they are in the tree the engine
+// fixture stands on the plain environment. tests/CMakeLists.txt sets the switch.
+#if defined(CARNIVAL_HAVE_FILES_FIXTURE)
 #include "support/FilesFixture.h"
-#define CARNIVAL_ENGINE_FIXTURE_HAS_FILES 1
 #else
 #include "support/TestEnvironment.h"
-#define CARNIVAL_ENGINE_FIXTURE_HAS_FILES 0
 #endif
 
 namespace carnival::test {
 
-#if CARNIVAL_ENGINE_FIXTURE_HAS_FILES
+#if defined(CARNIVAL_HAVE_FILES_FIXTURE)
 using EngineFixtureBase = FilesFixture;
 #else
 using EngineFixtureBase = TestEnvironment;
