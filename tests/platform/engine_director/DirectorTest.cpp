@@ -18,16 +18,7 @@ using Lines = std::vector<std::string>;
 
 namespace {
 
-class DirectorTest : public carnival::test::EngineFixture {
- protected:
-  void SetUp() override {
-    EngineFixture::SetUp();
-    journal.frame = [this] { return frame(); };
-  }
-  JournalScene* scene(const std::string& name) { return JournalScene::create(&journal, name); }
-
-  carnival::test::StageJournal journal;
-};
+using DirectorTest = carnival::test::JournalFixture;
 
 // Frees itself into a flag, to watch the pool.
 struct Tracked : Ref {
@@ -149,7 +140,7 @@ TEST_F(DirectorTest, StoppedAnimationRunsNoTimeButDrainsThePool) {
   bool gone = false;
   (new Tracked(&gone))->autorelease();
   director()->replaceScene(Scene::create());
-  step(30);
+  advance(0.5);  // 30 frames
   EXPECT_TRUE(gone) << "the pool is drained even while stopped";
   EXPECT_EQ(timerRuns, 2);
   EXPECT_EQ(actionSteps, 2);

@@ -8,6 +8,7 @@
 
 #include "engine/Action.h"
 #include "engine/Scene.h"
+#include "support/EngineFixture.h"
 
 namespace carnival::test {
 
@@ -81,6 +82,18 @@ class ProbeAction : public engine::FiniteTimeAction {
 
  private:
   std::function<void()> m_probe;
+};
+
+// An engine fixture whose journal is stamped with the fixture's frames.
+class JournalFixture : public EngineFixture {
+ protected:
+  void SetUp() override {
+    EngineFixture::SetUp();
+    journal.frame = [this] { return frame(); };
+  }
+  JournalScene* scene(const std::string& name) { return JournalScene::create(&journal, name); }
+
+  StageJournal journal;
 };
 
 }  // namespace carnival::test

@@ -19,21 +19,14 @@ using Lines = std::vector<std::string>;
 
 namespace {
 
-class TransitionTest : public carnival::test::EngineFixture {
+class TransitionTest : public carnival::test::JournalFixture {
  protected:
-  void SetUp() override {
-    EngineFixture::SetUp();
-    journal.frame = [this] { return frame(); };
-  }
-  JournalScene* scene(const std::string& name) { return JournalScene::create(&journal, name); }
   // Steps until `done` holds, at most `limit` frames; false when it never did.
   template <typename F>
   bool stepUntil(F done, int limit = 1000) {
     for (int i = 0; i < limit && !done(); ++i) step();
     return done();
   }
-
-  carnival::test::StageJournal journal;
 };
 
 TEST_F(TransitionTest, FadeCallbackOrder) {
