@@ -259,7 +259,7 @@ void AnimationState::advance(TrackEntry& entry, float delta) {
 // excluded end is included when `includeFrom` (a fresh start or a wrap).
 void AnimationState::queueEvents(TrackEntry& entry, float low, float high, bool includeFrom, bool forward) {
   if (!entry.m_events) return;
-  const std::vector<Event>& events = entry.m_events->events;
+  const std::vector<Event>& events = entry.m_events->frames;
   auto inside = [&](float t) {
     if (forward) return (t > low || (includeFrom && t == low)) && t <= high;
     return t >= low && (t < high || (includeFrom && t == high));

@@ -13,6 +13,7 @@
 namespace skeleton {
 
 class Atlas;
+class AtlasRegion;
 class Skin;
 
 class AtlasAttachmentLoader {
@@ -36,6 +37,9 @@ class AtlasAttachmentLoader {
   const Atlas* atlas() const { return m_atlas; }
 
  private:
+  // The region, or null with the error text set.
+  const AtlasRegion* findRegion(const std::string& path, const char* kind, const std::string& name);
+
   const Atlas* m_atlas;
   std::string m_error;
 };

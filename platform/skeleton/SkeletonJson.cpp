@@ -391,23 +391,22 @@ class SkeletonJson::Reader {
     return true;
   }
 
-  // The frames of one timeline: an array of objects, sorted here by time.
-  const Json* frameList(const Json& map) {
-    if (!map.isArray()) {
-      fail("timeline " + map.name() + " is not an array");
-      return nullptr;
+  // One timeline from an array of key objects: `key` reads each key (an
+  // error it finds is kept in m_error); the keys are then sorted by time.
+  template <typename TimelineT, typename ReadKey>
+  bool readTimeline(const Json& list, std::unique_ptr<TimelineT> timeline, ReadKey key,
+                    std::vector<std::unique_ptr<Timeline>>& timelines) {
+    if (!list.isArray()) return fail("timeline " + list.name() + " is not an array");
+    for (const Json& frame : list) {
+      if (!frame.isObject()) return fail("a key of " + list.name() + " is not an object");
+      timeline->frames.push_back(key(frame));
     }
-    for (const Json& frame : map)
-      if (!frame.isObject()) {
-        fail("a key of " + map.name() + " is not an object");
-        return nullptr;
-      }
-    return &map;
-  }
-
-  template <typename Frame>
-  static void sortFrames(std::vector<Frame>& frames) {
-    std::stable_sort(frames.begin(), frames.end(), [](const Frame& a, const Frame& b) { return a.time < b.time; });
+    if (!ok()) return false;
+    using Frame = typename decltype(timeline->frames)::value_type;
+    std::stable_sort(timeline->frames.begin(), timeline->frames.end(),
+                     [](const Frame& a, const Frame& b) { return a.time < b.time; });
+    timelines.push_back(std::move(timeline));
+    return true;
   }
 
   void curve(const Json& frame, Curve& out) {
@@ -447,24 +446,20 @@ class SkeletonJson::Reader {
         else if (kind == "scale") type = TimelineType::Scale, defaultValue = 1;
         else if (kind == "shear") type = TimelineType::Shear;
         else continue;  // timelines this runtime does not play
-        const Json* frames = frameList(timelineMap);
-        if (!frames) return false;
-        auto timeline = std::make_unique<BoneTimeline>(type, boneIndex);
-        for (const Json& frame : *frames) {
-          BoneTimeline::Frame key;
-          key.time = num(frame, "time", 0);
+        auto key = [&](const Json& frame) {
+          BoneTimeline::Frame read;
+          read.time = num(frame, "time", 0);
           if (type == TimelineType::Rotate) {
-            key.x = frame.has("angle") ? num(frame, "angle", 0) : num(frame, "value", 0);
+            read.x = frame.has("angle") ? num(frame, "angle", 0) : num(frame, "value", 0);
           } else {
-            key.x = num(frame, "x", defaultValue) * factor;
-            key.y = num(frame, "y", defaultValue) * factor;
+            read.x = num(frame, "x", defaultValue) * factor;
+            read.y = num(frame, "y", defaultValue) * factor;
           }
-          curve(frame, key.curve);
-          timeline->frames.push_back(key);
-        }
-        if (!ok()) return false;
-        sortFrames(timeline->frames);
-        timelines.push_back(std::move(timeline));
+          curve(frame, read.curve);
+          return read;
+        };
+        if (!readTimeline(timelineMap, std::make_unique<BoneTimeline>(type, boneIndex), key, timelines))
+          return false;
       }
     }
     return true;
@@ -478,34 +473,23 @@ class SkeletonJson::Reader {
       if (slotIndex < 0) return fail("Animation slot not found: " + slotMap.name());
       if (!slotMap.isObject()) return fail("animation slot " + slotMap.name() + " is not an object");
       for (const Json& timelineMap : slotMap) {
+        bool read = true;
         if (timelineMap.name() == "attachment") {
-          const Json* frames = frameList(timelineMap);
-          if (!frames) return false;
-          auto timeline = std::make_unique<AttachmentTimeline>(slotIndex);
-          for (const Json& frame : *frames) timeline->frames.push_back({num(frame, "time", 0), str(frame, "name", "")});
-          if (!ok()) return false;
-          sortFrames(timeline->frames);
-          timelines.push_back(std::move(timeline));
+          auto key = [&](const Json& frame) {
+            return AttachmentTimeline::Frame{num(frame, "time", 0), str(frame, "name", "")};
+          };
+          read = readTimeline(timelineMap, std::make_unique<AttachmentTimeline>(slotIndex), key, timelines);
         } else if (timelineMap.name() == "color") {
-          const Json* frames = frameList(timelineMap);
-          if (!frames) return false;
-          auto timeline = std::make_unique<ColorTimeline>(slotIndex);
-          for (const Json& frame : *frames) {
-            ColorTimeline::Frame key;
-            key.time = num(frame, "time", 0);
+          auto key = [&](const Json& frame) {
             engine::Color4F c;
             color(frame, "color", c);
-            key.r = c.r;
-            key.g = c.g;
-            key.b = c.b;
-            key.a = c.a;
-            curve(frame, key.curve);
-            timeline->frames.push_back(key);
-          }
-          if (!ok()) return false;
-          sortFrames(timeline->frames);
-          timelines.push_back(std::move(timeline));
+            ColorTimeline::Frame value{num(frame, "time", 0), c.r, c.g, c.b, c.a, {}};
+            curve(frame, value.curve);
+            return value;
+          };
+          read = readTimeline(timelineMap, std::make_unique<ColorTimeline>(slotIndex), key, timelines);
         }
+        if (!read) return false;
       }
     }
     return true;
@@ -514,46 +498,37 @@ class SkeletonJson::Reader {
   bool readEventTimeline(const Json& animation, std::vector<std::unique_ptr<Timeline>>& timelines) {
     const Json* events = container(animation, "events", Json::Type::Array);
     if (!events) return ok();
-    const Json* frames = frameList(*events);
-    if (!frames) return false;
-    auto timeline = std::make_unique<EventTimeline>();
-    for (const Json& frame : *frames) {
+    auto key = [&](const Json& frame) {
+      Event event;
       std::string name = str(frame, "name", "");
       const EventData* data = m_data->findEvent(name);
-      if (!data) return fail("Event not found: " + name);
-      Event event;
+      if (!data) {
+        fail("Event not found: " + name);
+        return event;
+      }
       event.data = data;
       event.time = num(frame, "time", 0);
       event.intValue = integer(frame, "int", data->intValue);
       event.floatValue = num(frame, "float", data->floatValue);
       event.stringValue = str(frame, "string", data->stringValue.c_str());
-      timeline->events.push_back(std::move(event));
-    }
-    if (!ok()) return false;
-    sortFrames(timeline->events);
-    timelines.push_back(std::move(timeline));
-    return true;
+      return event;
+    };
+    return readTimeline(*events, std::make_unique<EventTimeline>(), key, timelines);
   }
 
   bool readDrawOrderTimeline(const Json& animation, std::vector<std::unique_ptr<Timeline>>& timelines) {
     const Json* list = animation.get("drawOrder");
     if (!list) list = animation.get("draworder");
     if (!list) return true;
-    const Json* frames = frameList(*list);
-    if (!frames) return false;
     const int slotCount = static_cast<int>(m_data->slots.size());
-    auto timeline = std::make_unique<DrawOrderTimeline>();
-    for (const Json& frame : *frames) {
-      DrawOrderTimeline::Frame key;
-      key.time = num(frame, "time", 0);
+    auto key = [&](const Json& frame) {
+      DrawOrderTimeline::Frame read;
+      read.time = num(frame, "time", 0);
       const Json* offsets = container(frame, "offsets", Json::Type::Array);
-      if (!ok()) return false;
-      if (offsets && !drawOrder(*offsets, slotCount, key.order)) return false;
-      timeline->frames.push_back(std::move(key));
-    }
-    sortFrames(timeline->frames);
-    timelines.push_back(std::move(timeline));
-    return true;
+      if (offsets) drawOrder(*offsets, slotCount, read.order);
+      return read;
+    };
+    return readTimeline(*list, std::make_unique<DrawOrderTimeline>(), key, timelines);
   }
 
   // Offsets move the named slots (in slot order) by some places; the other

@@ -86,9 +86,9 @@ class EventTimeline : public Timeline {
  public:
   TimelineType type() const override { return TimelineType::Event; }
   void apply(Skeleton&, float, float) const override {}
-  float lastTime() const override { return events.empty() ? 0 : events.back().time; }
+  float lastTime() const override { return frames.empty() ? 0 : frames.back().time; }
 
-  std::vector<Event> events;
+  std::vector<Event> frames;  // the keys, by time
 };
 
 class DrawOrderTimeline : public Timeline {
