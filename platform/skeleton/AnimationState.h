@@ -8,7 +8,8 @@
 // setAnimation, addAnimation and the clear calls, never in the middle of
 // the state's own bookkeeping: events are queued and delivered afterwards,
 // so a listener may set, add or clear animations (its own events are then
-// delivered after the current ones). Destroying the state delivers nothing.
+// delivered after the current ones). Destroying the state delivers nothing;
+// it must not be destroyed from inside its own listener.
 #include <functional>
 #include <map>
 #include <memory>
