@@ -292,6 +292,5 @@ void VHUtils::resetForTests() {
   s_isCaptureScreenFrameSize = false;
   s_isCaptureScreenOffset = engine::Vec2();
   VHUtilsTimer::resetKeyCounter();
-  setViewMetricsSource(nullptr);
   setPrivateDataFolder("/data/data/");
 }

@@ -26,6 +26,8 @@
 
 namespace engine {
 class Node;
+class Scene;
+class TransitionScene;
 }
 
 // The Java side's one way in: cppcallback(int type, String text, int code) of
@@ -189,15 +191,8 @@ class VHUtils {
   static void delayExecute(float delay, Closure closure);
 
   // -------------------------------------------- design and screen pixels
-  // The GL view's scale and viewport origin, as the conversions read them.
-  struct ViewMetrics {
-    float scaleX = 1, scaleY = 1;
-    engine::Vec2 origin;
-  };
-  // The app shell points this at the engine's GL view; until then the
-  // conversions see scale 1 and origin (0, 0).
-  static void setViewMetricsSource(std::function<ViewMetrics()> source);
-  static ViewMetrics getViewMetrics();
+  // Through the director's GL view: its scale and viewport origin (scale 1
+  // and origin (0, 0) while there is no view).
   static int design2RuntimeX(int x, VHAlignment alignment);
   static int design2RuntimeY(int y, VHAlignment alignment);
   static int design2RuntimeW(int w);
@@ -240,6 +235,12 @@ class VHUtils {
   static void setNodeAnchorPoint(engine::Node* node, const engine::Vec2& anchor);
   // The same under any transform; a node without a parent is left alone.
   static void setNodeAnchorPoint2(engine::Node* node, const engine::Vec2& anchor);
+
+  // ---------------------------------------------------------------- scenes
+  // Replaces the running scene, through a fade via black when duration is
+  // not 0.
+  static void showScene(engine::Scene* scene, float duration);
+  static void showScene(engine::TransitionScene* transition);
 
  private:
   friend void ::Java_vh_utils_VHUtils_cppcallback(JNIEnv*, jclass, jint, jstring, jint);

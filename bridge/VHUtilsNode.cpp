@@ -4,7 +4,10 @@
 
 #include "android/log.h"
 #include "bridge/VHUtils.h"
+#include "engine/Director.h"
+#include "engine/GLView.h"
 #include "engine/Node.h"
+#include "engine/TransitionFade.h"
 
 namespace {
 
@@ -14,9 +17,19 @@ constexpr float kTwoPi = 6.2831855f;
 constexpr float kDegreesPerRadian = 57.29578f;
 constexpr float kRadiansPerDegree = 0.017453292f;
 
-std::function<VHUtils::ViewMetrics()>& viewMetricsSource() {
-  static std::function<VHUtils::ViewMetrics()> source;
-  return source;
+struct ViewMetrics {
+  float scaleX = 1, scaleY = 1;
+  engine::Vec2 origin;
+};
+
+ViewMetrics viewMetrics() {
+  ViewMetrics metrics;
+  if (engine::GLView* view = engine::Director::getInstance()->getOpenGLView()) {
+    metrics.scaleX = view->getScaleX();
+    metrics.scaleY = view->getScaleY();
+    metrics.origin = view->getViewPortRect().origin;
+  }
+  return metrics;
 }
 
 // v = scale * value + origin, then the alignment's share of the origin.
@@ -31,27 +44,20 @@ int designToRuntime(int value, float scale, float origin, VHAlignment alignment)
 
 // ---- design and screen pixels ----
 
-void VHUtils::setViewMetricsSource(std::function<ViewMetrics()> source) { viewMetricsSource() = std::move(source); }
-
-VHUtils::ViewMetrics VHUtils::getViewMetrics() {
-  auto& source = viewMetricsSource();
-  return source ? source() : ViewMetrics();
-}
-
 int VHUtils::design2RuntimeX(int x, VHAlignment alignment) {
-  ViewMetrics view = getViewMetrics();
+  ViewMetrics view = viewMetrics();
   return designToRuntime(x, view.scaleX, view.origin.x, alignment);
 }
 
 int VHUtils::design2RuntimeY(int y, VHAlignment alignment) {
-  ViewMetrics view = getViewMetrics();
+  ViewMetrics view = viewMetrics();
   return designToRuntime(y, view.scaleY, view.origin.y, alignment);
 }
 
-int VHUtils::design2RuntimeW(int w) { return static_cast<int>(getViewMetrics().scaleX * static_cast<float>(w)); }
-int VHUtils::design2RuntimeH(int h) { return static_cast<int>(getViewMetrics().scaleY * static_cast<float>(h)); }
-float VHUtils::runtime2DesignW(int w) { return static_cast<float>(w) / getViewMetrics().scaleX; }
-float VHUtils::runtime2DesignH(int h) { return static_cast<float>(h) / getViewMetrics().scaleY; }
+int VHUtils::design2RuntimeW(int w) { return static_cast<int>(viewMetrics().scaleX * static_cast<float>(w)); }
+int VHUtils::design2RuntimeH(int h) { return static_cast<int>(viewMetrics().scaleY * static_cast<float>(h)); }
+float VHUtils::runtime2DesignW(int w) { return static_cast<float>(w) / viewMetrics().scaleX; }
+float VHUtils::runtime2DesignH(int h) { return static_cast<float>(h) / viewMetrics().scaleY; }
 
 // ---- angles ----
 
@@ -212,4 +218,22 @@ void VHUtils::setNodeAnchorPoint2(engine::Node* node, const engine::Vec2& anchor
     node->setPosition(parent->convertToNodeSpace(node->convertToWorldSpace(inNode)));
   }
   node->setAnchorPoint(anchor);
+}
+
+// ---- scenes ----
+
+void VHUtils::showScene(engine::Scene* scene, float duration) {
+  if (!scene) return;
+  engine::Director* director = engine::Director::getInstance();
+  if (duration != 0) {
+    if (engine::TransitionFade* fade = engine::TransitionFade::create(duration, scene)) {
+      director->replaceScene(fade);
+      return;
+    }
+  }
+  director->replaceScene(scene);
+}
+
+void VHUtils::showScene(engine::TransitionScene* transition) {
+  if (transition) engine::Director::getInstance()->replaceScene(transition);
 }

@@ -177,11 +177,11 @@ TEST_F(BridgeCalls, OneShotClosuresAreKeyedInOrderAndRunOnceAfterTheirDelay) {
   EXPECT_TRUE(scheduler->isScheduled("_utilsTimer3", VHUtilsTimer::getInstance()));
 
   scheduler->unschedule("_utilsTimer2", VHUtilsTimer::getInstance());
-  step(framesFor(0.05));
+  advance(0.05);
   EXPECT_EQ(ran, (std::vector<std::string>{"third"}));
-  step(framesFor(0.05));
+  advance(0.05);
   EXPECT_EQ(ran, (std::vector<std::string>{"third", "first"}));
-  step(framesFor(0.5));
+  advance(0.5);
   EXPECT_EQ(ran.size(), 2u) << "each closure runs once";
 }
 

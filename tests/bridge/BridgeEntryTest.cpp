@@ -108,7 +108,7 @@ TEST_F(JavaEntry, DispatcherConsumesItsCodesAndPostsTheirEventsAfterATenthOfASec
     replies = 0;
     if (c.event) listen(c.event, c.kind);
     javaCalls(0, "txt", c.code);
-    step(framesFor(0.1) - 1);
+    step(5);
     EXPECT_TRUE(posted.empty()) << c.code << ": not before 0.1 s";
     step(1);
     if (c.event) {
@@ -138,7 +138,7 @@ TEST_F(JavaEntry, FullScreenAdStopsTheFrameLoopAndItsEventsFireAfterTheRestart) 
   EXPECT_EQ(soundPauses, 1);
   EXPECT_FALSE(director->isAnimating());
   uint64_t stoppedAt = director->getTotalFrames();
-  step(framesFor(2.0));
+  advance(2.0);
   EXPECT_EQ(director->getTotalFrames(), stoppedAt) << "no frames while the ad shows";
   EXPECT_TRUE(posted.empty());
 
@@ -148,13 +148,13 @@ TEST_F(JavaEntry, FullScreenAdStopsTheFrameLoopAndItsEventsFireAfterTheRestart) 
   step(1);
   EXPECT_TRUE(director->isAnimating());
   EXPECT_EQ(soundResumes, 1);
-  step(framesFor(0.1) + 1);
+  step(7);
   ASSERT_EQ(posted.size(), 2u);
   EXPECT_EQ(posted[0].name, "qbInterstitialStartedNotif");
   EXPECT_EQ(posted[1].name, "qbInterstitialClosedNotif");
   EXPECT_EQ(posted[0].data, "chartboost");
   EXPECT_EQ(posted[0].frame, posted[1].frame) << "both fire 0.1 s of frame time after the restart";
-  EXPECT_LE(posted[0].frame - stoppedAt, static_cast<uint64_t>(framesFor(0.1)) + 1);
+  EXPECT_LE(posted[0].frame - stoppedAt, 7u);
   EXPECT_EQ(replies, 0);
 }
 
@@ -174,7 +174,7 @@ TEST_F(JavaEntry, PermissionResultReportsTheListRequestedWhenItArrived) {
     VHUtils::permissionListCache = c.requested;
     javaCalls(0, c.result, 6002);
     VHUtils::permissionListCache = {99};  // a later request does not change this result
-    step(framesFor(0.1));
+    advance(0.1);
     ASSERT_EQ(posted.size(), 1u) << c.result;
     EXPECT_EQ(posted[0].data, c.data) << c.result;
   }

@@ -4,7 +4,10 @@
 #include <cmath>
 
 #include "BridgeFixture.h"
+#include "engine/GLView.h"
 #include "engine/Node.h"
+#include "engine/Scene.h"
+#include "engine/TransitionFade.h"
 
 using carnival::test::BridgeFixture;
 using engine::Node;
@@ -31,25 +34,30 @@ void expectRect(const Rect& actual, const Rect& expected, const char* what) {
 }
 
 TEST_F(NodeHelpers, DesignToScreenFollowsScaleOriginAndAlignment) {
-  VHUtils::setViewMetricsSource([] { return VHUtils::ViewMetrics{2, 1.5f, Vec2(10, 4)}; });
+  EXPECT_EQ(VHUtils::design2RuntimeX(5, VHAlignmentOffset), 5) << "no view: scale 1, origin 0";
+  // A 100 x 50 design shown whole on a 220 x 100 window: scale 2, bars of 10.
+  engine::GLView* view = engine::GLView::createWithRect("test", Rect(0, 0, 220, 100));
+  view->setDesignResolutionSize(100, 50, engine::ResolutionPolicy::SHOW_ALL);
+  director()->setOpenGLView(view);
+  ASSERT_EQ(view->getViewPortRect().origin, Vec2(10, 0));
   struct Case {
     int value;
     VHAlignment alignment;
     int x, y;
   } cases[] = {
-      {5, VHAlignmentOffset, 20, 11},
-      {5, VHAlignmentNoOffset, 10, 7},
-      {5, VHAlignmentDoubleOffset, 30, 15},
-      {-3, VHAlignmentNoOffset, -6, -4},  // truncated toward zero
+      {5, VHAlignmentOffset, 20, 10},
+      {5, VHAlignmentNoOffset, 10, 10},
+      {5, VHAlignmentDoubleOffset, 30, 10},
+      {-3, VHAlignmentOffset, 4, -6},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(VHUtils::design2RuntimeX(c.value, c.alignment), c.x) << c.value << " " << c.alignment;
     EXPECT_EQ(VHUtils::design2RuntimeY(c.value, c.alignment), c.y) << c.value << " " << c.alignment;
   }
   EXPECT_EQ(VHUtils::design2RuntimeW(5), 10);
-  EXPECT_EQ(VHUtils::design2RuntimeH(5), 7);
+  EXPECT_EQ(VHUtils::design2RuntimeH(-3), -6);
   EXPECT_FLOAT_EQ(VHUtils::runtime2DesignW(10), 5);
-  EXPECT_FLOAT_EQ(VHUtils::runtime2DesignH(3), 2);
+  EXPECT_FLOAT_EQ(VHUtils::runtime2DesignH(3), 1.5f);
 }
 
 TEST(Angles, DirectionsAndDifferences) {
@@ -168,6 +176,21 @@ TEST_F(NodeHelpers, AnchorChangesKeepTheNodeInPlace) {
   EXPECT_EQ(lone->getPosition(), Vec2(5, 5));
   EXPECT_EQ(lone->getAnchorPoint(), Vec2(0, 0));
   VHUtils::setNodeAnchorPoint(nullptr, Vec2(1, 1));
+}
+
+TEST_F(NodeHelpers, ShowSceneFadesOnlyWithADuration) {
+  runScene(engine::Scene::create());
+  engine::Scene* plain = engine::Scene::create();
+  VHUtils::showScene(plain, 0);
+  step();
+  EXPECT_EQ(director()->getRunningScene(), plain);
+
+  engine::Scene* faded = engine::Scene::create();
+  VHUtils::showScene(faded, 0.5f);
+  step();
+  EXPECT_NE(dynamic_cast<engine::TransitionFade*>(director()->getRunningScene()), nullptr);
+  advance(0.6);
+  EXPECT_EQ(director()->getRunningScene(), faded);
 }
 
 }  // namespace
