@@ -252,6 +252,7 @@ void Repeat::runRounds(double seconds, bool end) {
     double local = seconds - m_roundStart;
     if (!end && local < d - kEps) {
       m_inner->updateTo(m_count == 0 ? local : std::max(local, 0.0), false);
+      if (m_target) refreshDuration();  // the round may have measured a new part
       return;
     }
     m_inner->updateTo(d, true);
