@@ -70,4 +70,38 @@ class FiniteTimeAction : public Action {
   double m_duration = 0;
 };
 
+// One retained inner action of a wrapper (ease, repeat, speed, ...) and
+// whether the wrapper has it running, so it is stopped exactly once.
+template <typename T>
+class InnerAction {
+ public:
+  InnerAction() = default;
+  InnerAction(const InnerAction&) = delete;
+  InnerAction& operator=(const InnerAction&) = delete;
+  ~InnerAction() {
+    if (m_action) m_action->release();
+  }
+  void set(T* action) {
+    action->retain();
+    if (m_action) m_action->release();
+    m_action = action;
+  }
+  T* get() const { return m_action; }
+  T* operator->() const { return m_action; }
+  bool running() const { return m_running; }
+  void start(Node* target) {
+    m_running = true;
+    m_action->startWithTarget(target);
+  }
+  void stop() {
+    if (!m_running) return;
+    m_running = false;
+    m_action->stop();
+  }
+
+ private:
+  T* m_action = nullptr;
+  bool m_running = false;
+};
+
 }  // namespace engine

@@ -201,18 +201,13 @@ bool Repeat::init(FiniteTimeAction* action, unsigned times) {
     __android_log_print(ANDROID_LOG_WARN, "engine", "Repeat: no action to repeat");
     return false;
   }
-  action->retain();
-  if (m_inner) m_inner->release();
-  m_inner = action;
+  m_inner.set(action);
   m_times = times;
   initWithDuration(0);
   m_duration = static_cast<double>(times) * action->getDurationExact();
   return true;
 }
 
-Repeat::~Repeat() {
-  if (m_inner) m_inner->release();
-}
 
 Repeat* Repeat::clone() const { return create(m_inner->clone(), getTimes()); }
 Repeat* Repeat::reverse() const { return create(m_inner->reverse(), getTimes()); }
@@ -226,19 +221,14 @@ void Repeat::startWithTarget(Node* target) {
   ActionInterval::startWithTarget(target);
   m_count = 0;
   m_roundStart = 0;
-  m_innerRunning = false;
   if (m_forever || m_times > 0) {
-    m_innerRunning = true;
-    m_inner->startWithTarget(target);
+    m_inner.start(target);
     refreshDuration();
   }
 }
 
 void Repeat::stop() {
-  if (m_innerRunning) {
-    m_innerRunning = false;
-    m_inner->stop();
-  }
+  m_inner.stop();
   ActionInterval::stop();
 }
 
@@ -247,7 +237,7 @@ void Repeat::update(float t) { updateTo(secondsAt(t, m_duration), t == 1.0f); }
 void Repeat::updateTo(double seconds, bool end) { runRounds(seconds, end); }
 
 void Repeat::runRounds(double seconds, bool end) {
-  while ((m_forever || m_count < m_times) && m_target && m_innerRunning) {
+  while ((m_forever || m_count < m_times) && m_target && m_inner.running()) {
     double d = m_inner->getDurationExact();
     double local = seconds - m_roundStart;
     if (!end && local < d - kEps) {
@@ -259,11 +249,9 @@ void Repeat::runRounds(double seconds, bool end) {
     if (!m_target) return;  // the round's work stopped us
     ++m_count;
     m_roundStart += d;
-    m_innerRunning = false;
-    m_inner->stop();
+    m_inner.stop();
     if (!m_forever && m_count >= m_times) return;
-    m_innerRunning = true;
-    m_inner->startWithTarget(m_target);
+    m_inner.start(m_target);
     refreshDuration();
     // A round of no length would otherwise spin for ever within one step.
     if (d <= 0 && !end) return;
@@ -303,16 +291,11 @@ bool Speed::init(ActionInterval* action, float speed) {
     __android_log_print(ANDROID_LOG_WARN, "engine", "Speed: no action to run");
     return false;
   }
-  action->retain();
-  if (m_inner) m_inner->release();
-  m_inner = action;
+  m_inner.set(action);
   m_speed = speed;
   return true;
 }
 
-Speed::~Speed() {
-  if (m_inner) m_inner->release();
-}
 
 Speed* Speed::clone() const { return create(m_inner->clone(), m_speed); }
 Speed* Speed::reverse() const { return create(m_inner->reverse(), m_speed); }
@@ -321,20 +304,16 @@ bool Speed::isDone() const { return m_inner->isDone(); }
 
 void Speed::startWithTarget(Node* target) {
   Action::startWithTarget(target);
-  m_innerRunning = true;
-  m_inner->startWithTarget(target);
+  m_inner.start(target);
 }
 
 void Speed::stop() {
-  if (m_innerRunning) {
-    m_innerRunning = false;
-    m_inner->stop();
-  }
+  m_inner.stop();
   Action::stop();
 }
 
 void Speed::step(float dt) {
-  if (m_innerRunning) m_inner->step(dt * m_speed);
+  if (m_inner.running()) m_inner->step(dt * m_speed);
 }
 
 // ---- TargetedAction ----
@@ -349,42 +328,33 @@ bool TargetedAction::init(Node* target, FiniteTimeAction* action) {
     return false;
   }
   m_forcedTarget = target;
-  action->retain();
-  if (m_inner) m_inner->release();
-  m_inner = action;
+  m_inner.set(action);
   initWithDuration(0);
   m_duration = action->getDurationExact();
   return true;
 }
 
-TargetedAction::~TargetedAction() {
-  if (m_inner) m_inner->release();
-}
 
 TargetedAction* TargetedAction::clone() const { return create(m_forcedTarget.get(), m_inner->clone()); }
 TargetedAction* TargetedAction::reverse() const { return create(m_forcedTarget.get(), m_inner->reverse()); }
 
 void TargetedAction::startWithTarget(Node* target) {
   ActionInterval::startWithTarget(target);
-  m_innerRunning = true;
-  m_inner->startWithTarget(m_forcedTarget.get());
+  m_inner.start(m_forcedTarget.get());
   m_duration = m_inner->getDurationExact();
 }
 
 void TargetedAction::stop() {
-  if (m_innerRunning) {
-    m_innerRunning = false;
-    m_inner->stop();
-  }
+  m_inner.stop();
   ActionInterval::stop();
 }
 
 void TargetedAction::update(float t) {
-  if (m_innerRunning) m_inner->update(t);
+  if (m_inner.running()) m_inner->update(t);
 }
 
 void TargetedAction::updateTo(double seconds, bool end) {
-  if (m_innerRunning) m_inner->updateTo(seconds, end);
+  if (m_inner.running()) m_inner->updateTo(seconds, end);
 }
 
 }  // namespace engine

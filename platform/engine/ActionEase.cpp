@@ -14,35 +14,26 @@ bool ActionEase::init(ActionInterval* action) {
     __android_log_print(ANDROID_LOG_WARN, "engine", "ease: no action to ease");
     return false;
   }
-  action->retain();
-  if (m_inner) m_inner->release();
-  m_inner = action;
+  m_inner.set(action);
   initWithDuration(0);
   m_duration = action->getDurationExact();
   return true;
 }
 
-ActionEase::~ActionEase() {
-  if (m_inner) m_inner->release();
-}
 
 void ActionEase::startWithTarget(Node* target) {
   ActionInterval::startWithTarget(target);
-  m_innerRunning = true;
-  m_inner->startWithTarget(target);
+  m_inner.start(target);
   m_duration = m_inner->getDurationExact();
 }
 
 void ActionEase::stop() {
-  if (m_innerRunning) {
-    m_innerRunning = false;
-    m_inner->stop();
-  }
+  m_inner.stop();
   ActionInterval::stop();
 }
 
 void ActionEase::update(float t) {
-  if (m_innerRunning) m_inner->update(ease(t));
+  if (m_inner.running()) m_inner->update(ease(t));
 }
 
 // ---- rate eases ----

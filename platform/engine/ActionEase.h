@@ -12,21 +12,19 @@ namespace engine {
 
 class ActionEase : public ActionInterval {
  public:
-  ~ActionEase() override;
   ActionEase* clone() const override = 0;
   ActionEase* reverse() const override = 0;
   void startWithTarget(Node* target) override;
   void stop() override;
   void update(float t) override;
-  ActionInterval* getInnerAction() const { return m_inner; }
+  ActionInterval* getInnerAction() const { return m_inner.get(); }
   // The curve: eased time for t.
   virtual float ease(float t) const = 0;
 
   bool init(ActionInterval* action);
 
  protected:
-  ActionInterval* m_inner = nullptr;  // retained
-  bool m_innerRunning = false;
+  InnerAction<ActionInterval> m_inner;
 };
 
 // Eases with a rate: t^rate, its mirror t^(1/rate), and both halves.

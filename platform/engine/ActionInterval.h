@@ -381,7 +381,6 @@ class Repeat : public ActionInterval {
  public:
   static Repeat* create(FiniteTimeAction* action, unsigned times);
   bool init(FiniteTimeAction* action, unsigned times);
-  ~Repeat() override;
   Repeat* clone() const override;
   // The inner action reversed, as many times.
   Repeat* reverse() const override;
@@ -389,7 +388,7 @@ class Repeat : public ActionInterval {
   void stop() override;
   void update(float t) override;
   void updateTo(double seconds, bool end) override;
-  FiniteTimeAction* getInnerAction() const { return m_inner; }
+  FiniteTimeAction* getInnerAction() const { return m_inner.get(); }
   unsigned getTimes() const { return static_cast<unsigned>(m_times); }
   // Rounds completed in the current run.
   uint64_t getRoundsDone() const { return m_count; }
@@ -397,12 +396,11 @@ class Repeat : public ActionInterval {
  protected:
   void runRounds(double seconds, bool end);
   void refreshDuration();
-  FiniteTimeAction* m_inner = nullptr;  // retained
+  InnerAction<FiniteTimeAction> m_inner;
   uint64_t m_times = 0;
   bool m_forever = false;
   uint64_t m_count = 0;
   double m_roundStart = 0;
-  bool m_innerRunning = false;
 };
 
 // Repeats the inner action until stopped. It never ends, so it lasts for
@@ -425,7 +423,6 @@ class Speed : public Action {
  public:
   static Speed* create(ActionInterval* action, float speed);
   bool init(ActionInterval* action, float speed);
-  ~Speed() override;
   Speed* clone() const override;
   Speed* reverse() const override;
   bool isDone() const override;
@@ -434,12 +431,11 @@ class Speed : public Action {
   void step(float dt) override;
   float getSpeed() const { return m_speed; }
   void setSpeed(float speed) { m_speed = speed; }
-  ActionInterval* getInnerAction() const { return m_inner; }
+  ActionInterval* getInnerAction() const { return m_inner.get(); }
 
  private:
-  ActionInterval* m_inner = nullptr;  // retained
+  InnerAction<ActionInterval> m_inner;
   float m_speed = 1;
-  bool m_innerRunning = false;
 };
 
 // Runs the inner action on another node, whichever node runs this one. The
@@ -448,7 +444,6 @@ class TargetedAction : public ActionInterval {
  public:
   static TargetedAction* create(Node* target, FiniteTimeAction* action);
   bool init(Node* target, FiniteTimeAction* action);
-  ~TargetedAction() override;
   TargetedAction* clone() const override;
   TargetedAction* reverse() const override;
   void startWithTarget(Node* target) override;
@@ -459,8 +454,7 @@ class TargetedAction : public ActionInterval {
 
  private:
   RefPtr<Node> m_forcedTarget;
-  FiniteTimeAction* m_inner = nullptr;  // retained
-  bool m_innerRunning = false;
+  InnerAction<FiniteTimeAction> m_inner;
 };
 
 }  // namespace engine

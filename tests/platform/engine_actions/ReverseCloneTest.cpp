@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ActionFixture.h"
+#include "LogCapture.h"
 #include "engine/ActionManager.h"
 
 using namespace engine;
@@ -252,6 +253,42 @@ TEST_F(ReverseCloneTest, ActionsThatRemoveTheirOwnNode) {
     frame();
     EXPECT_EQ(Director::getInstance()->getActionManager()->getNumberOfRunningActions(), 0u);
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ReverseCloneTest, RotateToTakesTheShortestWay) {
+  struct Case {
+    float from, to, half, end;
+  } cases[] = {
+      {0, 90, 45, 90},      {10, 350, 0, -10},   {350, 10, 360, 370},
+      {0, 270, -45, -90},   {-170, 170, -180, -190}, {720, 45, 742.5f, 765},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.from) + " to " + std::to_string(c.to));
+    Node* node = addNode();
+    node->setRotation(c.from);
+    node->runAction(RotateTo::create(1, c.to));
+    for (int i = 0; i < 31; ++i) frame();
+    EXPECT_NEAR(node->getRotationSkewX(), c.half, 1e-3);
+    runUntilIdle(node);
+    EXPECT_NEAR(node->getRotationSkewX(), c.end, 1e-3);
+    EXPECT_NEAR(node->getRotationSkewY(), c.end, 1e-3);
+    node->removeFromParent();
+  }
+}
+
+TEST_F(ReverseCloneTest, AZeroScaleFactorReversesToNoChange) {
+  RefPtr<ScaleBy> flatten = ScaleBy::create(0.1f, 0, 2);
+  Node* node = addNode();
+  node->setScale(3);
+  node->runAction(flatten->reverse());
+  runUntilIdle(node);
+  EXPECT_EQ(node->getScaleX(), 3);
+  EXPECT_EQ(node->getScaleY(), 1.5f);
+  EXPECT_TRUE(platform::log::contains("engine", "factor of 0"));
 }
 
 }  // namespace
