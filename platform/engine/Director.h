@@ -2,13 +2,34 @@
 // The director: the running scene, the frame loop and the engine services.
 //
 // One instance per process, made on first use. Engine thread only.
-// A frame (`mainLoop(dt)`): scheduler (updates, then timers, then work posted
-// from other threads), actions, drawing when a GL context is current, then
-// the release pool is drained. While the animation is stopped a frame does
-// nothing but drain the pool: no scheduler tick, no action step, no time.
+//
+// A frame (`mainLoop(dt)`), in this order:
+//   1. the scheduler (updates, then timers, then work posted from other threads);
+//   2. the actions;
+//   3. the scene switch: a run, replace, push or pop asked for since the last
+//      switch takes effect here (one asked for from a timer or an action of
+//      this frame therefore switches in this frame, one asked for between
+//      frames in the next);
+//   4. drawing, when the view has a GL context;
+//   5. the release pool is drained.
+// While the animation is stopped a frame does nothing but drain the pool: no
+// scheduler tick, no action step, no scene switch, no frame time (the delta
+// time reads 0 and the frame count stands still).
+//
+// Scene changes. The first scene gets onEnter and at once
+// onEnterTransitionDidFinish. A plain switch takes the shown scene off
+// (onExitTransitionDidStart, onExit, and cleanup when it has left the scene
+// stack, that is on replace and pop but not on push), then enters the new one
+// the same way. A transition scene (TransitionScene) is itself the scene
+// switched to: it takes over the exit of the shown scene and, at its end,
+// hands the stage to its incoming scene, which becomes the running scene.
+// A switch asked for while a transition runs first brings that transition to
+// its end, then switches from its incoming scene.
+// Hooks may ask for further changes; they take effect at the next switch.
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/Geometry.h"
@@ -22,6 +43,7 @@ class GLView;
 class Renderer;
 class Scene;
 class Scheduler;
+class TransitionScene;
 
 class Director {
  public:
@@ -37,7 +59,7 @@ class Director {
   GLView* getOpenGLView() const { return m_glView; }
   // Retains the view.
   void setOpenGLView(GLView* view);
-  // The design size (frame size until a view with a design resolution is set).
+  // The view's design size; 1363 x 768 without a view.
   Size getWinSize() const;
   Size getVisibleSize() const;
   Vec2 getVisibleOrigin() const;
@@ -49,18 +71,31 @@ class Director {
   float getContentScaleFactor() const { return 1.0f; }
 
   // ---- scenes ----
-  // The director retains the running scene and the pushed ones.
+  // The director retains the running scene and every scene of the stack.
+  // Null scenes: one log line, nothing changes.
+  // The first scene; with a scene already there it replaces it. Starts the
+  // animation.
   void runWithScene(Scene* scene);
+  // Replaces the top of the stack (the shown scene leaves with cleanup).
   void replaceScene(Scene* scene);
+  // Shows `scene` above the current one, which waits below (no cleanup).
   void pushScene(Scene* scene);
+  // Back to the scene below. Popping the only scene ends the director (the
+  // scene stays shown until the host quits).
   void popScene();
+  // The scene on stage (a transition while one runs); null before the first
+  // switch.
   Scene* getRunningScene() const { return m_runningScene; }
-  bool isSendCleanupToScene() const { return m_sendCleanupToScene; }
+  size_t getSceneStackSize() const { return m_sceneStack.size(); }
+  // Whether the shown scene will be cleaned up when it leaves: it is no
+  // longer in the scene stack.
+  bool isSendCleanupToScene() const;
 
   // ---- frame loop ----
   void mainLoop(float dt);
   // One frame of the animation interval.
   void mainLoop();
+  // The background and foreground of the app stop and start the frames.
   void stopAnimation() { m_animating = false; }
   void startAnimation() { m_animating = true; }
   bool isAnimating() const { return m_animating; }
@@ -71,24 +106,35 @@ class Director {
   bool isEnded() const { return m_ended; }
   // Drops what the engine caches (textures, sprite frames, ...).
   void purgeCachedData();
-  // Cache owners register what purgeCachedData drops.
-  void addPurgeHook(std::function<void()> hook);
+  // Cache owners register what purgeCachedData drops, and remove the hook
+  // (by the returned id) before they die. Hooks run in the order added; one
+  // added during a purge first runs at the next, one removed does not run.
+  int addPurgeHook(std::function<void()> hook);
+  void removePurgeHook(int id);
 
  private:
+  friend class TransitionScene;
   Director();
   ~Director();
   void setNextScene();
   void drawScene();
+  bool isInSceneStack(const Scene* scene) const;
+  // A transition on stage has reached its end: `incoming` takes its place
+  // as the running scene and in the stack. The transition is taken off the
+  // stage and its reference deferred to the end of the frame, since it is
+  // usually calling from its own update.
+  void transitionDidFinish(TransitionScene* transition, Scene* incoming);
+  // Brings a running transition to its end (before a switch or teardown).
+  void finishRunningTransition();
 
   std::unique_ptr<Scheduler> m_scheduler;
   std::unique_ptr<ActionManager> m_actionManager;
   std::unique_ptr<EventDispatcher> m_eventDispatcher;
   GLView* m_glView = nullptr;
 
-  Scene* m_runningScene = nullptr;
-  Scene* m_nextScene = nullptr;
-  std::vector<Scene*> m_sceneStack;
-  bool m_sendCleanupToScene = false;
+  Scene* m_runningScene = nullptr;  // retained
+  std::vector<Scene*> m_sceneStack;  // retained; the top is shown or switched to
+  bool m_switchPending = false;
 
   bool m_animating = true;
   bool m_ended = false;
@@ -96,7 +142,8 @@ class Director {
   double m_animationInterval = 1.0 / 60;
   float m_deltaTime = 0;
   uint64_t m_totalFrames = 0;
-  std::vector<std::function<void()>> m_purgeHooks;
+  std::vector<std::pair<int, std::function<void()>>> m_purgeHooks;
+  int m_nextPurgeHookId = 1;
 };
 
 }  // namespace engine

@@ -2,16 +2,31 @@
 // Touch, key and custom events.
 //
 // Order of delivery: listeners with a fixed priority below zero (ascending),
-// then scene-graph listeners front-most first (higher global z-order first,
-// then reverse visit order), then fixed priorities above zero (ascending).
-// A one-by-one touch listener claims a touch by answering true to began;
-// moved/ended/cancelled of that touch then go to the claimer only. A claimer
-// that swallows removes the touch from the all-at-once listeners' set.
-// Adding, removing and re-prioritising listeners during a dispatch is safe.
-// Listeners of a node are paused while the node is off stage; Node removes
-// them when it is destroyed.
+// then scene-graph listeners front-most first, then fixed priorities above
+// zero (ascending); equal fixed priorities keep the order they were added in.
+// Front-most means: higher global z-order first, then the reverse of the
+// order Node::visit draws in (children by local z then arrival, negative-z
+// children before their parent, the rest after it).
 //
-// The dispatcher retains registered listeners.
+// Scene-graph listeners hear events only while their node is running inside
+// the director's running scene and not paused; Node pauses them when it
+// leaves the stage, resumes them when it re-enters and removes them when it
+// is destroyed. Fixed-priority listeners have no node and always hear.
+//
+// Touches: a one-by-one listener claims a touch by answering true to began;
+// moved/ended/cancelled of that touch then go to its claimers only. A
+// claimer that swallows (read at each delivery) hides the touch from the
+// listeners after it, all-at-once ones included. All-at-once listeners get
+// the touches nobody swallowed, in one call per event.
+//
+// Re-entrancy: each dispatch walks a snapshot taken when it starts. Inside a
+// callback you may add, remove and re-prioritise listeners, dispatch other
+// events and destroy nodes: a removed listener hears nothing more at once, an
+// added one first hears the next event, a new priority counts from the next
+// event.
+//
+// The dispatcher retains registered listeners and releases them on removal.
+// Engine thread only.
 #include <functional>
 #include <string>
 #include <vector>
@@ -22,6 +37,7 @@
 namespace engine {
 
 class Node;
+class TouchInput;
 
 // One finger. Locations are in world (design) coordinates, y up.
 class Touch {
@@ -141,7 +157,8 @@ class EventListenerTouchOneByOne : public EventListener {
   void setSwallowTouches(bool swallow) { m_swallow = swallow; }
   bool isSwallowTouches() const { return m_swallow; }
   bool checkAvailable() const override { return static_cast<bool>(onTouchBegan); }
-  // Touches this listener has claimed and not yet seen end.
+  // Touches this listener has claimed and not yet seen end. Kept by the
+  // dispatcher; dropped when the touch ends or the listener is removed.
   std::vector<Touch*> claimedTouches;
 
   EventListenerTouchOneByOne() : EventListener(Type::TOUCH_ONE_BY_ONE) {}
@@ -190,29 +207,42 @@ class EventDispatcher {
   EventDispatcher();
   ~EventDispatcher();
 
-  // The node's listener waits (paused) until the node is running.
+  // The listener hears while the node runs (it waits, paused, until then).
+  // A listener is registered once; a second add, a null node or a listener
+  // without handlers is refused with a log line.
   void addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node);
-  // Priority 0 is reserved for scene-graph listeners.
+  // Priority 0 is reserved for scene-graph listeners and refused.
   void addEventListenerWithFixedPriority(EventListener* listener, int fixedPriority);
+  // A listener at fixed priority 1; the dispatcher keeps the only reference.
   EventListenerCustom* addCustomEventListener(const std::string& name,
                                               const std::function<void(EventCustom*)>& callback);
+  // Unknown or already removed listeners are ignored.
   void removeEventListener(EventListener* listener);
   void removeEventListenersForTarget(Node* target, bool recursive = false);
   void removeCustomEventListeners(const std::string& name);
   void removeAllEventListeners();
   void pauseEventListenersForTarget(Node* target, bool recursive = false);
   void resumeEventListenersForTarget(Node* target, bool recursive = false);
+  // Moves a fixed-priority listener; scene-graph listeners and priority 0
+  // are refused with a log line.
   void setPriority(EventListener* listener, int fixedPriority);
   bool hasEventListenersForTarget(const Node* target) const;
 
-  // Delivers synchronously.
+  // Delivers synchronously; the caller keeps the event.
   void dispatchEvent(Event* event);
+  // The listeners of `name` get an EventCustom carrying `userData` as is.
   void dispatchCustomEvent(const std::string& name, void* userData = nullptr);
 
-  // While disabled nothing is delivered (the director disables touches during
-  // scene transitions).
+  // While disabled no touch is delivered (the director turns touches off
+  // during scene transitions). Keys and custom events keep flowing: the
+  // system's services talk through custom events while a scene fades, and
+  // the back key has its own switch. Claims of touches that end while
+  // disabled are dropped, so a later touch starts fresh.
   void setEnabled(bool enabled) { m_enabled = enabled; }
   bool isEnabled() const { return m_enabled; }
+
+  // The finger and key feed of this dispatcher (owned by it).
+  TouchInput* getTouchInput() const;
 
  private:
   struct Impl;

@@ -2,8 +2,12 @@
 // Resource and writable-folder access.
 //
 // Relative names resolve through the search paths, front first (the language
-// folder is inserted in front at launch); absolute names are used as they are.
-// Every method is safe to call from the layout preloader's worker threads.
+// folder is inserted in front at launch), then the resource root; absolute
+// names are used as they are. Found look-ups are cached until the search
+// paths change, a file is removed or renamed here, or purgeCachedEntries.
+// Every method is safe to call from the layout preloader's worker threads;
+// the instance itself lives until resetInstance (tests only, with no worker
+// running).
 #include <cstdint>
 #include <mutex>
 #include <string>
@@ -28,7 +32,8 @@ class FileUtils {
   void setResourceRoot(const std::string& folder);
   std::string getResourceRoot() const;
 
-  // The full path of an existing file or folder, or "" when none is found.
+  // The full path of an existing file or folder, or "" when none is found
+  // (an absolute name comes back unchanged when it exists).
   std::string fullPathForFilename(const std::string& name) const;
   bool isFileExist(const std::string& name) const;
   bool isDirectoryExist(const std::string& name) const;
@@ -43,7 +48,8 @@ class FileUtils {
   bool writeStringToFile(const std::string& data, const std::string& fullPath) const;
   bool writeDataToFile(const std::vector<uint8_t>& data, const std::string& fullPath) const;
 
-  // Folders end in '/'. Both default to per-user folders and are settable.
+  // Folders end in '/', created on first use. Defaults: $XDG_DATA_HOME/carnival/
+  // (or ~/.local/share/carnival/) and a per-process folder in /tmp.
   std::string getWritablePath() const;
   void setWritablePath(const std::string& folder);
   std::string getTemporaryPath() const;
@@ -57,8 +63,8 @@ class FileUtils {
   std::vector<std::string> listFiles(const std::string& folder) const;
   int64_t getFileSize(const std::string& name) const;
 
-  // XML property lists. Malformed or missing files give an empty result and
-  // one log line.
+  // XML property lists (see PlistReader/PlistWriter). Malformed or missing
+  // files give an empty result and one log line.
   ValueMap getValueMapFromFile(const std::string& name) const;
   ValueMap getValueMapFromData(const char* data, size_t size) const;
   ValueVector getValueVectorFromFile(const std::string& name) const;
@@ -70,6 +76,9 @@ class FileUtils {
 
  private:
   FileUtils();
+  void forgetLookups() const;
+
+  // Guards every member below.
   mutable std::mutex m_mutex;
   std::vector<std::string> m_searchPaths;
   std::string m_resourceRoot;

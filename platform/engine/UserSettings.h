@@ -5,7 +5,12 @@
 // Setters change memory only; `flush` writes the whole store atomically
 // (temporary file, flush, rename). A process killed before a flush loses the
 // unflushed writes and keeps the last flushed file intact.
-// Engine thread only.
+// Values are kept as text: a stored text that does not parse as the asked
+// type gives the default. A file that can't be read gives an empty store and
+// one log line, and stays untouched until the next flush, which first moves
+// it aside to "UserSettings.xml.bad".
+// The store follows the writable folder: when it changes, the next
+// getInstance reads the file of the new folder. Engine thread only.
 #include <map>
 #include <set>
 #include <string>
@@ -47,9 +52,12 @@ class UserSettings {
   UserSettings();
   void load();
   void set(const char* key, const std::string& value);
+  const std::string* find(const char* key) const;
 
+  std::string m_path;  // the file this store was read from and flushes to
   std::map<std::string, std::string> m_values;
-  std::set<std::string> m_dirty;
+  std::set<std::string> m_dirty;  // keys set or deleted since the last flush
+  bool m_keepBadFile = false;     // the file on disk was unreadable
 };
 
 }  // namespace engine

@@ -1,0 +1,44 @@
+#include "support/EngineFixture.h"
+
+#include <cmath>
+
+#include "engine/Clock.h"
+
+namespace carnival::test {
+
+void EngineFixture::SetUp() {
+  EngineFixtureBase::SetUp();
+  engine::Director::resetInstance();
+  m_frames = 0;
+}
+
+void EngineFixture::TearDown() {
+  // Scenes leave while files, settings and the clock still stand.
+  engine::Director::resetInstance();
+  EngineFixtureBase::TearDown();
+}
+
+void EngineFixture::step(int frames) {
+  for (int i = 0; i < frames; ++i) {
+    ++m_frames;
+    engine::Clock::advanceSeconds(kFrameSeconds);
+    director()->mainLoop(static_cast<float>(kFrameSeconds));
+  }
+}
+
+void EngineFixture::advance(double seconds) {
+  if (!(seconds > 0)) return;
+  step(static_cast<int>(std::ceil(seconds / kFrameSeconds - 1e-6 * 60)));
+}
+
+engine::Scene* EngineFixture::runScene(engine::Scene* scene) {
+  if (!scene) return nullptr;
+  if (director()->getRunningScene())
+    director()->replaceScene(scene);
+  else
+    director()->runWithScene(scene);
+  step();
+  return scene;
+}
+
+}  // namespace carnival::test
