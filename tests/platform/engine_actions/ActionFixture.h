@@ -1,13 +1,14 @@
 #pragma once
 // A running scene stepped at 1/60 s, and a node that records flips, for the
-// action tests. Step k is the k-th frame after runAction.
+// action tests, on the engine fixture. Step k is the k-th tick after
+// runAction (or after resetSteps).
 #include <functional>
 #include <vector>
 
 #include "engine/Actions.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
-#include "support/TestEnvironment.h"
+#include "support/EngineFixture.h"
 
 namespace actiontest {
 
@@ -20,18 +21,11 @@ struct FlipNode : engine::Node {
   bool flippedX = false, flippedY = false;
 };
 
-class ActionTest : public carnival::test::TestEnvironment {
+class ActionTest : public carnival::test::EngineFixture {
  protected:
   void SetUp() override {
-    TestEnvironment::SetUp();
-    m_scene = engine::Scene::create();
-    engine::Director::getInstance()->runWithScene(m_scene);
-    frame();  // the scene enters
-    m_step = 0;
-  }
-  void TearDown() override {
-    engine::Director::resetInstance();
-    TestEnvironment::TearDown();
+    EngineFixture::SetUp();
+    m_scene = runScene(engine::Scene::create());
   }
   engine::Scene* scene() const { return m_scene; }
   FlipNode* addNode() {
@@ -39,20 +33,19 @@ class ActionTest : public carnival::test::TestEnvironment {
     m_scene->addChild(n);
     return n;
   }
-  void frame() {
+  void tick() {
     ++m_step;
-    engine::Director::getInstance()->mainLoop(kDt);
+    step(1);
   }
   // Steps until the node has no running action; the number of steps, or -1
   // when it still runs after `limit`.
   int runUntilIdle(engine::Node* node, int limit = 100000) {
     for (int i = 1; i <= limit; ++i) {
-      frame();
+      tick();
       if (node->getNumberOfRunningActions() == 0) return i;
     }
     return -1;
   }
-  int step() const { return m_step; }
   void resetSteps() { m_step = 0; }
   // A closure action that notes the step it ran on.
   engine::CallFunc* mark(std::vector<int>* log) {

@@ -74,7 +74,7 @@ TEST_F(EaseTest, EveryEaseThroughARunningMove) {
     node->runAction(c.make(MoveBy::create(1, Vec2(1000, 0))));
     std::vector<float> x(62);
     for (int s = 1; s <= 61; ++s) {
-      frame();
+      tick();
       x[s] = node->getPositionX();
     }
     EXPECT_EQ(x[1], 0);

@@ -155,7 +155,7 @@ TEST_F(ReverseCloneTest, ClosuresForeverAndTargeted) {
   RefPtr<RepeatForever> forever = RepeatForever::create(MoveBy::create(0.5f, Vec2(10, 0)));
   node->setPosition(Vec2::ZERO);
   node->runAction(forever->reverse());
-  for (int i = 0; i < 61; ++i) frame();
+  for (int i = 0; i < 61; ++i) tick();
   EXPECT_NEAR(node->getPositionX(), -20, 1e-3);
   EXPECT_EQ(node->getNumberOfRunningActions(), 1u);
   node->stopAllActions();
@@ -192,7 +192,7 @@ TEST_F(ReverseCloneTest, BezierEndPoints) {
     Node* node = addNode();
     node->setPosition(c.start);
     node->runAction(c.absolute ? static_cast<Action*>(BezierTo::create(1, curve)) : BezierBy::create(1, curve));
-    for (int i = 0; i < 31; ++i) frame();
+    for (int i = 0; i < 31; ++i) tick();
     EXPECT_TRUE(node->getPosition().fuzzyEquals(c.mid, 1e-3f));
     EXPECT_EQ(runUntilIdle(node), 30);
     EXPECT_EQ(node->getPosition(), c.end);
@@ -245,12 +245,12 @@ TEST_F(ReverseCloneTest, ActionsThatRemoveTheirOwnNode) {
     bool gone = false, after = false;
     Tracked* node = Tracked::create(&gone);
     scene()->addChild(node);
-    frame();  // only the scene holds it now
+    tick();  // only the scene holds it now
     node->runAction(c.make(node, &after));
-    for (int i = 0; i < 60 && !gone; ++i) frame();
+    for (int i = 0; i < 60 && !gone; ++i) tick();
     EXPECT_TRUE(gone);
     EXPECT_FALSE(after);
-    frame();
+    tick();
     EXPECT_EQ(Director::getInstance()->getActionManager()->getNumberOfRunningActions(), 0u);
   }
 }
@@ -271,7 +271,7 @@ TEST_F(ReverseCloneTest, RotateToTakesTheShortestWay) {
     Node* node = addNode();
     node->setRotation(c.from);
     node->runAction(RotateTo::create(1, c.to));
-    for (int i = 0; i < 31; ++i) frame();
+    for (int i = 0; i < 31; ++i) tick();
     EXPECT_NEAR(node->getRotationSkewX(), c.half, 1e-3);
     runUntilIdle(node);
     EXPECT_NEAR(node->getRotationSkewX(), c.end, 1e-3);

@@ -73,7 +73,7 @@ TEST_F(TimingTest, SequenceBoundariesUnderFixedSteps) {
     std::vector<std::pair<int, float>> seen;
     int done = -1;
     for (int s = 1; s <= 200 && done < 0; ++s) {
-      frame();
+      tick();
       for (auto& [at, x] : c.xAtStep)
         if (at == s) {
           EXPECT_NEAR(node->getPositionX(), x, 1e-3) << "step " << s;
@@ -106,7 +106,7 @@ TEST_F(TimingTest, RepeatRoundsFollowWithoutDrift) {
   marks.clear();
   resetSteps();
   node->runAction(RepeatForever::create(Sequence::create(DelayTime::create(0.25f), mark(&marks))));
-  for (int i = 0; i < 600; ++i) frame();
+  for (int i = 0; i < 600; ++i) tick();
   ASSERT_EQ(marks.size(), 39u);  // steps 16, 31, ... 586
   for (size_t i = 0; i < marks.size(); ++i) EXPECT_EQ(marks[i], 16 + 15 * static_cast<int>(i));
   node->stopAllActions();
@@ -142,7 +142,7 @@ TEST_F(TimingTest, RepeatCounts) {
                            : count;
     auto* repeat = Repeat::create(round, c.times);
     node->runAction(repeat);
-    for (int i = 0; i < c.steps; ++i) frame();
+    for (int i = 0; i < c.steps; ++i) tick();
     EXPECT_EQ(calls, c.calls);
     EXPECT_EQ(node->getNumberOfRunningActions() == 0, c.done);
     node->removeFromParent();
@@ -157,7 +157,7 @@ TEST_F(TimingTest, RepeatForeverOfAnInstantRunsOncePerStep) {
   Node* node = addNode();
   int calls = 0;
   node->runAction(RepeatForever::create(CallFunc::create([&] { ++calls; })));
-  for (int i = 0; i < 10; ++i) frame();
+  for (int i = 0; i < 10; ++i) tick();
   EXPECT_EQ(calls, 10);
   EXPECT_EQ(node->getNumberOfRunningActions(), 1u);
 }
@@ -179,7 +179,7 @@ TEST_F(TimingTest, SpeedScalesTimeLive) {
   Node* node = addNode();
   auto* speed = Speed::create(move(1), 1);
   node->runAction(speed);
-  for (int i = 0; i < 31; ++i) frame();
+  for (int i = 0; i < 31; ++i) tick();
   EXPECT_NEAR(node->getPositionX(), 50, 1e-3);
   speed->setSpeed(2);
   EXPECT_EQ(runUntilIdle(node), 15);
@@ -215,7 +215,7 @@ TEST_F(TimingTest, InvisibleNodesRunAndOffStageNodesWait) {
   std::vector<int> marks;
   resetSteps();
   node->runAction(Sequence::create(RemoveSelf::create(false), move(0.5f), mark(&marks)));
-  for (int i = 0; i < 40; ++i) frame();
+  for (int i = 0; i < 40; ++i) tick();
   EXPECT_EQ(node->getPositionX(), 50);
   EXPECT_TRUE(marks.empty());
   scene()->addChild(node);
