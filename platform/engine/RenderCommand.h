@@ -82,12 +82,15 @@ class CustomCommand : public RenderCommand {
 
 // Opens a queue of its own: queue it, then Renderer::pushGroup(); what is
 // queued until popGroup() is sorted inside the group and executed where the
-// group command lands in the outer queue. Render textures use it.
+// group command lands in the outer queue, between onEnter and onExit
+// (which no z-order inside the group can pass). Render textures use it
+// through Renderer::beginGroup / endGroup.
 class GroupCommand : public RenderCommand {
  public:
   GroupCommand() : RenderCommand(Type::GROUP) {}
   void init(float globalZOrder);
   int getRenderQueueID() const { return m_queueId; }
+  std::function<void()> onEnter, onExit;
 
  private:
   friend class Renderer;

@@ -27,7 +27,7 @@ RenderTexture* RenderTexture::create(int width, int height, Texture2D::PixelForm
   return nullptr;
 }
 
-RenderTexture::RenderTexture() { m_group.setOwner(this); }
+RenderTexture::RenderTexture() = default;
 
 RenderTexture::~RenderTexture() { destroyFramebuffer(); }
 
@@ -102,41 +102,38 @@ bool RenderTexture::rebuildFramebuffer() {
 
 // ---- passes --------------------------------------------------------------------
 
-void RenderTexture::begin() {
+void RenderTexture::begin() { beginPass(false, Color4F(), 1.0f, 0); }
+
+void RenderTexture::beginWithClear(float r, float g, float b, float a) { beginWithClear(r, g, b, a, 1.0f, 0); }
+
+void RenderTexture::beginWithClear(float r, float g, float b, float a, float depth, int stencil) {
+  beginPass(true, Color4F(r, g, b, a), depth, stencil);
+}
+
+void RenderTexture::beginPass(bool clear, const Color4F& colour, float depth, int stencil) {
   Renderer* r = Renderer::getInstance();
   r->pushMatrix(Renderer::MatrixStack::PROJECTION);
   r->loadMatrix(Renderer::MatrixStack::PROJECTION,
                 Mat4::orthographic(0, static_cast<float>(m_width), 0, static_cast<float>(m_height), -1024, 1024));
   r->pushMatrix(Renderer::MatrixStack::MODELVIEW);
   r->loadIdentityMatrix(Renderer::MatrixStack::MODELVIEW);
-  m_group.init(m_globalZOrder);
-  r->addCommand(&m_group);
-  r->pushGroup(m_group.getRenderQueueID());
   RefPtr<RenderTexture> self(this);
-  r->addCustomCommand(m_globalZOrder, [self](const Mat4&, uint32_t) { self->onBegin(); });
-}
-
-void RenderTexture::beginWithClear(float r, float g, float b, float a) { beginWithClear(r, g, b, a, 1.0f, 0); }
-
-void RenderTexture::beginWithClear(float r, float g, float b, float a, float depth, int stencil) {
-  begin();
-  Color4F colour(r, g, b, a);
-  RefPtr<RenderTexture> self(this);
-  Renderer::getInstance()->addCustomCommand(m_globalZOrder, [self, colour, depth, stencil](const Mat4&, uint32_t) {
+  r->beginGroup(m_globalZOrder, [self, clear, colour, depth, stencil] {
+    self->onBegin();
+    if (!clear) return;
     if (self->m_depthStencil) {
       glClearDepthf(depth);
       glClearStencil(stencil);
     }
     self->onClear(colour, self->m_depthStencil != 0, self->m_depthStencil != 0);
   });
-  if (!GLContext::isCurrent()) fillKeptPixels(colour);
+  if (clear && !GLContext::isCurrent()) fillKeptPixels(colour);
 }
 
 void RenderTexture::end() {
   Renderer* r = Renderer::getInstance();
   RefPtr<RenderTexture> self(this);
-  r->addCustomCommand(m_globalZOrder, [self](const Mat4&, uint32_t) { self->onEnd(); });
-  r->popGroup();
+  r->endGroup([self] { self->onEnd(); });
   r->popMatrix(Renderer::MatrixStack::MODELVIEW);
   r->popMatrix(Renderer::MatrixStack::PROJECTION);
   if (!m_queueMode) r->render();
@@ -244,20 +241,7 @@ void RenderTexture::visit(Renderer* renderer, const Mat4& parentTransform, uint3
   if (!m_visible) return;
   Mat4 transform = parentTransform * getNodeToParentTransform();
   if (m_autoDraw) {
-    begin();
-    if (m_clearFlags) {
-      Color4F colour = m_clearColour;
-      bool depth = (m_clearFlags & CLEAR_DEPTH) != 0, stencil = (m_clearFlags & CLEAR_STENCIL) != 0;
-      bool colourToo = (m_clearFlags & CLEAR_COLOR) != 0;
-      RefPtr<RenderTexture> self(this);
-      renderer->addCustomCommand(m_globalZOrder, [self, colour, depth, stencil, colourToo](const Mat4&, uint32_t) {
-        if (colourToo) {
-          self->onClear(colour, depth && self->m_depthStencil, stencil && self->m_depthStencil);
-        } else if (self->m_depthStencil) {
-          glClear((depth ? GL_DEPTH_BUFFER_BIT : 0) | (stencil ? GL_STENCIL_BUFFER_BIT : 0));
-        }
-      });
-    }
+    beginPass((m_clearFlags & CLEAR_COLOR) != 0, m_clearColour, 1.0f, 0);
     sortAllChildren();
     std::vector<RefPtr<Node>> snapshot;
     childrenSnapshot(snapshot);

@@ -83,6 +83,7 @@ class RenderTexture : public Node {
   void visit(Renderer* renderer, const Mat4& parentTransform, uint32_t parentFlags) override;
 
  private:
+  void beginPass(bool clear, const Color4F& colour, float depth, int stencil);
   void onBegin();
   void onEnd();
   void onClear(const Color4F& colour, bool depth, bool stencil);
@@ -105,7 +106,6 @@ class RenderTexture : public Node {
   int m_savedViewport[4] = {0, 0, 0, 0};
   bool m_savedScissor = false;
 
-  GroupCommand m_group;
 };
 
 }  // namespace engine

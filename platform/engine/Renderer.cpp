@@ -114,6 +114,27 @@ void Renderer::addScissorPop(float globalZOrder) {
   m_ownedCommands.push_back(std::move(owned));
 }
 
+void Renderer::beginGroup(float globalZOrder, std::function<void()> onEnter) {
+  auto owned = std::make_unique<GroupCommand>();
+  GroupCommand* group = owned.get();
+  group->init(globalZOrder);
+  group->onEnter = std::move(onEnter);
+  m_ownedCommands.push_back(std::move(owned));
+  addCommand(group);
+  pushGroup(group->getRenderQueueID());
+  m_openGroups.push_back(group);
+}
+
+void Renderer::endGroup(std::function<void()> onExit) {
+  if (m_openGroups.empty()) {
+    __android_log_print(ANDROID_LOG_WARN, kTag, "Renderer: endGroup without beginGroup");
+    return;
+  }
+  m_openGroups.back()->onExit = std::move(onExit);
+  m_openGroups.pop_back();
+  popGroup();
+}
+
 void Renderer::pushGroup(int id) {
   if (id <= 0 || id >= static_cast<int>(m_queues.size())) {
     __android_log_print(ANDROID_LOG_WARN, kTag, "Renderer: pushGroup of unknown queue %d", id);
@@ -141,6 +162,7 @@ void Renderer::clearQueues() {
   m_queues.clear();
   m_queues.resize(1);
   m_groupStack.assign(1, 0);
+  m_openGroups.clear();
   releaseOwners();
   m_ownedCommands.clear();
 }
@@ -164,7 +186,9 @@ void Renderer::render() {
   std::vector<std::unique_ptr<RenderCommand>> ownedCommands;
   ownedCommands.swap(m_ownedCommands);
   // A group still open at a flush loses its queue: what follows goes on top.
+  if (m_groupStack.size() > 1) __android_log_print(ANDROID_LOG_WARN, kTag, "Renderer: render inside an open group");
   m_groupStack.assign(1, 0);
+  m_openGroups.clear();
   GLint viewport[4];
   glGetIntegerv(GL_VIEWPORT, viewport);
   std::copy(viewport, viewport + 4, m_viewport);
@@ -199,12 +223,18 @@ void Renderer::executeQueue(std::vector<Queue>& queues, int id) {
         }
         break;
       }
-      case RenderCommand::Type::GROUP:
+      case RenderCommand::Type::GROUP: {
         flushBatch();
+        auto* group = static_cast<GroupCommand*>(cmd);
+        if (group->onEnter) group->onEnter();
+        invalidateStateCache();
         if (entry.groupQueue > 0 && entry.groupQueue < static_cast<int>(queues.size()))
           executeQueue(queues, entry.groupQueue);
         flushBatch();
+        if (group->onExit) group->onExit();
+        invalidateStateCache();
         break;
+      }
       case RenderCommand::Type::SCISSOR_PUSH:
         flushBatch();
         executeScissorPush(*static_cast<ScissorCommand*>(cmd));

@@ -14,7 +14,7 @@
 // execution. One renderer per director (see DirectorScope.h); engine thread.
 #include <cstddef>
 #include <cstdint>
-#include <deque>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -40,6 +40,11 @@ class Renderer {
   // Opens the group's queue: commands queued until popGroup() go into it.
   void pushGroup(int renderQueueId);
   void popGroup();
+  // A group the renderer owns: queued and opened at once; onEnter and
+  // onExit run around its commands when it executes.
+  void beginGroup(float globalZOrder, std::function<void()> onEnter);
+  // Closes the innermost group opened with beginGroup.
+  void endGroup(std::function<void()> onExit);
   // Queues a closure in a command the renderer owns until it ran; it
   // captures the current model-view and projection.
   CustomCommand* addCustomCommand(float globalZOrder, CustomCommand::Func func);
@@ -105,6 +110,7 @@ class Renderer {
 
   std::vector<Queue> m_queues;
   std::vector<int> m_groupStack;
+  std::vector<GroupCommand*> m_openGroups;
   std::vector<Ref*> m_retainedOwners;
   std::vector<std::unique_ptr<RenderCommand>> m_ownedCommands;
   std::vector<Mat4> m_modelViewStack;
