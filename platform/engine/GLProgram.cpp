@@ -13,16 +13,22 @@ namespace engine {
 namespace {
 const char* kTag = "engine";
 
-const char* kUniformHeader =
+// Matrices in the vertex stage only: the fragment stage's default precision
+// would make their declarations disagree.
+const char* kVertexHeader =
     "uniform mat4 u_PMatrix;\n"
     "uniform mat4 u_MVMatrix;\n"
     "uniform mat4 u_MVPMatrix;\n"
     "uniform sampler2D u_texture;\n"
-    "uniform float u_time;\n";
+    "uniform mediump float u_time;\n";
+const char* kFragmentHeader =
+    "precision mediump float;\n"
+    "uniform sampler2D u_texture;\n"
+    "uniform mediump float u_time;\n";
 
 // Puts the header after a leading #version line, if any.
 std::string withHeader(const std::string& source, bool fragment) {
-  std::string header = std::string(fragment ? "precision mediump float;\n" : "") + kUniformHeader + "#line 1\n";
+  std::string header = std::string(fragment ? kFragmentHeader : kVertexHeader) + "#line 1\n";
   size_t start = source.find_first_not_of(" \t\r\n");
   if (start != std::string::npos && source.compare(start, 8, "#version") == 0) {
     size_t eol = source.find('\n', start);

@@ -4,9 +4,9 @@
 // Attributes are bound before linking: a_position at 0, a_colour at 1,
 // a_texCoord at 2. Both stages get a header that declares the standard
 // uniforms (do not declare them again):
-//   uniform mat4 u_PMatrix, u_MVMatrix, u_MVPMatrix;
+//   uniform mat4 u_PMatrix, u_MVMatrix, u_MVPMatrix;  // vertex stage only
 //   uniform sampler2D u_texture;   // the sprite's texture, unit 0
-//   uniform float u_time;          // seconds of engine time
+//   uniform mediump float u_time;  // seconds of engine time
 // and the fragment stage a default `precision mediump float;`. The standard
 // vertex shaders pass `varying lowp vec4 v_colour` (vertex colour) and
 // `varying mediump vec2 v_texCoord` on, so a fragment shader can be paired
