@@ -11,4 +11,23 @@ namespace engine {
 // director is destroyed.
 void bindToDirector(std::function<void()> purge, std::function<void()> destroy);
 
+// The instance in `slot`, made on first use and bound to the current
+// director; `purge` (may be null) runs on Director::purgeCachedData.
+template <typename T>
+T* directorInstance(T*& slot, void (T::*purge)() = nullptr) {
+  if (!slot) {
+    slot = new T();
+    T** where = &slot;
+    std::function<void()> onPurge;
+    if (purge) onPurge = [where, purge] {
+      if (*where) ((*where)->*purge)();
+    };
+    bindToDirector(std::move(onPurge), [where] {
+      delete *where;
+      *where = nullptr;
+    });
+  }
+  return slot;
+}
+
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include "engine/Clock.h"
 #include "engine/FileUtils.h"
 #include "engine/GLContext.h"
+#include "engine/InitCreate.h"
 
 namespace engine {
 namespace {
@@ -61,13 +62,8 @@ std::string infoLog(GLuint object, bool program) {
 }  // namespace
 
 GLProgram* GLProgram::createWithByteArrays(const std::string& vertexSource, const std::string& fragmentSource) {
-  auto* program = new GLProgram();
-  if (!program->initWithByteArrays(vertexSource, fragmentSource)) {
-    delete program;
-    return nullptr;
-  }
-  program->autorelease();
-  return program;
+  return createInitialised<GLProgram>(
+      [&](GLProgram* p) { return p->initWithByteArrays(vertexSource, fragmentSource); });
 }
 
 GLProgram* GLProgram::createWithFilenames(const std::string& vertexFile, const std::string& fragmentFile) {

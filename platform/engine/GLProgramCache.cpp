@@ -24,17 +24,13 @@ const char* const GLProgramCache::kPositionTextureColourFragment =
     "}\n";
 
 namespace {
-const char* kNoMvpVertex =
-    "attribute vec4 a_position;\n"
-    "attribute vec4 a_colour;\n"
-    "attribute vec2 a_texCoord;\n"
-    "varying lowp vec4 v_colour;\n"
-    "varying mediump vec2 v_texCoord;\n"
-    "void main() {\n"
-    "  gl_Position = u_PMatrix * a_position;\n"
-    "  v_colour = a_colour;\n"
-    "  v_texCoord = a_texCoord;\n"
-    "}\n";
+// The same vertex stage for vertices already in world space.
+std::string noMvpVertex() {
+  std::string source = GLProgramCache::kPositionTextureColourVertex;
+  const std::string from = "u_MVPMatrix";
+  source.replace(source.find(from), from.size(), "u_PMatrix");
+  return source;
+}
 
 const char* kColourVertex =
     "attribute vec4 a_position;\n"
@@ -63,12 +59,12 @@ void GLProgramCache::loadDefaults() {
   m_defaultsLoaded = true;
   struct Standard {
     const char* name;
-    const char* vs;
+    std::string vs;
     const char* fs;
   };
   const Standard standards[] = {
       {SHADER_POSITION_TEXTURE_COLOR, kPositionTextureColourVertex, kPositionTextureColourFragment},
-      {SHADER_POSITION_TEXTURE_COLOR_NO_MVP, kNoMvpVertex, kPositionTextureColourFragment},
+      {SHADER_POSITION_TEXTURE_COLOR_NO_MVP, noMvpVertex(), kPositionTextureColourFragment},
       {SHADER_POSITION_COLOR, kColourVertex, kColourFragment},
   };
   for (const auto& s : standards) {

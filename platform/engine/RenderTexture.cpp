@@ -8,6 +8,7 @@
 #include "android/log.h"
 #include "engine/FileUtils.h"
 #include "engine/GLContext.h"
+#include "engine/InitCreate.h"
 #include "engine/Renderer.h"
 
 namespace engine {
@@ -18,13 +19,9 @@ uint8_t toByte(float v) { return static_cast<uint8_t>(v <= 0 ? 0 : v >= 1 ? 255 
 
 RenderTexture* RenderTexture::create(int width, int height, Texture2D::PixelFormat format,
                                      unsigned depthStencilFormat) {
-  auto* rt = new RenderTexture();
-  if (rt->initWithWidthAndHeight(width, height, format, depthStencilFormat)) {
-    rt->autorelease();
-    return rt;
-  }
-  delete rt;
-  return nullptr;
+  return createInitialised<RenderTexture>([&](RenderTexture* rt) {
+    return rt->initWithWidthAndHeight(width, height, format, depthStencilFormat);
+  });
 }
 
 RenderTexture::RenderTexture() = default;

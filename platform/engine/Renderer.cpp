@@ -52,16 +52,7 @@ GLProgramState* defaultQuadState() {
 }
 }  // namespace
 
-Renderer* Renderer::getInstance() {
-  if (!g_renderer) {
-    g_renderer = new Renderer();
-    bindToDirector(nullptr, [] {
-      delete g_renderer;
-      g_renderer = nullptr;
-    });
-  }
-  return g_renderer;
-}
+Renderer* Renderer::getInstance() { return directorInstance(g_renderer); }
 
 Renderer::Renderer() {
   m_queues.resize(1);

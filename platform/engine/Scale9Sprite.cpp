@@ -4,6 +4,7 @@
 
 #include "android/log.h"
 #include "engine/GLContext.h"
+#include "engine/InitCreate.h"
 #include "engine/GLProgramCache.h"
 #include "engine/Renderer.h"
 #include "engine/Sprite.h"
@@ -15,16 +16,6 @@ namespace {
 const char* kTag = "engine";
 const char* kGreyProgram = "position-texture-grey";
 
-template <typename F>
-Scale9Sprite* make(F&& init) {
-  auto* s = new Scale9Sprite();
-  if (init(s)) {
-    s->autorelease();
-    return s;
-  }
-  delete s;
-  return nullptr;
-}
 
 GLProgram* greyProgram() {
   auto* cache = GLProgramCache::getInstance();
@@ -44,19 +35,19 @@ GLProgram* greyProgram() {
 }  // namespace
 
 Scale9Sprite* Scale9Sprite::create() {
-  return make([](Scale9Sprite* s) { return s->init(); });
+  return createInitialised<Scale9Sprite>([](Scale9Sprite* s) { return s->init(); });
 }
 Scale9Sprite* Scale9Sprite::create(const std::string& file) {
-  return make([&](Scale9Sprite* s) { return s->initWithFile(file); });
+  return createInitialised<Scale9Sprite>([&](Scale9Sprite* s) { return s->initWithFile(file); });
 }
 Scale9Sprite* Scale9Sprite::create(const std::string& file, const Rect& rect, const Rect& capInsets) {
-  return make([&](Scale9Sprite* s) { return s->initWithFile(file, rect, capInsets); });
+  return createInitialised<Scale9Sprite>([&](Scale9Sprite* s) { return s->initWithFile(file, rect, capInsets); });
 }
 Scale9Sprite* Scale9Sprite::createWithSpriteFrame(SpriteFrame* frame, const Rect& capInsets) {
-  return make([&](Scale9Sprite* s) { return s->initWithSpriteFrame(frame, capInsets); });
+  return createInitialised<Scale9Sprite>([&](Scale9Sprite* s) { return s->initWithSpriteFrame(frame, capInsets); });
 }
 Scale9Sprite* Scale9Sprite::createWithSpriteFrameName(const std::string& name, const Rect& capInsets) {
-  return make([&](Scale9Sprite* s) { return s->initWithSpriteFrameName(name, capInsets); });
+  return createInitialised<Scale9Sprite>([&](Scale9Sprite* s) { return s->initWithSpriteFrameName(name, capInsets); });
 }
 
 Scale9Sprite::Scale9Sprite() { m_command.setOwner(this); }

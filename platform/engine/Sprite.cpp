@@ -4,6 +4,7 @@
 
 #include "android/log.h"
 #include "engine/GLContext.h"
+#include "engine/InitCreate.h"
 #include "engine/GLProgramCache.h"
 #include "engine/Renderer.h"
 #include "engine/SpriteFrameCache.h"
@@ -13,16 +14,6 @@ namespace engine {
 namespace {
 const char* kTag = "engine";
 
-template <typename F>
-Sprite* makeSprite(F&& init) {
-  auto* sprite = new Sprite();
-  if (init(sprite)) {
-    sprite->autorelease();
-    return sprite;
-  }
-  delete sprite;
-  return nullptr;
-}
 
 Rect wholeTexture(const Texture2D* t) {
   return t ? Rect(0, 0, static_cast<float>(t->getPixelsWide()), static_cast<float>(t->getPixelsHigh())) : Rect::ZERO;
@@ -50,25 +41,25 @@ void frameTexCoords(const Texture2D* texture, const Rect& frame, bool rotated, c
 }
 
 Sprite* Sprite::create() {
-  return makeSprite([](Sprite* s) { return s->init(); });
+  return createInitialised<Sprite>([](Sprite* s) { return s->init(); });
 }
 Sprite* Sprite::create(const std::string& file) {
-  return makeSprite([&](Sprite* s) { return s->initWithFile(file); });
+  return createInitialised<Sprite>([&](Sprite* s) { return s->initWithFile(file); });
 }
 Sprite* Sprite::create(const std::string& file, const Rect& rect) {
-  return makeSprite([&](Sprite* s) { return s->initWithFile(file, rect); });
+  return createInitialised<Sprite>([&](Sprite* s) { return s->initWithFile(file, rect); });
 }
 Sprite* Sprite::createWithTexture(Texture2D* texture) {
-  return makeSprite([&](Sprite* s) { return s->initWithTexture(texture); });
+  return createInitialised<Sprite>([&](Sprite* s) { return s->initWithTexture(texture); });
 }
 Sprite* Sprite::createWithTexture(Texture2D* texture, const Rect& rect, bool rotated) {
-  return makeSprite([&](Sprite* s) { return s->initWithTexture(texture, rect, rotated); });
+  return createInitialised<Sprite>([&](Sprite* s) { return s->initWithTexture(texture, rect, rotated); });
 }
 Sprite* Sprite::createWithSpriteFrame(SpriteFrame* frame) {
-  return makeSprite([&](Sprite* s) { return s->initWithSpriteFrame(frame); });
+  return createInitialised<Sprite>([&](Sprite* s) { return s->initWithSpriteFrame(frame); });
 }
 Sprite* Sprite::createWithSpriteFrameName(const std::string& name) {
-  return makeSprite([&](Sprite* s) { return s->initWithSpriteFrameName(name); });
+  return createInitialised<Sprite>([&](Sprite* s) { return s->initWithSpriteFrameName(name); });
 }
 
 Sprite::Sprite() { m_command.setOwner(this); }

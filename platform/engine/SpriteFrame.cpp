@@ -4,21 +4,26 @@
 
 namespace engine {
 
-SpriteFrame* SpriteFrame::createWithTexture(Texture2D* texture, const Rect& rect) {
-  return createWithTexture(texture, rect, false, Vec2::ZERO, rect.size);
-}
-
-SpriteFrame* SpriteFrame::createWithTexture(Texture2D* texture, const Rect& rect, bool rotated, const Vec2& offset,
-                                            const Size& originalSize) {
-  if (!texture) return nullptr;
+SpriteFrame* SpriteFrame::make(Texture2D* texture, const std::string& textureFile, const Rect& rect, bool rotated,
+                               const Vec2& offset, const Size& originalSize) {
   auto* frame = new SpriteFrame();
   frame->m_texture = texture;
+  frame->m_textureFile = textureFile;
   frame->m_rect = rect;
   frame->m_rotated = rotated;
   frame->m_offset = offset;
   frame->m_originalSize = originalSize;
   frame->autorelease();
   return frame;
+}
+
+SpriteFrame* SpriteFrame::createWithTexture(Texture2D* texture, const Rect& rect) {
+  return createWithTexture(texture, rect, false, Vec2::ZERO, rect.size);
+}
+
+SpriteFrame* SpriteFrame::createWithTexture(Texture2D* texture, const Rect& rect, bool rotated, const Vec2& offset,
+                                            const Size& originalSize) {
+  return texture ? make(texture, std::string(), rect, rotated, offset, originalSize) : nullptr;
 }
 
 SpriteFrame* SpriteFrame::create(const std::string& textureFile, const Rect& rect) {
@@ -27,15 +32,7 @@ SpriteFrame* SpriteFrame::create(const std::string& textureFile, const Rect& rec
 
 SpriteFrame* SpriteFrame::create(const std::string& textureFile, const Rect& rect, bool rotated, const Vec2& offset,
                                  const Size& originalSize) {
-  if (textureFile.empty()) return nullptr;
-  auto* frame = new SpriteFrame();
-  frame->m_textureFile = textureFile;
-  frame->m_rect = rect;
-  frame->m_rotated = rotated;
-  frame->m_offset = offset;
-  frame->m_originalSize = originalSize;
-  frame->autorelease();
-  return frame;
+  return textureFile.empty() ? nullptr : make(nullptr, textureFile, rect, rotated, offset, originalSize);
 }
 
 Texture2D* SpriteFrame::getTexture() {

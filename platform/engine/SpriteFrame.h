@@ -41,6 +41,9 @@ class SpriteFrame : public Ref {
   void setOriginalSize(const Size& size) { m_originalSize = size; }
 
  private:
+  static SpriteFrame* make(Texture2D* texture, const std::string& textureFile, const Rect& rect, bool rotated,
+                           const Vec2& offset, const Size& originalSize);
+
   RefPtr<Texture2D> m_texture;
   std::string m_textureFile;
   Rect m_rect;

@@ -34,15 +34,7 @@ std::string folderOf(const std::string& path) {
 }  // namespace
 
 SpriteFrameCache* SpriteFrameCache::getInstance() {
-  if (!g_frames) {
-    g_frames = new SpriteFrameCache();
-    bindToDirector([] { if (g_frames) g_frames->removeUnusedSpriteFrames(); },
-                   [] {
-                     delete g_frames;
-                     g_frames = nullptr;
-                   });
-  }
-  return g_frames;
+  return directorInstance(g_frames, &SpriteFrameCache::removeUnusedSpriteFrames);
 }
 
 bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {

@@ -12,17 +12,7 @@ const char* kTag = "engine";
 TextureCache* g_cache = nullptr;
 }  // namespace
 
-TextureCache* TextureCache::getInstance() {
-  if (!g_cache) {
-    g_cache = new TextureCache();
-    bindToDirector([] { if (g_cache) g_cache->removeUnusedTextures(); },
-                   [] {
-                     delete g_cache;
-                     g_cache = nullptr;
-                   });
-  }
-  return g_cache;
-}
+TextureCache* TextureCache::getInstance() { return directorInstance(g_cache, &TextureCache::removeUnusedTextures); }
 
 TextureCache::TextureCache() : m_alive(std::make_shared<TextureCache*>(this)) {
   m_scheduler = Director::getInstance()->getScheduler();
