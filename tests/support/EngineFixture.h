@@ -14,22 +14,11 @@
 #include "engine/Director.h"
 #include "engine/Scene.h"
 
-// The file utilities come with support/FilesFixture.h (fresh writable and
-// temporary folders, settings re-read); until they are in the tree the engine
-// fixture stands on the plain environment. tests/CMakeLists.txt sets the switch.
-#if defined(CARNIVAL_HAVE_FILES_FIXTURE)
 #include "support/FilesFixture.h"
-#else
-#include "support/TestEnvironment.h"
-#endif
 
 namespace carnival::test {
 
-#if defined(CARNIVAL_HAVE_FILES_FIXTURE)
 using EngineFixtureBase = FilesFixture;
-#else
-using EngineFixtureBase = TestEnvironment;
-#endif
 
 class EngineFixture : public EngineFixtureBase {
  public:

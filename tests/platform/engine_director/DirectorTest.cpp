@@ -205,3 +205,32 @@ TEST_F(DirectorTest, EndIsObservable) {
 }
 
 }  // namespace
+
+#include "engine/Application.h"
+
+namespace {
+
+struct ProbeApp : engine::Application {
+  int launches = 0;
+  void initGLContextAttrs() override { setGLContextAttrs({8, 8, 8, 8, 24, 8}); }
+  bool applicationDidFinishLaunching() override { return ++launches == 1; }
+  void applicationDidEnterBackground() override {}
+  void applicationWillEnterForeground() override {}
+};
+
+TEST(ApplicationBase, OneInstanceWithItsAttributesAndLanguage) {
+  EXPECT_EQ(engine::Application::getInstance(), nullptr);
+  {
+    ProbeApp app;
+    EXPECT_EQ(engine::Application::getInstance(), &app);
+    app.initGLContextAttrs();
+    EXPECT_EQ(engine::Application::getGLContextAttrs().depthBits, 24);
+    EXPECT_TRUE(app.applicationDidFinishLaunching());
+    engine::setCurrentSystemLanguage(engine::LanguageType::CHINESE);
+    EXPECT_STREQ(app.getCurrentLanguageCode(), "zh");
+    engine::setCurrentSystemLanguage(engine::LanguageType::ENGLISH);
+  }
+  EXPECT_EQ(engine::Application::getInstance(), nullptr);
+}
+
+}  // namespace

@@ -11,6 +11,7 @@
 #include "engine/LayerColor.h"
 #include "engine/TransitionFade.h"
 #include "support/EngineFixture.h"
+#include "support/Input.h"
 
 using namespace engine;
 using carnival::test::JournalScene;
@@ -225,6 +226,32 @@ TEST_F(TransitionTest, FirstSceneThroughAFadeAndTeardownMidFade) {
 TEST_F(TransitionTest, NoIncomingSceneIsRefused) {
   EXPECT_EQ(TransitionFade::create(0.8f, nullptr), nullptr);
   EXPECT_TRUE(platform::log::contains("engine", "no incoming scene"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TransitionTest, TapsDuringAFadeReachNoScene) {
+  JournalScene* a = scene("A");
+  runScene(a);
+  JournalScene* b = scene("B");
+  int taps = 0;
+  auto* listener = EventListenerTouchOneByOne::create();
+  listener->onTouchBegan = [&](Touch*, Event*) {
+    ++taps;
+    return true;
+  };
+  director()->getEventDispatcher()->addEventListenerWithFixedPriority(listener, -1);
+  carnival::test::tap(Vec2(10, 10));
+  EXPECT_EQ(taps, 1);
+  director()->replaceScene(TransitionFade::create(0.8f, b));
+  step(10);
+  carnival::test::tap(Vec2(10, 10));
+  EXPECT_EQ(taps, 1) << "the fade holds touches off";
+  advance(1.0);
+  carnival::test::tap(Vec2(10, 10));
+  EXPECT_EQ(taps, 2);
 }
 
 }  // namespace
