@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/QuadBuilder.h"
+#include "engine/Renderer.h"
+
 namespace engine {
 
 namespace {
@@ -36,7 +39,6 @@ void DrawNode::addTriangle(const Vec2& a, const Vec2& b, const Vec2& c, const Co
   m_triangles.push_back({a, colour});
   m_triangles.push_back({b, colour});
   m_triangles.push_back({c, colour});
-  m_dirty = true;
 }
 
 void DrawNode::addQuad(const Vec2& a, const Vec2& b, const Vec2& c, const Vec2& d, const Color4F& colour) {
@@ -152,7 +154,23 @@ void DrawNode::drawDot(const Vec2& position, float radius, const Color4F& colour
 
 void DrawNode::clear() {
   m_triangles.clear();
-  m_dirty = true;
+}
+
+// Quads are rebuilt every draw: they carry the displayed colour, and the
+// renderer reads them until the next draw.
+void DrawNode::draw(Renderer* renderer, const Mat4& transform, uint32_t flags) {
+  if (!renderer || m_triangles.empty()) return;
+  m_quads.resize(m_triangles.size() / 3);
+  for (size_t i = 0; i < m_quads.size(); ++i) {
+    const Vertex* v = &m_triangles[i * 3];
+    makeTriangleQuad(m_quads[i], v[0].position, v[1].position, v[2].position,
+                     vertexColour(v[0].colour, m_displayedOpacity, m_displayedColor, true),
+                     vertexColour(v[1].colour, m_displayedOpacity, m_displayedColor, true),
+                     vertexColour(v[2].colour, m_displayedOpacity, m_displayedColor, true));
+  }
+  m_command.init(m_globalZOrder, nullptr, nullptr, m_blendFunc, m_quads.data(), m_quads.size(), transform, flags);
+  m_command.setOwner(this);
+  renderer->addCommand(&m_command);
 }
 
 std::vector<unsigned> DrawNode::triangulate(const Vec2* points, unsigned count) {

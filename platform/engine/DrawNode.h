@@ -8,6 +8,8 @@
 
 #include "engine/Color.h"
 #include "engine/Node.h"
+#include "engine/RenderCommand.h"
+#include "engine/VertexTypes.h"
 
 namespace engine {
 
@@ -49,6 +51,8 @@ class DrawNode : public Node {
   const BlendFunc& getBlendFunc() const { return m_blendFunc; }
   void setBlendFunc(const BlendFunc& blend) { m_blendFunc = blend; }
 
+  void draw(Renderer* renderer, const Mat4& transform, uint32_t flags) override;
+
   // Triangles so far, three vertices each.
   const std::vector<Vertex>& getTriangles() const { return m_triangles; }
 
@@ -67,7 +71,8 @@ class DrawNode : public Node {
   std::vector<Vertex> m_triangles;
   float m_lineWidth = 1;
   BlendFunc m_blendFunc = BlendFunc::ALPHA_PREMULTIPLIED;
-  bool m_dirty = true;
+  std::vector<V3F_C4B_T2F_Quad> m_quads;
+  QuadCommand m_command;
 };
 
 }  // namespace engine

@@ -2,19 +2,14 @@
 
 #include "android/log.h"
 #include "engine/EventDispatcher.h"
+#include "engine/InitCreate.h"
 
 namespace engine {
 
 Menu* Menu::create() { return createWithArray({}); }
 
 Menu* Menu::createWithArray(const std::vector<MenuItem*>& items) {
-  auto* menu = new Menu();
-  if (menu->initWithArray(items)) {
-    menu->autorelease();
-    return menu;
-  }
-  delete menu;
-  return nullptr;
+  return createInitialised<Menu>([&](Menu* m) { return m->initWithArray(items); });
 }
 
 bool Menu::initWithArray(const std::vector<MenuItem*>& items) {

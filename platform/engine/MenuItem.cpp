@@ -1,15 +1,11 @@
 #include "engine/MenuItem.h"
 
+#include "engine/InitCreate.h"
+
 namespace engine {
 
 MenuItem* MenuItem::create(const Callback& callback) {
-  auto* item = new MenuItem();
-  if (item->initWithCallback(callback)) {
-    item->autorelease();
-    return item;
-  }
-  delete item;
-  return nullptr;
+  return createInitialised<MenuItem>([&](MenuItem* i) { return i->initWithCallback(callback); });
 }
 
 bool MenuItem::initWithCallback(const Callback& callback) {

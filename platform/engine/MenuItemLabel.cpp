@@ -1,15 +1,11 @@
 #include "engine/MenuItemLabel.h"
 
+#include "engine/InitCreate.h"
+
 namespace engine {
 
 MenuItemLabel* MenuItemLabel::create(Node* label, const Callback& callback) {
-  auto* item = new MenuItemLabel();
-  if (item->initWithLabel(label, callback)) {
-    item->autorelease();
-    return item;
-  }
-  delete item;
-  return nullptr;
+  return createInitialised<MenuItemLabel>([&](MenuItemLabel* i) { return i->initWithLabel(label, callback); });
 }
 
 bool MenuItemLabel::initWithLabel(Node* label, const Callback& callback) {

@@ -6,6 +6,7 @@
 
 #include "android/log.h"
 #include "engine/FileUtils.h"
+#include "engine/InitCreate.h"
 #include "engine/ResourcePath.h"
 
 namespace engine {
@@ -42,23 +43,11 @@ Color4F variedColour(const Color4F& base, const Color4F& var) {
 ParticleSystem::ParticleSystem() = default;
 
 ParticleSystem* ParticleSystem::create(const std::string& plistFile) {
-  auto* system = new ParticleSystem();
-  if (system->initWithFile(plistFile)) {
-    system->autorelease();
-    return system;
-  }
-  delete system;
-  return nullptr;
+  return createInitialised<ParticleSystem>([&](ParticleSystem* p) { return p->initWithFile(plistFile); });
 }
 
 ParticleSystem* ParticleSystem::createWithTotalParticles(int total) {
-  auto* system = new ParticleSystem();
-  if (system->initWithTotalParticles(total)) {
-    system->autorelease();
-    return system;
-  }
-  delete system;
-  return nullptr;
+  return createInitialised<ParticleSystem>([&](ParticleSystem* p) { return p->initWithTotalParticles(total); });
 }
 
 bool ParticleSystem::init() { return initWithTotalParticles(150); }

@@ -23,11 +23,6 @@ bool isBreakableAlone(uint32_t c) {
          (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x2FA1F);
 }
 
-struct Line {
-  std::vector<uint32_t> chars;
-  int width = 0;
-};
-
 class Measurer {
  public:
   explicit Measurer(FontFreeType& font) : m_font(font) {}
@@ -45,18 +40,20 @@ class Measurer {
   FontFreeType& m_font;
 };
 
-void trimTrailingSpaces(Line& line) {
+void trimTrailingSpaces(TextLine& line) {
   while (!line.chars.empty() && isSpace(line.chars.back())) line.chars.pop_back();
 }
 
+}  // namespace
+
 // Greedy wrapping over units: runs of word characters, single spaces, single
 // CJK characters. A unit wider than the whole line is split by character.
-std::vector<Line> layoutLines(const std::vector<uint32_t>& text, int maxWidth, Measurer& m) {
-  std::vector<Line> lines;
+std::vector<TextLine> breakLines(const std::vector<uint32_t>& text, int maxWidth, const TextMeasure& measure) {
+  std::vector<TextLine> lines;
   std::vector<uint32_t> paragraph;
   auto flushParagraph = [&]() {
     if (maxWidth <= 0) {
-      lines.push_back(Line{paragraph, 0});
+      lines.push_back(TextLine{paragraph, 0});
       return;
     }
     std::vector<std::vector<uint32_t>> units;
@@ -67,17 +64,17 @@ std::vector<Line> layoutLines(const std::vector<uint32_t>& text, int maxWidth, M
       else
         units.back().push_back(c);
     }
-    Line current;
+    TextLine current;
     auto newLine = [&]() {
       trimTrailingSpaces(current);
       lines.push_back(current);
-      current = Line();
+      current = TextLine();
     };
     for (auto& unit : units) {
       if (current.chars.empty() && isSpace(unit[0]) && !lines.empty()) continue;  // no leading space after a wrap
       std::vector<uint32_t> tentative = current.chars;
       tentative.insert(tentative.end(), unit.begin(), unit.end());
-      if (m.width(tentative) <= maxWidth || (current.chars.empty() && unit.size() == 1)) {
+      if (measure(tentative) <= maxWidth || (current.chars.empty() && unit.size() == 1)) {
         current.chars = std::move(tentative);
         continue;
       }
@@ -86,14 +83,14 @@ std::vector<Line> layoutLines(const std::vector<uint32_t>& text, int maxWidth, M
         continue;
       }
       if (!current.chars.empty()) newLine();
-      if (m.width(unit) <= maxWidth) {
+      if (measure(unit) <= maxWidth) {
         current.chars = unit;
         continue;
       }
       for (uint32_t c : unit) {  // a word longer than the line
         std::vector<uint32_t> t = current.chars;
         t.push_back(c);
-        if (!current.chars.empty() && m.width(t) > maxWidth) newLine();
+        if (!current.chars.empty() && measure(t) > maxWidth) newLine();
         current.chars.push_back(c);
       }
     }
@@ -109,9 +106,11 @@ std::vector<Line> layoutLines(const std::vector<uint32_t>& text, int maxWidth, M
     }
   }
   flushParagraph();
-  for (auto& line : lines) line.width = m.width(line.chars);
+  for (auto& line : lines) line.width = measure(line.chars);
   return lines;
 }
+
+namespace {
 
 // Coverage grown by `radius` pixels (a disc): the outline's shape.
 std::vector<uint8_t> dilate(const std::vector<uint8_t>& cov, int w, int h, int radius) {
@@ -167,8 +166,9 @@ bool renderText(const std::string& utf8, const TextStyle& style, TextBitmap& out
 
   std::vector<uint32_t> text = utf8ToCodepoints(utf8);
   Measurer measurer(*font);
-  std::vector<Line> lines;
-  if (!text.empty()) lines = layoutLines(text, maxWidth, measurer);
+  std::vector<TextLine> lines;
+  if (!text.empty())
+    lines = breakLines(text, maxWidth, [&](const std::vector<uint32_t>& chars) { return measurer.width(chars); });
   const int lineHeight = font->getLineHeight();
   const int ascender = font->getAscender();
   int textWidth = 0;
@@ -201,7 +201,7 @@ bool renderText(const std::string& utf8, const TextStyle& style, TextBitmap& out
   std::vector<uint8_t> textCov(static_cast<size_t>(w) * h, 0);
   FontFreeType::Glyph glyph;
   for (size_t li = 0; li < lines.size(); ++li) {
-    const Line& line = lines[li];
+    const TextLine& line = lines[li];
     int x = 0;
     if (style.hAlignment == TextHAlignment::CENTER) x = (boxW - line.width) / 2;
     if (style.hAlignment == TextHAlignment::RIGHT) x = boxW - line.width;

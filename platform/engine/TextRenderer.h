@@ -5,6 +5,7 @@
 // box, with an optional outline and hard shadow. Labels turn the picture
 // into their texture; it needs no GL.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,17 @@ struct TextBitmap {
   // Count of lines after wrapping.
   int lines = 0;
 };
+
+struct TextLine {
+  std::vector<uint32_t> chars;
+  int width = 0;
+};
+// The width of a run of characters on one line, in pixels.
+using TextMeasure = std::function<int(const std::vector<uint32_t>&)>;
+// Lines of a text: broken at '\n' and, with a positive width, wrapped as
+// described above; trailing spaces of wrapped lines dropped. Bitmap-font
+// labels share it with their own measure.
+std::vector<TextLine> breakLines(const std::vector<uint32_t>& text, int maxWidth, const TextMeasure& measure);
 
 // False (one log line) when the font cannot be read or the picture would be
 // unreasonably large; `out` is then empty. An empty text is a success with
