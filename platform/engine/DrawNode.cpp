@@ -22,7 +22,9 @@ bool insideTriangle(const Vec2& p, const Vec2& a, const Vec2& b, const Vec2& c) 
 }
 
 unsigned segmentsFor(float radius) {
-  return std::clamp(static_cast<unsigned>(std::ceil(std::fabs(radius))) * 2 + 8, 12u, 128u);
+  float r = std::fabs(radius);
+  if (!(r < 64)) return 128;  // large, or NaN
+  return std::clamp(static_cast<unsigned>(std::ceil(r)) * 2 + 8, 12u, 128u);
 }
 
 }  // namespace

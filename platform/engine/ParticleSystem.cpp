@@ -27,6 +27,12 @@ float number(const ValueMap& d, const char* key, float fallback = 0) {
   return std::isfinite(v) ? v : fallback;
 }
 
+// Whole numbers from the file, clamped so no conversion overflows.
+int integer(const ValueMap& d, const char* key, int fallback) {
+  float v = number(d, key, static_cast<float>(fallback));
+  return static_cast<int>(std::clamp(v, -2e9f, 2e9f));
+}
+
 Color4F colour(const ValueMap& d, const char* prefix) {
   std::string p(prefix);
   return Color4F(number(d, (p + "Red").c_str()), number(d, (p + "Green").c_str()), number(d, (p + "Blue").c_str()),
@@ -68,11 +74,14 @@ bool ParticleSystem::initWithFile(const std::string& plistFile) {
   return initWithDictionary(dict, folderOfPath(full));
 }
 
+bool ParticleSystem::totalInRange(int total) {
+  if (total > 0 && total <= kMaxTotalParticles) return true;
+  __android_log_print(ANDROID_LOG_ERROR, kTag, "particles: %d particles is out of range", total);
+  return false;
+}
+
 bool ParticleSystem::initWithTotalParticles(int total) {
-  if (total <= 0 || total > kMaxTotalParticles) {
-    __android_log_print(ANDROID_LOG_ERROR, kTag, "particles: %d particles is out of range", total);
-    return false;
-  }
+  if (!totalInRange(total)) return false;
   if (!Node::init()) return false;
   m_totalParticles = total;
   m_particles.assign(static_cast<size_t>(total), Particle());
@@ -87,20 +96,18 @@ bool ParticleSystem::initWithTotalParticles(int total) {
 }
 
 bool ParticleSystem::initWithDictionary(const ValueMap& d, const std::string& folder) {
-  auto maxIt = d.find("maxParticles");
-  if (maxIt == d.end()) {
+  if (d.find("maxParticles") == d.end()) {
     __android_log_print(ANDROID_LOG_ERROR, kTag, "particles: %s has no maxParticles",
                         m_plistFile.empty() ? "dictionary" : m_plistFile.c_str());
     return false;
   }
-  float total = maxIt->second.asFloat();
-  if (!std::isfinite(total) || !initWithTotalParticles(static_cast<int>(std::min(total, 1e9f)))) return false;
+  if (!initWithTotalParticles(integer(d, "maxParticles", 0))) return false;
 
   m_angle = number(d, "angle");
   m_angleVar = number(d, "angleVariance");
   m_duration = number(d, "duration", DURATION_INFINITY);
-  m_blendFunc.src = static_cast<unsigned>(number(d, "blendFuncSource", gl::ONE));
-  m_blendFunc.dst = static_cast<unsigned>(number(d, "blendFuncDestination", gl::ONE_MINUS_SRC_ALPHA));
+  m_blendFunc.src = static_cast<unsigned>(integer(d, "blendFuncSource", gl::ONE));
+  m_blendFunc.dst = static_cast<unsigned>(integer(d, "blendFuncDestination", gl::ONE_MINUS_SRC_ALPHA));
   m_startColor = colour(d, "startColor");
   m_startColorVar = colour(d, "startColorVariance");
   m_endColor = colour(d, "finishColor");
@@ -115,13 +122,13 @@ bool ParticleSystem::initWithDictionary(const ValueMap& d, const std::string& fo
   m_startSpinVar = number(d, "rotationStartVariance");
   m_endSpin = number(d, "rotationEnd");
   m_endSpinVar = number(d, "rotationEndVariance");
-  int mode = static_cast<int>(number(d, "emitterType"));
+  int mode = integer(d, "emitterType", 0);
   if (mode != 0 && mode != 1) {
     __android_log_print(ANDROID_LOG_ERROR, kTag, "particles: unknown emitterType %d", mode);
     return false;
   }
   m_mode = mode == 0 ? Mode::GRAVITY : Mode::RADIUS;
-  int positionType = static_cast<int>(number(d, "positionType", 0));
+  int positionType = integer(d, "positionType", 0);
   if (positionType >= 0 && positionType <= 2) m_positionType = static_cast<PositionType>(positionType);
 
   m_gravity = Vec2(number(d, "gravityx"), number(d, "gravityy"));
@@ -160,10 +167,7 @@ void ParticleSystem::onExit() {
 }
 
 void ParticleSystem::setTotalParticles(int total) {
-  if (total <= 0 || total > kMaxTotalParticles) {
-    __android_log_print(ANDROID_LOG_ERROR, kTag, "particles: %d particles is out of range", total);
-    return;
-  }
+  if (!totalInRange(total)) return;
   m_totalParticles = total;
   m_particles.resize(static_cast<size_t>(total));
   m_particleCount = std::min(m_particleCount, total);

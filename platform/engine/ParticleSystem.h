@@ -164,6 +164,8 @@ class ParticleSystem : public Node {
   void setRotatePerSecondVar(float v) { m_rotatePerSecondVar = v; }
 
  protected:
+  // Logs totals out of range.
+  static bool totalInRange(int total);
   // One step of the simulation.
   void step(float dt);
   bool addParticle();

@@ -3,6 +3,7 @@
 #include <tinyxml2.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -92,6 +93,7 @@ bool readLayer(Parser& ps, const tinyxml2::XMLElement* e, TMXLayerInfo& out) {
   out.visible = intAttr(e, "visible", 1) != 0;
   float opacity = 1;
   e->QueryFloatAttribute("opacity", &opacity);
+  if (!std::isfinite(opacity)) opacity = 1;
   out.opacity = static_cast<uint8_t>(std::clamp(opacity, 0.0f, 1.0f) * 255.0f + 0.5f);
   out.offset = Vec2(static_cast<float>(intAttr(e, "offsetx", 0)), static_cast<float>(intAttr(e, "offsety", 0)));
   readProperties(e, out.properties);

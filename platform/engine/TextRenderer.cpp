@@ -148,21 +148,27 @@ void paintOver(std::vector<uint8_t>& rgba, const std::vector<uint8_t>& cov, cons
   }
 }
 
+// A float setting as whole pixels within [lo, hi]; NaN gives 0.
+int pixels(float v, int lo, int hi) {
+  if (!(v == v)) return 0;
+  return static_cast<int>(std::lround(std::clamp(v, static_cast<float>(lo), static_cast<float>(hi))));
+}
+
 }  // namespace
 
 bool renderText(const std::string& utf8, const TextStyle& style, TextBitmap& out) {
   out = TextBitmap();
   auto font = FontFreeType::get(style.fontFile);
   if (!font) return false;
-  int pixelSize = std::max(1, static_cast<int>(std::lround(style.fontSize)));
+  int pixelSize = std::max(1, pixels(style.fontSize, 0, 4096));
   if (!font->setPixelSize(pixelSize)) {
     __android_log_print(ANDROID_LOG_ERROR, kTag, "label: font size %g is out of range", style.fontSize);
     return false;
   }
   const int outline = std::clamp(style.outlineSize, 0, 64);
   const int boxLimit = 16384;
-  int maxWidth = static_cast<int>(std::min<float>(std::max(0.0f, style.dimensions.width), boxLimit));
-  int fixedHeight = static_cast<int>(std::min<float>(std::max(0.0f, style.dimensions.height), boxLimit));
+  int maxWidth = pixels(style.dimensions.width, 0, boxLimit);
+  int fixedHeight = pixels(style.dimensions.height, 0, boxLimit);
 
   std::vector<uint32_t> text = utf8ToCodepoints(utf8);
   Measurer measurer(*font);
@@ -180,8 +186,8 @@ bool renderText(const std::string& utf8, const TextStyle& style, TextBitmap& out
   out.contentSize = Size(static_cast<float>(boxW + 2 * outline), static_cast<float>(boxH + 2 * outline));
   if (lines.empty()) return true;
 
-  const int sx = style.shadow ? static_cast<int>(std::lround(style.shadowOffset.width)) : 0;
-  const int sy = style.shadow ? static_cast<int>(std::lround(style.shadowOffset.height)) : 0;
+  const int sx = style.shadow ? pixels(style.shadowOffset.width, -256, 256) : 0;
+  const int sy = style.shadow ? pixels(style.shadowOffset.height, -256, 256) : 0;
   const int w = boxW + 2 * outline + std::abs(sx);
   const int h = boxH + 2 * outline + std::abs(sy);
   if (w <= 0 || h <= 0 || static_cast<long>(w) * h > kMaxPixels) {
