@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "NodesFixture.h"
+#include "engine/Label.h"
 #include "engine/Menu.h"
 #include "engine/MenuItemLabel.h"
 #include "engine/Scene.h"
@@ -20,10 +21,10 @@ class MenuTest : public EngineFixture {
     EngineFixture::SetUp();
     stage = runScene(Scene::create());
   }
-  // An item of 100 × 20 around `at` in the menu, logging its taps.
+  // A text item of 100 × 20 around `at` in the menu, logging its taps.
   MenuItemLabel* item(const std::string& name, const Vec2& at) {
-    Node* text = Node::create();
-    text->setContentSize(Size(100, 20));
+    Label* text = Label::createWithSystemFont(name, "", 14, Size(100, 20), TextHAlignment::CENTER);
+    EXPECT_EQ(text->getContentSize(), Size(100, 20));
     MenuItemLabel* i = MenuItemLabel::create(text, [this, name](Ref*) { taps.push_back(name); });
     i->setPosition(at);
     return i;
