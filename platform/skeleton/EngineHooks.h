@@ -5,8 +5,8 @@
 //   go through the search paths (the language folder first);
 // - an atlas page gets its texture from the named-texture registry under the
 //   page's name, else from the texture cache by the page's path, and holds
-//   one reference on it until the atlas is destroyed. Without the renderer
-//   in the build, pages get no texture.
+//   one reference on it until the atlas is destroyed. A page whose picture
+//   is found nowhere gets no texture (one log line) and is not drawn.
 //
 // Worker threads (the layout preloader) may read atlases too. There the hook
 // only looks textures up (the preloader has put the page images in the

@@ -4,7 +4,6 @@
 // renderer batches them like sprites.
 #include "skeleton/SkeletonNode.h"
 
-#if CARNIVAL_SKELETON_RENDER
 #include <algorithm>
 #include <memory>
 #include <vector>
@@ -150,17 +149,3 @@ void SkeletonNode::draw(engine::Renderer* renderer, const engine::Mat4& transfor
 }
 
 }  // namespace skeleton
-
-#else
-
-namespace skeleton {
-
-struct SkeletonNode::DrawCache {};
-
-void SkeletonNode::destroyDrawCache(DrawCache* cache) { delete cache; }
-
-void SkeletonNode::draw(engine::Renderer*, const engine::Mat4&, uint32_t) {}
-
-}  // namespace skeleton
-
-#endif
