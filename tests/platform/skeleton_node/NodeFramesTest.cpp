@@ -73,6 +73,7 @@ TEST_F(NodeFrames, EventsAndCompletionsReachTheNodeListenersFrameByFrame) {
     heard.push_back({"event " + ev.data->name, ev.intValue, ev.stringValue, e->time()});
   });
   node->setCompleteListener([&](TrackEntry* e, int loops) { heard.push_back({"complete", loops, "", e->time()}); });
+  node->setInterruptListener([&](TrackEntry* e) { heard.push_back({"interrupt " + e->animation()->name()}); });
   node->setEndListener([&](TrackEntry* e) { heard.push_back({"end " + e->animation()->name()}); });
   node->setDisposeListener([&](TrackEntry* e) { heard.push_back({"dispose " + e->animation()->name()}); });
 
@@ -96,7 +97,7 @@ TEST_F(NodeFrames, EventsAndCompletionsReachTheNodeListenersFrameByFrame) {
   const std::vector<std::string> expected = {
       "start wave", "own event", "event step", "own event", "event step", "own complete", "complete",
       "own event",  "event step", "own event", "event step", "own complete", "complete",
-      "end wave",   "dispose wave", "start jump"};
+      "interrupt wave", "end wave", "dispose wave", "start jump"};
   std::vector<std::string> order;
   for (const Heard& h : heard) order.push_back(h.what);
   EXPECT_EQ(order, expected);
