@@ -1,5 +1,7 @@
 // The ad and interstitial wrappers of Common over the bridge's platform
 // services. Built with CARNIVAL_WITH_PLATFORM_SERVICES.
+#include <string>
+
 #include "android/log.h"
 #include "app/Common.h"
 #include "bridge/VHUtils.h"
@@ -22,7 +24,7 @@ void Common::showAds(bool top) {
   const auto row = ConfigDataTemplate<CommonTemplate>::find("Google:GOOGLE_ADS_ID");
   const std::string unitId = row ? row->value : std::string();
   VHUtils::showAds(unitId.c_str(), kBannerSizeCode, kBannerCentreX, top ? kBannerTopY : kBannerBottomY, 0, 0,
-                   VHAlignment(0), engine::Vec2(0, 0));
+                   VHAlignmentOffset, engine::Vec2(0, 0));
 }
 
 void Common::showAds() { showAds(VHUtils::getAdsLastPosY() == kBannerTopY); }
@@ -34,7 +36,7 @@ void Common::showChartBoost(VHChartboostLocation location, bool force, bool forc
 void Common::showChartBoostOnPlayButton(bool flag) { VHUtils::showChartboostOnPlayButton(flag, true, true, 1); }
 
 bool Common::IsNewAndroidAdRule() {
-  const bool applies = VHUtils::isUseNewAndroidAdRule() && VHUtils::getTovraChannel() != "HUAWEI";
+  const bool applies = VHUtils::isUseNewAndroidAdRule() && std::string(VHUtils::getTovraChannel()) != "HUAWEI";
   __android_log_print(ANDROID_LOG_DEBUG, "VHUtils", "%s: %s", "IsNewAndroidAdRule", applies ? "true" : "false");
   return applies;
 }
