@@ -156,15 +156,16 @@ TEST_F(CommonRating, SettingsOutOfTheJavaReply) {
 class CommonRated : public carnival::test::FilesFixture {};
 
 TEST_F(CommonRated, TheRatedFlagIsStoredWithoutAFlush) {
-  auto* store = engine::UserSettings::getInstance();
+  // A kill replaces the store: ask for it afresh after each one.
+  auto store = [] { return engine::UserSettings::getInstance(); };
   EXPECT_FALSE(Common::isRate5());
   Common::setRate5(true);
   EXPECT_TRUE(Common::isRate5());
-  EXPECT_EQ(store->unflushedKeys(), (std::set<std::string>{"Is_Reviewed_Store"}));
+  EXPECT_EQ(store()->unflushedKeys(), (std::set<std::string>{"Is_Reviewed_Store"}));
   engine::UserSettings::simulateKill();
   EXPECT_FALSE(Common::isRate5());
   Common::setRate5(true);
-  store->flush();
+  store()->flush();
   engine::UserSettings::simulateKill();
   EXPECT_TRUE(Common::isRate5());
 }
