@@ -155,8 +155,10 @@ class SkeletonNode : public engine::Node {
   // ---- drawing ----
   // Region and mesh attachments in draw order, through the renderer, tinted
   // by slot, skeleton and attachment colours times the node's displayed
-  // colour and opacity, with each slot's blend mode. Attachments whose page has
-  // no texture (read before the engine hooks were installed) are skipped.
+  // colour and opacity, with each slot's blend mode. On premultiplied pages
+  // the alpha scales RGB as well and the blend takes ONE. Attachments whose
+  // page has no texture (read before the engine hooks were installed) are
+  // skipped.
   void draw(engine::Renderer* renderer, const engine::Mat4& transform, uint32_t flags) override;
 
  protected:
