@@ -19,7 +19,9 @@ endfunction()
 
 # carnival_test(NAME DIR <folder> DEPS <targets...>)
 # One GoogleTest binary from the .cpp files of <folder>; tests run from the
-# repository root so fixtures resolve as "tests/fixtures/...".
+# repository root so fixtures resolve as "tests/fixtures/...". Test names carry
+# the binary's name ("test_platform_skeleton.Json.Reads...") so that
+# `ctest -R <area>` selects a whole binary.
 function(carnival_test NAME)
   cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
@@ -27,6 +29,7 @@ function(carnival_test NAME)
   target_compile_options(${NAME} PRIVATE ${CARNIVAL_WARNINGS})
   target_link_libraries(${NAME} PRIVATE ${ARG_DEPS} carnival_test_support GTest::gmock GTest::gtest_main)
   gtest_discover_tests(${NAME} WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
+                       TEST_PREFIX "${NAME}."
                        DISCOVERY_TIMEOUT 60
                        PROPERTIES ENVIRONMENT "CARNIVAL_SOURCE_DIR=${CMAKE_SOURCE_DIR};TZ=UTC")
 endfunction()

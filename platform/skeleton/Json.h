@@ -1,0 +1,93 @@
+#pragma once
+// The JSON tree reader: bytes in, a tree of typed items out.
+//
+// The root returned by `parse` owns the whole tree; every item pointer handed
+// out stays valid until the root is destroyed. Member look-up ignores letter
+// case (ASCII), which the layout formats rely on. Parsing keeps no state
+// outside the call, so any number of threads may parse at once; one tree may
+// be read from several threads as long as nobody destroys it meanwhile.
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace skeleton {
+
+class Json {
+ public:
+  enum class Type { Null, False, True, Number, String, Array, Object };
+
+  // Deeper nesting than this is refused rather than risking the stack.
+  static constexpr int kMaxDepth = 512;
+
+  // Parses a whole document (a leading UTF-8 byte-order mark is skipped).
+  // Returns null on malformed text and, when `error` is given, sets it to a
+  // one-line description with the byte offset. Never throws.
+  static std::unique_ptr<Json> parse(std::string_view text, std::string* error = nullptr);
+
+  Type type() const { return m_type; }
+  bool isNull() const { return m_type == Type::Null; }
+  bool isBool() const { return m_type == Type::False || m_type == Type::True; }
+  bool isNumber() const { return m_type == Type::Number; }
+  bool isString() const { return m_type == Type::String; }
+  bool isArray() const { return m_type == Type::Array; }
+  bool isObject() const { return m_type == Type::Object; }
+
+  // The member name inside an object; empty for elements and the root.
+  const std::string& name() const { return m_name; }
+
+  // Members of an object or elements of an array, in document order.
+  int size() const { return static_cast<int>(m_children.size()); }
+  const Json* child() const { return m_children.empty() ? nullptr : &m_children.front(); }
+  const Json* next() const { return m_next; }
+  // The index-th member or element; null when out of range.
+  const Json* at(int index) const;
+  // The first member whose name equals `name` ignoring ASCII case; null when
+  // missing or when this item is not an object.
+  const Json* get(std::string_view name) const;
+  bool has(std::string_view name) const { return get(name) != nullptr; }
+
+  // This item's own value. Strings give their text, numbers their value;
+  // any other type gives "" / 0.
+  const std::string& stringValue() const { return m_string; }
+  double numberValue() const { return m_number; }
+  // Truncated toward zero, saturated to the int range.
+  int intValue() const;
+  float floatValue() const { return static_cast<float>(m_number); }
+  // True only for the literal true.
+  bool boolValue() const { return m_type == Type::True; }
+
+  // Member getters. A missing member, or one of another type, gives the
+  // default. getString's result points into the tree (or is `def`).
+  const char* getString(std::string_view name, const char* def) const;
+  int getInt(std::string_view name, int def) const;
+  float getFloat(std::string_view name, float def) const;
+  // True only when the member is the literal true; the default when missing.
+  bool getBool(std::string_view name, bool def) const;
+
+  // Range-for over members or elements.
+  using const_iterator = std::vector<Json>::const_iterator;
+  const_iterator begin() const { return m_children.begin(); }
+  const_iterator end() const { return m_children.end(); }
+
+  Json() = default;
+  Json(Json&&) = default;
+  Json& operator=(Json&&) = default;
+  Json(const Json&) = delete;
+  Json& operator=(const Json&) = delete;
+
+ private:
+  friend class JsonBuilder;
+  Type m_type = Type::Null;
+  std::string m_name;
+  std::string m_string;
+  double m_number = 0;
+  std::vector<Json> m_children;
+  const Json* m_next = nullptr;
+};
+
+// ASCII case-insensitive equality, shared by the look-ups that ignore case.
+bool equalsIgnoreCase(std::string_view a, std::string_view b);
+
+}  // namespace skeleton

@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <string>
+
+#include "skeleton/Json.h"
+
+using skeleton::Json;
+
+namespace {
+
+TEST(Json, ReadsTypedItemsWithCaseInsensitiveMembers) {
+  std::string error;
+  auto root = Json::parse(R"({"Name": "hero", "Count": 3.9, "Neg": -2.7, "Scale": 0.5,
+                              "On": true, "Off": false, "Nothing": null,
+                              "List": [10, "x", {}], "Big": 1e20})", &error);
+  ASSERT_TRUE(root) << error;
+  EXPECT_TRUE(error.empty());
+  ASSERT_TRUE(root->isObject());
+  EXPECT_EQ(root->size(), 9);
+
+  for (const char* key : {"name", "NAME", "nAmE"}) {
+    const Json* name = root->get(key);
+    ASSERT_NE(name, nullptr) << key;
+    EXPECT_EQ(name->name(), "Name");
+    EXPECT_EQ(name->stringValue(), "hero");
+  }
+  EXPECT_STREQ(root->getString("NAME", "none"), "hero");
+  EXPECT_EQ(root->getInt("count", 0), 3);     // truncated
+  EXPECT_EQ(root->getInt("neg", 0), -2);      // toward zero
+  EXPECT_EQ(root->getInt("big", 0), INT_MAX);  // saturated
+  EXPECT_FLOAT_EQ(root->getFloat("scale", 0), 0.5f);
+  EXPECT_TRUE(root->getBool("on", false));
+  EXPECT_FALSE(root->getBool("off", true));
+  EXPECT_FALSE(root->getBool("count", true));  // only the literal true is true
+  EXPECT_TRUE(root->getBool("missing", true));
+  EXPECT_TRUE(root->get("nothing")->isNull());
+
+  // Missing members and members of another type give the defaults.
+  EXPECT_STREQ(root->getString("missing", "none"), "none");
+  EXPECT_EQ(root->getString("count", nullptr), nullptr);
+  EXPECT_EQ(root->getInt("name", 7), 7);
+  EXPECT_FLOAT_EQ(root->getFloat("list", 1.5f), 1.5f);
+
+  const Json* list = root->get("list");
+  ASSERT_TRUE(list && list->isArray());
+  EXPECT_EQ(list->size(), 3);
+  EXPECT_EQ(list->at(0)->intValue(), 10);
+  EXPECT_EQ(list->at(1)->stringValue(), "x");
+  EXPECT_TRUE(list->at(2)->isObject());
+  EXPECT_EQ(list->at(3), nullptr);
+  EXPECT_EQ(list->at(-1), nullptr);
+  EXPECT_TRUE(list->at(0)->name().empty());
+  EXPECT_EQ(list->get("x"), nullptr);  // arrays have no members
+
+  // child/next walk the same items as index access and range-for.
+  int walked = 0;
+  for (const Json* item = root->child(); item; item = item->next()) EXPECT_EQ(item, root->at(walked++));
+  EXPECT_EQ(walked, root->size());
+}
+
+TEST(Json, SkipsByteOrderMarkAndKeepsEscapes) {
+  auto root = Json::parse("\xEF\xBB\xBF{\"t\": \"a\\u00e9\\n\"}");
+  ASSERT_TRUE(root);
+  EXPECT_EQ(root->get("t")->stringValue(), "a\xC3\xA9\n");
+}
+
+TEST(Json, MalformedTextGivesErrorAndNull) {
+  const std::string deep(Json::kMaxDepth + 1, '[');
+  const std::string deepClosed = deep + std::string(Json::kMaxDepth + 1, ']');
+  const struct {
+    const char* what;
+    std::string text;
+  } cases[] = {
+      {"empty", ""},
+      {"blank", "  \n"},
+      {"unclosed object", "{"},
+      {"trailing comma", "[1,]"},
+      {"missing value", "{\"a\":}"},
+      {"bad literal", "nul"},
+      {"unterminated string", "\"abc"},
+      {"two roots", "{} {}"},
+      {"single quotes", "{'a': 1}"},
+      {"nan", "[NaN]"},
+      {"embedded zero", std::string("{\"a\":\0 1}", 9)},
+      {"too deep", deepClosed},
+      {"too deep, cut off", deep},
+  };
+  for (const auto& c : cases) {
+    std::string error;
+    EXPECT_EQ(Json::parse(c.text, &error), nullptr) << c.what;
+    EXPECT_FALSE(error.empty()) << c.what;
+  }
+  std::string error;
+  Json::parse(deepClosed, &error);
+  EXPECT_NE(error.find("deeper"), std::string::npos) << error;
+}
+
+TEST(Json, NestingUpToTheLimitIsRead) {
+  const int depth = Json::kMaxDepth;
+  auto root = Json::parse(std::string(depth, '[') + std::string(depth, ']'));
+  ASSERT_TRUE(root);
+  int levels = 1;
+  for (const Json* item = root.get(); item->child(); item = item->child()) ++levels;
+  EXPECT_EQ(levels, depth);
+}
+
+}  // namespace
