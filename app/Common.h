@@ -4,13 +4,14 @@
 // the rating prompt's settings, and thin wrappers of the bridge's ad,
 // interstitial and sign-in calls.
 //
-// The sound controller `Common::sound` and `Common::loadCommonEffect` belong
-// to the audio side and are declared with it (app/CommonSound.h).
+// The sound controller `Common::sound` and `Common::loadCommonEffect` come
+// from the audio side's base class (app/CommonSound.h).
 //
 // Engine thread only; nothing here takes a lock.
 #include <map>
 #include <string>
 
+#include "app/CommonSound.h"
 #include "app/GameNumber.h"
 #include "engine/Geometry.h"
 
@@ -18,7 +19,7 @@
 #include "bridge/VHUtils.h"
 #endif
 
-class Common {
+class Common : public CommonSound {
  public:
   Common() = delete;
 
