@@ -15,4 +15,12 @@ void Action::step(float) {}
 
 void Action::update(float) {}
 
+void FiniteTimeAction::updateTo(double seconds, bool end) {
+  if (end || m_duration <= 0) {
+    update(1.0f);
+    return;
+  }
+  update(static_cast<float>(seconds / m_duration));
+}
+
 }  // namespace engine

@@ -130,6 +130,10 @@ class Node : public Ref {
 
   virtual void setVisible(bool visible) { m_visible = visible; }
   bool isVisible() const { return m_visible; }
+  // Mirroring, for the flip actions: pictures override these, plain nodes
+  // have nothing to mirror.
+  virtual void setFlippedX(bool) {}
+  virtual void setFlippedY(bool) {}
 
   // ---- colour ----
   // Displayed values are the node's own multiplied by the parent's displayed
