@@ -8,7 +8,7 @@
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/Node.h"
-#include "framework/core/BridgeCalls.h"
+#include "bridge/VHUtils.h"
 
 using engine::Color3B;
 using engine::Event;
@@ -283,7 +283,7 @@ VHTouchEvent VHBase::makeEvent(Touch* touch, const Vec2& parentLocation, const V
   e.maxWorldDelta = m_maxWorldDelta;
   e.worldDeltaFromLast = world - m_lastWorld;
   e.worldDeltaFromTurn = world - m_turnWorld;
-  e.elapsedMs = vhcore::millisecond() - m_beginMs;
+  e.elapsedMs = VHUtils::millisecond() - m_beginMs;
   e.touch = touch;
   e.owner = this;
   return e;
@@ -311,7 +311,7 @@ bool VHBase::touchBegan(Touch* touch, Event*) {
   Node* node = nodeInstance();
   if (!node || !touch) return false;
   if (!(m_clickAble || m_moveAble) || !isEnabled()) return false;
-  if (!m_invisibleTouchAble && !vhcore::isVisibleInParent(node)) return false;
+  if (!m_invisibleTouchAble && !VHUtils::isVisibleInParent(node)) return false;
   int id = touch->getID();
   if (m_oneNodeOnce && globalMovingTouchId != -1 && globalMovingTouchId != id) return false;
   if (m_tracking || m_twoFingerUsed) return false;
@@ -334,7 +334,7 @@ bool VHBase::touchBegan(Touch* touch, Event*) {
   m_beginLocation = m_lastLocation = local;
   m_beginWorld = m_lastWorld = m_turnWorld = world;
   m_maxWorldDelta = Vec2();
-  m_beginMs = vhcore::millisecond();
+  m_beginMs = VHUtils::millisecond();
   m_firstMoveStep = true;
   m_isClick = true;
   m_lastDistance = 0;
@@ -425,7 +425,7 @@ void VHBase::handleTouchEnd(Touch* touch) {
   bool click = m_clickAble && m_isClick;
   if (click) {
     if (!m_twoFingerUsed && isEnabled()) {
-      int64_t now = vhcore::millisecond();
+      int64_t now = VHUtils::millisecond();
       if (now - m_lastClickMs <= getDoubleClickSpeed() && m_onDoubleClick)
         doEventDblClick(node, &event);
       else
@@ -463,7 +463,7 @@ void VHBase::endThisTouch(Touch* touch) {
   Node* node = nodeInstance();
   m_ignored = true;
   if (!node || !touch) return;
-  std::string key = vhcore::stringAddInt("EndTouchId", ++s_endTouchCounter);
+  std::string key = VHUtils::stringAddInt("EndTouchId", ++s_endTouchCounter, 0);
   // The timer dies with the node (its target), so the raw pointers hold.
   Touch copy = *touch;
   node->schedule(
