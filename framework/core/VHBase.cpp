@@ -632,29 +632,33 @@ void VHBase::setIsSelected(bool selected) {
   doEventSelected(nodeInstance(), selected);
 }
 
-void VHBase::setOpacityAndChildren(uint8_t opacity) {
-  Node* node = nodeInstance();
+namespace {
+// Sets a value on the node and, unless its opacity cascade carries it
+// already, on every direct child: mixin children pass it on down through
+// `down`, plain children take it without passing it on.
+template <typename SetDown, typename SetPlain>
+void applyDownTheTree(Node* node, SetDown down, SetPlain plain) {
   if (!node) return;
-  node->setOpacity(opacity);
+  plain(node);
   if (node->isCascadeOpacityEnabled()) return;
   for (Node* child : node->getChildren()) {
-    if (VHBase* base = convertToVHBase(child))
-      base->setOpacityAndChildren(opacity);
+    if (VHBase* base = VHBase::convertToVHBase(child))
+      down(base);
     else
-      child->setOpacity(opacity);
+      plain(child);
   }
 }
+}  // namespace
 
+void VHBase::setOpacityAndChildren(uint8_t opacity) {
+  applyDownTheTree(
+      nodeInstance(), [opacity](VHBase* b) { b->setOpacityAndChildren(opacity); },
+      [opacity](Node* n) { n->setOpacity(opacity); });
+}
+
+// The opacity cascade decides for the colour too.
 void VHBase::setColorAndChildren(const Color3B& color) {
-  Node* node = nodeInstance();
-  if (!node) return;
-  node->setColor(color);
-  // The opacity cascade decides for the colour too.
-  if (node->isCascadeOpacityEnabled()) return;
-  for (Node* child : node->getChildren()) {
-    if (VHBase* base = convertToVHBase(child))
-      base->setColorAndChildren(color);
-    else
-      child->setColor(color);
-  }
+  applyDownTheTree(
+      nodeInstance(), [&color](VHBase* b) { b->setColorAndChildren(color); },
+      [&color](Node* n) { n->setColor(color); });
 }

@@ -66,6 +66,17 @@ Vec2 worldPositionOf(Node* node) {
   return parent ? parent->convertToWorldSpace(node->getPosition()) : node->getPosition();
 }
 
+// Scale, rotation skews, anchor, position and visibility.
+void copyPlacement(Node* from, Node* to) {
+  to->setScaleX(from->getScaleX());
+  to->setScaleY(from->getScaleY());
+  to->setRotationSkewX(from->getRotationSkewX());
+  to->setRotationSkewY(from->getRotationSkewY());
+  to->setAnchorPoint(from->getAnchorPoint());
+  to->setPosition(from->getPosition());
+  to->setVisible(from->isVisible());
+}
+
 // A copy of a plain child that cloneSubNodes copies, or null for kinds it
 // skips. The engine's picture kinds (sprite, nine-slice sprite) join here
 // once the engine draws pictures.
@@ -421,13 +432,7 @@ void VHBase::copyProperties(VHBase* source, VHBase* target, bool withBehaviour) 
     target->setOnWillMoveTo(source->m_onWillMoveTo);
   }
   if (!source->m_userString.empty()) target->m_userString = source->m_userString;
-  to->setScaleX(from->getScaleX());
-  to->setScaleY(from->getScaleY());
-  to->setRotationSkewX(from->getRotationSkewX());
-  to->setRotationSkewY(from->getRotationSkewY());
-  to->setAnchorPoint(from->getAnchorPoint());
-  to->setPosition(from->getPosition());
-  to->setVisible(from->isVisible());
+  copyPlacement(from, to);
   to->setName(from->getName());
   if (withBehaviour) {
     target->m_moveAble = source->m_moveAble;
@@ -470,13 +475,7 @@ void VHBase::cloneSubNodes(Node* sourceNode, Node* targetNode, bool withBehaviou
     if (!withPlainChildren) continue;
     Node* copy = clonePlainNode(child.get());
     if (!copy) continue;
-    copy->setPosition(child->getPosition());
-    copy->setScaleX(child->getScaleX());
-    copy->setScaleY(child->getScaleY());
-    copy->setRotationSkewX(child->getRotationSkewX());
-    copy->setRotationSkewY(child->getRotationSkewY());
-    copy->setVisible(child->isVisible());
-    copy->setAnchorPoint(child->getAnchorPoint());
+    copyPlacement(child.get(), copy);
     targetNode->addChild(copy, child->getLocalZOrder(), child->getTag());
   }
 }
