@@ -1,0 +1,76 @@
+#include "support/GLFixture.h"
+
+#include <cstdlib>
+
+#include "engine/Director.h"
+#include "engine/GLContext.h"
+
+// Mesa's drivers keep allocations for the life of the process.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libEGL_mesa\nleak:libGLX_mesa\nleak:libgallium\nleak:swrast_dri\nleak:libLLVM\nleak:libglapi\n"
+         "leak:dri\nleak:libEGL\n";
+}
+
+namespace carnival::test {
+
+void GLFixture::SetUp() {
+  FilesFixture::SetUp();
+  engine::Director::resetInstance();
+  if (!engine::GLContext::ensure(1363, 768)) GTEST_SKIP() << "no EGL / OpenGL ES 2.0 here";
+}
+
+void GLFixture::TearDown() {
+  engine::Director::resetInstance();
+  FilesFixture::TearDown();
+}
+
+engine::RefPtr<engine::Image> GLFixture::picture(int w, int h, const std::vector<engine::Color4B>& pixels) {
+  engine::RefPtr<engine::Image> image(engine::Image::create());
+  image->release();
+  image->initWithRawData(reinterpret_cast<const uint8_t*>(pixels.data()), pixels.size() * 4, w, h, true, false);
+  return image;
+}
+
+engine::RefPtr<engine::Image> GLFixture::quadrants() {
+  const engine::Color4B r(255, 0, 0, 255), g(0, 255, 0, 255), b(0, 0, 255, 255), w(255, 255, 255, 255);
+  return picture(4, 4, {r, r, g, g, r, r, g, g, b, b, w, w, b, b, w, w});
+}
+
+std::string GLFixture::savePicture(const engine::RefPtr<engine::Image>& image, const std::string& name) const {
+  std::string path = scratch() + name;
+  EXPECT_TRUE(image->saveToFile(path, false)) << path;
+  return path;
+}
+
+engine::RefPtr<engine::RenderTexture> GLFixture::drawInto(int w, int h, const engine::Color4F& clear,
+                                                          engine::Node* node) {
+  engine::RefPtr<engine::RenderTexture> rt(engine::RenderTexture::create(w, h));
+  rt->beginWithClear(clear.r, clear.g, clear.b, clear.a);
+  if (node) engine::Renderer::getInstance()->visit(node);
+  rt->end();
+  engine::Renderer::getInstance()->render();
+  return rt;
+}
+
+engine::Color4B GLFixture::pixelAt(engine::RenderTexture* rt, int x, int y) {
+  engine::RefPtr<engine::Image> image(rt->newImage(false));
+  image->release();
+  const uint8_t* p = image->getData() + (static_cast<size_t>(y) * image->getWidth() + x) * 4;
+  return engine::Color4B(p[0], p[1], p[2], p[3]);
+}
+
+engine::Color4B GLFixture::pixelOf(const engine::Image* image, int x, int y) {
+  int bpp = image->getBytesPerPixel();
+  const uint8_t* p = image->getData() + (static_cast<size_t>(y) * image->getWidth() + x) * bpp;
+  return engine::Color4B(p[0], p[1], p[2], bpp == 4 ? p[3] : 255);
+}
+
+::testing::AssertionResult near(const engine::Color4B& a, const engine::Color4B& e, int tolerance) {
+  auto close = [&](int x, int y) { return std::abs(x - y) <= tolerance; };
+  if (close(a.r, e.r) && close(a.g, e.g) && close(a.b, e.b) && close(a.a, e.a)) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "got (" << int(a.r) << "," << int(a.g) << "," << int(a.b) << "," << int(a.a)
+                                       << ") expected (" << int(e.r) << "," << int(e.g) << "," << int(e.b) << ","
+                                       << int(e.a) << ")";
+}
+
+}  // namespace carnival::test
