@@ -1,6 +1,6 @@
 #include "framework/core/VHActionStopEffect.h"
 
-#include "engine/AudioEngine.h"
+#include "bridge/VHUtils.h"
 
 VHActionStopEffect* VHActionStopEffect::create(unsigned int effectId) {
   return engine::createObject<VHActionStopEffect>(effectId);
@@ -12,8 +12,7 @@ bool VHActionStopEffect::init(unsigned int effectId) {
 }
 
 void VHActionStopEffect::update(float) {
-  // The audio façade's stopEffect is a plain stop of the id.
-  engine::AudioEngine::stop(static_cast<int>(m_effectId));
+  VHUtils::stopEffect(static_cast<int>(m_effectId));
 }
 
 VHActionStopEffect* VHActionStopEffect::clone() const { return create(m_effectId); }

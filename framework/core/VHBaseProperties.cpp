@@ -7,6 +7,9 @@
 #include "engine/Actions.h"
 #include "engine/Director.h"
 #include "engine/LayerGradient.h"
+#include "engine/Scale9Sprite.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrame.h"
 #include "engine/Node.h"
 #include "engine/Scheduler.h"
 #include "framework/core/VHActionSetEnabled.h"
@@ -78,9 +81,13 @@ void copyPlacement(Node* from, Node* to) {
 }
 
 // A copy of a plain child that cloneSubNodes copies, or null for kinds it
-// skips. The engine's picture kinds (sprite, nine-slice sprite) join here
-// once the engine draws pictures.
+// skips.
 Node* clonePlainNode(Node* child) {
+  if (auto* s = dynamic_cast<engine::Sprite*>(child)) {
+    auto* copy = engine::Sprite::createWithTexture(s->getTexture());
+    if (copy) copy->setBlendFunc(s->getBlendFunc());
+    return copy;
+  }
   if (auto* g = dynamic_cast<engine::LayerGradient*>(child)) {
     auto* copy = engine::LayerGradient::create(engine::Color4B(g->getStartColor(), g->getStartOpacity()),
                                                engine::Color4B(g->getEndColor(), g->getEndOpacity()), g->getVector());
@@ -90,6 +97,17 @@ Node* clonePlainNode(Node* child) {
   if (auto* c = dynamic_cast<engine::LayerColor*>(child)) {
     return engine::LayerColor::create(engine::Color4B(c->getColor(), c->getOpacity()), c->getContentSize().width,
                                       c->getContentSize().height);
+  }
+  if (auto* n = dynamic_cast<engine::Scale9Sprite*>(child)) {
+    engine::Texture2D* texture = n->getTexture();
+    if (!texture) return nullptr;
+    // The whole picture of the same texture, cut by the same insets.
+    auto* frame = engine::SpriteFrame::createWithTexture(texture, engine::Rect(engine::Vec2(), texture->getContentSize()));
+    auto* copy = engine::Scale9Sprite::createWithSpriteFrame(frame, n->getCapInsets());
+    if (!copy) return nullptr;
+    copy->setContentSize(n->getContentSize());
+    copy->setScale9Enabled(n->isScale9Enabled());
+    return copy;
   }
   return nullptr;
 }

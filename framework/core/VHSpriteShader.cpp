@@ -3,13 +3,9 @@
 #include "android/log.h"
 #include "engine/Ref.h"
 
-// The engine's GL programs come with its renderer; until that is part of
-// the build the cache keeps its sources and builds nothing.
-#if __has_include("engine/GLProgram.h")
+#include "engine/GLContext.h"
 #include "engine/GLProgram.h"
 #include "engine/GLProgramCache.h"
-#define VH_HAVE_GL_PROGRAMS 1
-#endif
 
 struct VHSpriteShader::Entry {
   std::string fragment;
@@ -43,18 +39,20 @@ const char* VHSpriteShader::getShaderSource(const char* name) {
   return found == s_glProgramCache->end() ? nullptr : found->second.fragment.c_str();
 }
 
-#ifdef VH_HAVE_GL_PROGRAMS
 engine::GLProgram* VHSpriteShader::build(Entry& entry) {
   if (!entry.program) {
-    // Attribute locations and the standard uniforms are the engine's.
-    engine::GLProgram* program =
-        engine::GLProgram::createWithByteArrays(engine::GLProgramCache::kPositionTextureColourVertex, entry.fragment);
+    if (!engine::GLContext::isCurrent()) return nullptr;  // the source waits
+    // Sprites hand over vertices already in world space: the standard
+    // vertex shader with the projection alone. Attribute locations and the
+    // standard uniforms are the engine's.
+    std::string vertex = engine::GLProgramCache::kPositionTextureColourVertex;
+    const std::string mvp = "u_MVPMatrix";
+    size_t at = vertex.find(mvp);
+    if (at != std::string::npos) vertex.replace(at, mvp.size(), "u_PMatrix");
+    engine::GLProgram* program = engine::GLProgram::createWithByteArrays(vertex, entry.fragment);
     if (!program) return nullptr;
     program->retain();
     entry.program = program;
   }
   return static_cast<engine::GLProgram*>(entry.program);
 }
-#else
-engine::GLProgram* VHSpriteShader::build(Entry&) { return nullptr; }
-#endif

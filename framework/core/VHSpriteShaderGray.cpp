@@ -1,5 +1,8 @@
 #include "framework/core/VHSpriteShaderGray.h"
 
+#include "engine/GLProgramCache.h"
+#include "engine/GLProgramState.h"
+#include "engine/Sprite.h"
 #include "framework/core/VHSpriteShader.h"
 
 const char* const vhshader_sprite_gray_frag = R"(
@@ -14,6 +17,15 @@ void main() {
 
 engine::GLProgram* VHSpriteShaderGray::getShader() { return VHSpriteShader::addShader("gray", vhshader_sprite_gray_frag); }
 
-// No engine node takes a program until the engine draws pictures; the grey
-// switch of sprites goes here then.
-bool VHSpriteShaderGray::setNodeGray(engine::Node*, bool) { return false; }
+bool VHSpriteShaderGray::setNodeGray(engine::Node* node, bool grey) {
+  auto* sprite = dynamic_cast<engine::Sprite*>(node);
+  if (!sprite) return false;
+  // Without a context neither program exists: a null state draws the
+  // sprite's standard program once there is one.
+  engine::GLProgram* program =
+      grey ? getShader()
+           : engine::GLProgramCache::getInstance()->getGLProgram(
+                 engine::GLProgramCache::SHADER_POSITION_TEXTURE_COLOR_NO_MVP);
+  sprite->setGLProgramState(program ? engine::GLProgramState::create(program) : nullptr);
+  return true;
+}
