@@ -8,6 +8,8 @@
 // the host then calls initGLContextAttrs, makes the context and the view,
 // and calls applicationDidFinishLaunching, which sets the design resolution
 // and runs the first scene. Null means "no application": the host stops.
+// It stands for the engine's Android entry of the app, so what that entry
+// does before making the object (its log line) belongs here too.
 //
 // Who provides it: the library `app`, in app/AppFactory.cpp, once it has the
 // application object. Until then the host's own host/DefaultApp.cpp answers

@@ -155,6 +155,10 @@ int Host::launch() {
   }
   // As on the device: the attributes are asked for before the surface exists.
   m_app->initGLContextAttrs();
+  engine::GLContextAttrs attrs = engine::Application::getGLContextAttrs();
+  __android_log_print(ANDROID_LOG_INFO, kTag, "GL attributes asked for: RGBA %d%d%d%d, depth %d, stencil %d",
+                      attrs.redBits, attrs.greenBits, attrs.blueBits, attrs.alphaBits, attrs.depthBits,
+                      attrs.stencilBits);
   m_hasContext = engine::GLContext::ensure(m_options.width, m_options.height) != nullptr;
   if (!m_hasContext)
     __android_log_print(ANDROID_LOG_WARN, kTag, "no GL context: the run goes on without pictures");
