@@ -16,7 +16,7 @@ namespace {
 constexpr const char* kTag = "VHUtils";
 // More points than any screen path needs; a longer estimate means a broken
 // file (or an infinite length), not a path.
-constexpr float kMaxPointsPerSegment = 100000;
+constexpr float kMaxPointsPerSegment = 10000;
 
 using Records = std::vector<VHUtils::BezierPoint>;
 using IndexLists = std::vector<std::vector<int>>;
