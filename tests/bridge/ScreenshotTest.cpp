@@ -5,7 +5,7 @@
 
 #include <cstring>
 #include <filesystem>
-#include <regex>
+#include <algorithm>
 
 #include "LogCapture.h"
 #include "ServicesFixture.h"
@@ -288,7 +288,8 @@ TEST_F(Screenshots, AlbumSaveNamesTheFileByAlbumAndTimeAndReportsOnlyARealWrite)
   EXPECT_EQ(calls()[1], (java::FakeJavaSide::Call{Form::VOID, 17, 0, path}));
   EXPECT_EQ(calls()[2], (java::FakeJavaSide::Call{Form::VOID, 34, 0, ""}));
   std::string name = std::filesystem::path(path).filename().string();
-  EXPECT_TRUE(std::regex_match(name, std::regex("ab[0-9]{14}\\.jpg"))) << name;
+  ASSERT_EQ(name.size(), 2u + 14 + 4) << name;
+  EXPECT_TRUE(std::all_of(name.begin() + 2, name.begin() + 16, [](char c) { return c >= '0' && c <= '9'; })) << name;
   EXPECT_EQ(name, "ab" + VHUtils::getSystemYMDHMS() + ".jpg");
   EXPECT_TRUE(std::filesystem::exists(path));
 
