@@ -132,6 +132,48 @@ TEST_F(Services, EveryActionSendsItsCodeFormAndText) {
   }
 }
 
+// Dialogs, camera, voice and video answer later through the native entry;
+// the answer reaches the callback the service stored.
+TEST_F(Services, CallbackServicesHandTheJavaAnswerToTheirCallback) {
+  struct Answer {
+    int type;
+    std::string text;
+  };
+  std::vector<Answer> answers;
+  auto record = [&answers](int type, const char* text) { answers.push_back({type, text}); };
+  struct Case {
+    const char* name;
+    int code;
+    std::function<void()> send;
+  } cases[] = {
+      {"yes/no", 3, [&] { VHUtils::showMessageYesNo("Sure?", 115, record); }},
+      {"three buttons", 27, [&] { VHUtils::showMessage3Button("txt", 9, record); }},
+      {"album", 30, [&] { VHUtils::selectPhotoFromDeviceAlbum(100, record, false); }},
+      {"record", 45, [&] { VHUtils::talkingStartRecord(1, 2, 3, false, 4, 6, record); }},
+      {"play last", 47, [&] { VHUtils::talkingStartPlayLast(1, 2, record); }},
+      {"video", 90, [&] { VHUtils::playVideo("v.mp4", record, nullptr, Rect(), Rect()); }},
+  };
+  for (const Case& c : cases) {
+    answers.clear();
+    javaSide().setCallbacks(c.code, {{1, std::string("answer ") + c.name, c.code}});
+    c.send();
+    EXPECT_TRUE(answers.empty()) << c.name << ": not inside the call";
+    step(2);
+    ASSERT_EQ(answers.size(), 1u) << c.name;
+    EXPECT_EQ(answers[0].type, 1) << c.name;
+    EXPECT_EQ(answers[0].text, std::string("answer ") + c.name) << c.name;
+  }
+
+  // A plain message empties the slot: a late answer to the question is lost.
+  answers.clear();
+  javaSide().setCallbacks(3, {});
+  VHUtils::showMessageYesNo("Sure?", 115, record);
+  VHUtils::showMessage("Done");
+  javaCalls(1, "Y", 3);
+  step(2);
+  EXPECT_TRUE(answers.empty());
+}
+
 // A separator inside a free-text part would move every later field on the
 // Java side; the part loses it instead.
 TEST_F(Services, PartsNeverCarryTheirFieldSeparator) {
