@@ -28,7 +28,8 @@ struct BridgeState {
   int currentCode = 0;
   std::string currentText;
   bool started = false;
-  VHUtils::GameSoundHooks sound;
+  // The audio façade's game-sound switches; tests may replace them.
+  VHUtils::GameSoundHooks sound{[] { VHUtils::pauseGameSound(); }, [] { VHUtils::resumeGameSound(); }};
 };
 
 BridgeState& state() {

@@ -90,9 +90,9 @@ class VHUtils {
   static void start();
   static void onAppResume(bool resumed);
 
-  // Sound around full-screen ads: callback 119 calls `pause`, 120 `resume`.
-  // The audio façade installs its pauseGameSound/resumeGameSound here; until
-  // it does, the bridge leaves the sound alone.
+  // Sound around full-screen ads: callback 119 calls `pause`, 120 `resume`,
+  // 94 pauses and 76/95 resume. By default they are the audio façade's
+  // pauseGameSound/resumeGameSound; tests may put probes in their place.
   struct GameSoundHooks {
     std::function<void()> pause;
     std::function<void()> resume;
@@ -478,6 +478,102 @@ class VHUtils {
   // not 0.
   static void showScene(engine::Scene* scene, float duration);
   static void showScene(engine::TransitionScene* transition);
+
+  // ======================================================== audio façade
+  // (VHUtilsAudio.cpp) All sound goes through the engine's audio engine.
+  // Music is one looping track played and set with the absolute flag, so the
+  // effects' master factor (the effect mute) leaves it alone. Effects are
+  // files registered under a short key, their base name. Engine thread only.
+
+  // Music. Asking again for the path that plays (or is paused) keeps it
+  // running and changes nothing, not even the volume.
+  static int playBackgroundMusic(const char* path, float volume);
+  static void stopBackgroundMusic();
+  static void pauseBackgroundMusic();
+  static void resumeBackgroundMusic();
+  // The volume the music has when audible; set at once unless muted.
+  static void setBackgroundMusicVolume(float volume);
+  static float getBackgroundMusicVolume();
+  static int getBackgroundMusicId();
+  // Stored as "isBGMusicMute" (flushed). Muted music keeps running at 0.
+  static bool getIsBGMusicMute();
+  static void setIsBGMusicMute(bool mute);
+
+  // Effect registry: key i names path i. Duplicates are allowed; look-ups
+  // take the first match.
+  static std::vector<std::string> s_effectKeyVector;
+  static std::vector<std::string> s_effectVector;
+  // Registers and preloads a file the file utilities find; otherwise logs and
+  // registers nothing.
+  static void addEffect(const char* key, const char* path);
+  static void addEffect(const char* path);
+  static void addEffectOnce(const char* path);
+  // "sound/button.mp3" gives "button": after the last "/", up to the last ".".
+  static std::string getEffectKeyByFileName(const std::string& path);
+  static int getEffectIndexByKey(const char* key);
+  static std::string getEffectFileNameByKey(const char* key);
+  // Uncache only; the registry stays.
+  static void releaseEffect(const char* path);
+  static void releaseEffectByKey(const char* key);
+  // Unloads and unregisters every path not kept (exact texts); each entry
+  // leaves with its own key, so the two lists stay in step.
+  static void clearAllEffectExcept(const std::vector<std::string>& keep);
+  // The paths to keep, ended by a null pointer.
+  static void clearAllEffectExcept(const char* path, ...);
+  static void clearEffect();
+  static void clearAllEffect();
+
+  // Effects: an audio id, or -1 for an unknown key or index or a failed start.
+  // The mute switch silences new effects through the master factor; the
+  // Force forms skip that step.
+  static int playEffect(const char* key, bool loop, float volume);
+  static int playEffectForce(const char* key, bool loop, float volume);
+  static int playEffectByIndex(int index, bool loop, float volume);
+  static int playEffectForceByIndex(int index, bool loop, float volume);
+  static void stopEffect(int id);
+  static void pauseEffect(int id);
+  static void resumeEffect(int id);
+  // Every id but the music.
+  static void stopAllEffect();
+  static void pauseAllEffect();
+  static void resumeAllEffect();
+  // Stops every id except the listed ones and the music.
+  static void stopAllEffectExcept(const std::vector<int>& ids);
+  // Keeps `id` and the ids after it up to the first 0, which ends the list
+  // (so 0 itself can only be kept first; a first 0 ends the list at once).
+  static void stopAllEffectExcept(int id, ...);
+  static bool isEffectPlaying(int id);
+  static bool isEffectPaused(int id);
+  static bool isEffectPlayingOrPaused(int id);
+  // Stored as "isEffectMute" (flushed); sets the master factor of every id
+  // but the music to 0 or 1.
+  static bool getIsEffectMute();
+  static void setIsEffectMute(bool mute);
+
+  // Whole game. pauseGameSound silences every id (the music too) by volume;
+  // resumeGameSound restores what the mute switches allow.
+  static void pauseGameSound();
+  static void resumeGameSound();
+  // The engine's pause all and resume all (background periods).
+  static void pauseSound3x();
+  static void resumeSound();
+
+  // Volume fades run every frame on the utility timer under the returned key
+  // "_effectTimer<n>" (the first of a run ends in 1), after `delay` seconds.
+  // At the end: the target volume (stored as the music volume for the
+  // music), the stop when asked, then the callback, which may start or break
+  // other fades.
+  using FadeCallback = std::function<void()>;
+  static std::string setEffectVolumeFadeTo(int id, float duration, float target, float delay, bool stopAtEnd,
+                                           FadeCallback callback);
+  static std::string stopEffectFadeOut(int id, float duration, float delay, FadeCallback callback);
+  // Leaves the volume where the fade left it; no stop, no callback.
+  static void breakEffectVolumeFade(const std::string& key);
+
+  // Back to the state at load: music, registry, mute caches, fade counter.
+  // Tests only; running fades are not broken.
+  static void resetAudioForTests();
+  // ==================================================== end audio façade
 
  private:
   friend void ::Java_vh_utils_VHUtils_cppcallback(JNIEnv*, jclass, jint, jstring, jint);

@@ -131,7 +131,9 @@ void Scheduler::runTimer(Timer& t, double dt) {
   double due = (!t.delayDone && t.delay > 0) ? t.delay : t.interval;
   if (t.elapsed + 1e-9 < due) return;
   double fired = t.elapsed;
-  t.elapsed = std::max(0.0, t.elapsed - due);
+  // An every-tick timer starts each tick afresh, so it is handed that tick's
+  // time, not the time since it was scheduled.
+  t.elapsed = t.interval > 0 ? std::max(0.0, t.elapsed - due) : 0.0;
   t.delayDone = true;
   ++t.timesExecuted;
   bool last = t.repeat != REPEAT_FOREVER && t.timesExecuted > static_cast<uint64_t>(t.repeat);

@@ -65,8 +65,8 @@ class Sprite : public Node {
   const Vec2& getOffsetPosition() const { return m_offsetPosition; }
 
   // ---- look ----
-  void setFlippedX(bool flipped);
-  void setFlippedY(bool flipped);
+  void setFlippedX(bool flipped) override;
+  void setFlippedY(bool flipped) override;
   bool isFlippedX() const { return m_flippedX; }
   bool isFlippedY() const { return m_flippedY; }
   void setBlendFunc(const BlendFunc& blend) { m_blendFunc = blend; }

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -9,6 +8,7 @@
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
+#include "support/SoundFiles.h"
 #include "support/TestEnvironment.h"
 
 using namespace engine;
@@ -16,28 +16,7 @@ using State = AudioEngine::AudioState;
 
 namespace {
 
-// A mono 16-bit PCM WAV of the given length, written by hand.
-void writeWav(const std::string& path, double seconds, int rate = 8000) {
-  uint32_t frames = static_cast<uint32_t>(seconds * rate);
-  uint32_t dataBytes = frames * 2;
-  std::ofstream f(path, std::ios::binary);
-  auto u32 = [&](uint32_t v) { f.write(reinterpret_cast<const char*>(&v), 4); };
-  auto u16 = [&](uint16_t v) { f.write(reinterpret_cast<const char*>(&v), 2); };
-  f.write("RIFF", 4);
-  u32(36 + dataBytes);
-  f.write("WAVEfmt ", 8);
-  u32(16);
-  u16(1);
-  u16(1);
-  u32(static_cast<uint32_t>(rate));
-  u32(static_cast<uint32_t>(rate) * 2);
-  u16(2);
-  u16(16);
-  f.write("data", 4);
-  u32(dataBytes);
-  std::vector<char> silence(dataBytes, 0);
-  f.write(silence.data(), static_cast<std::streamsize>(silence.size()));
-}
+using carnival::test::writeWav;
 
 class AudioEngineTest : public carnival::test::TestEnvironment {
  protected:

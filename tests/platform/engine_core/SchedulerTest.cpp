@@ -50,6 +50,27 @@ TEST_F(SchedulerTest, OnceRepeatAndDelayFireOnExpectedTicks) {
   }
 }
 
+TEST_F(SchedulerTest, TimersAreHandedTheTimeSinceTheirLastRun) {
+  const struct {
+    const char* name;
+    float interval, delay;
+    std::vector<float> dts;  // of the first three runs
+  } cases[] = {
+      {"every tick", 0, 0, {kDt, kDt, kDt}},
+      {"every tick after 0.05 s", 0, 0.05f, {3 * kDt, kDt, kDt}},
+      {"every 0.05 s", 0.05f, 0, {3 * kDt, 3 * kDt, 3 * kDt}},
+  };
+  for (const auto& c : cases) {
+    std::vector<float> dts;
+    scheduler.schedule([&](float dt) { dts.push_back(dt); }, &target, c.interval, Scheduler::REPEAT_FOREVER, c.delay,
+                       false, "k");
+    run(12);
+    scheduler.unschedule("k", &target);
+    ASSERT_GE(dts.size(), 3u) << c.name;
+    for (size_t i = 0; i < 3; ++i) EXPECT_NEAR(dts[i], c.dts[i], 1e-6) << c.name << " run " << i;
+  }
+}
+
 TEST_F(SchedulerTest, UnscheduleFromInsideOwnCallbackAndAddDuringTick) {
   int runs = 0;
   scheduler.schedule(

@@ -1,0 +1,664 @@
+// The touch side of the mixin: switches, listeners, the one-finger and
+// two-finger handling, the pressed look.
+#include "framework/core/VHBase.h"
+
+#include <cmath>
+
+#include "android/log.h"
+#include "engine/Director.h"
+#include "engine/EventDispatcher.h"
+#include "engine/Node.h"
+#include "bridge/VHUtils.h"
+
+using engine::Color3B;
+using engine::Event;
+using engine::Node;
+using engine::Rect;
+using engine::RefPtr;
+using engine::Touch;
+using engine::Vec2;
+
+namespace {
+constexpr const char* kTag = "VHUtils";
+// A touch stops counting as a click once it strays this far on one axis.
+constexpr float kClickSlop = 15.0f;
+// A step this long on an axis sets the drag direction on that axis.
+constexpr float kDirectionStep = 20.0f;
+constexpr double kDegreesPerRadian = 57.29578;
+// Raised by every endThisTouch, so each scheduled end has its own key.
+int s_endTouchCounter = 0;
+
+engine::EventDispatcher* dispatcher() { return engine::Director::getInstance()->getEventDispatcher(); }
+}  // namespace
+
+int VHBase::globalMovingTouchId = -1;
+
+struct VHBase::TouchSample {
+  Vec2 world;
+  Vec2 parent;
+};
+
+VHBase::VHBase() = default;
+
+VHBase::~VHBase() {
+  // Listeners hold closures over this mixin: none may outlive it, whatever
+  // the registration switch or priority (fixed-priority listeners have no
+  // node the engine could drop them with).
+  removeTouchEventListener();
+  followNode(nullptr, Vec2(), true, true);
+}
+
+// ---- identity ----
+
+Node* VHBase::nodeInstance() const {
+  if (!m_node) m_node = dynamic_cast<Node*>(const_cast<VHBase*>(this));
+  return m_node;
+}
+
+VHBase* VHBase::convertToVHBase(Node* node) { return dynamic_cast<VHBase*>(node); }
+
+int VHBase::nodeVHInstanceType(Node* node) {
+  VHBase* base = convertToVHBase(node);
+  return base ? base->getVHInstanceType() : kInstanceOther;
+}
+
+// ---- hooks ----
+
+bool VHBase::doEventTouchAble(Node* node, VHTouchEvent* event) {
+  return m_onTouchAble ? m_onTouchAble(node, event) : true;
+}
+void VHBase::doEventClick(Node* node, VHTouchEvent* event) {
+  if (m_onClick) m_onClick(node, event);
+}
+void VHBase::doEventDblClick(Node* node, VHTouchEvent* event) {
+  if (m_onDoubleClick) m_onDoubleClick(node, event);
+}
+bool VHBase::doEventWillMoveTo(Node* node, VHTouchEvent* event) {
+  return m_onWillMoveTo ? m_onWillMoveTo(node, event) : true;
+}
+void VHBase::doEventMoving(Node* node, VHTouchEvent* event) {
+  if (m_onMoving) m_onMoving(node, event);
+}
+void VHBase::doEventMoveEnded(Node* node, VHTouchEvent* event) {
+  if (m_onMoveEnded) m_onMoveEnded(node, event);
+}
+void VHBase::doEventSelected(Node* node, bool selected) {
+  if (m_onSelected) m_onSelected(node, selected);
+}
+void VHBase::doEventTouchEnded(Node* node, VHTouchEvent* event) {
+  if (m_onTouchEnded) m_onTouchEnded(node, event);
+}
+void VHBase::doEventTouchCancelled(Node* node, VHTouchEvent* event) {
+  if (m_onTouchCancelled) m_onTouchCancelled(node, event);
+}
+
+void VHBase::doOnEnter() { autoAddTouchEventListener(); }
+
+void VHBase::doOnExit() {
+  if (!m_autoRegister) return;
+  resetVariable();
+  removeTouchEventListener();
+}
+
+// ---- callbacks and switches ----
+
+void VHBase::setOnClick(const TouchCallback& callback) {
+  m_onClick = callback;
+  setClickAble(m_onClick || m_onDoubleClick);
+}
+
+void VHBase::setOnDoubleClick(const TouchCallback& callback) {
+  m_onDoubleClick = callback;
+  setClickAble(m_onClick || m_onDoubleClick);
+}
+
+void VHBase::setOnWillMoveTo(const TouchAbleCallback& callback) {
+  m_onWillMoveTo = callback;
+  setMoveAble(m_onWillMoveTo || m_onMoving || m_onMoveEnded);
+}
+
+void VHBase::setOnMoving(const TouchCallback& callback) {
+  m_onMoving = callback;
+  setMoveAble(m_onWillMoveTo || m_onMoving || m_onMoveEnded);
+}
+
+void VHBase::setOnMoveEnded(const TouchCallback& callback) {
+  m_onMoveEnded = callback;
+  setMoveAble(m_onWillMoveTo || m_onMoving || m_onMoveEnded);
+}
+
+void VHBase::setClickAble(bool on) {
+  m_clickAble = on;
+  Node* node = nodeInstance();
+  if (on && node && node->isRunning()) autoAddTouchEventListener();
+}
+
+void VHBase::setMoveAble(bool on) {
+  m_moveAble = on;
+  Node* node = nodeInstance();
+  if (on && node && node->isRunning()) autoAddTouchEventListener();
+}
+
+void VHBase::setZoomAble(bool on, bool aboutMidpoint) {
+  m_zoomAble = on;
+  m_pinchAboutMidpoint = aboutMidpoint;
+  if (on) setClickAble(true);
+}
+
+void VHBase::setRotateAble(bool on, bool aboutMidpoint) {
+  m_rotateAble = on;
+  m_pinchAboutMidpoint = aboutMidpoint;
+  if (on) setClickAble(true);
+}
+
+void VHBase::setTouchSwallowsTouches(bool swallow) {
+  if (swallow != m_swallowsTouches && m_oneByOne) m_oneByOne->setSwallowTouches(swallow);
+  m_swallowsTouches = swallow;
+}
+
+void VHBase::setTouchPriority(int priority) {
+  if (m_touchPriority != 0) {
+    m_touchPriority = priority;
+    // Listeners registered at a fixed priority stay fixed; 0 cannot be one.
+    if (priority == 0) return;
+    if (auto* d = dispatcher()) {
+      if (m_oneByOne) d->setPriority(m_oneByOne, priority);
+      if (m_allAtOnce) d->setPriority(m_allAtOnce, priority);
+    }
+  } else if (!hasTouchEventListener()) {
+    m_touchPriority = priority;
+  }
+}
+
+void VHBase::setAutoRegisterTouchEventListener(bool on, bool children) {
+  m_autoRegister = on;
+  if (!children) return;
+  Node* node = nodeInstance();
+  if (!node) return;
+  for (Node* child : node->getChildren())
+    if (VHBase* base = convertToVHBase(child)) base->setAutoRegisterTouchEventListener(on, true);
+}
+
+VHBase* VHBase::setCustomizeTouchRect(const Rect& rect, bool inNode) {
+  m_customTouchRect = true;
+  m_touchRect = rect;
+  m_touchRectInNode = inNode;
+  return this;
+}
+
+VHBase* VHBase::cancelCustomizeTouchRect() {
+  m_customTouchRect = false;
+  return this;
+}
+
+VHBase* VHBase::setCustomizeHollowTouchRect(const Rect& rect) {
+  m_customHollowRect = true;
+  m_hollowRect = rect;
+  return this;
+}
+
+VHBase* VHBase::cancelCustomizeHollowTouchRect() {
+  m_customHollowRect = false;
+  return this;
+}
+
+// ---- listeners ----
+
+void VHBase::autoAddTouchEventListener() {
+  if (m_autoRegister) addTouchEventListener(m_clickAble || m_moveAble, m_zoomAble || m_rotateAble);
+}
+
+void VHBase::addTouchEventListener(bool oneByOne, bool allAtOnce) {
+  Node* node = nodeInstance();
+  engine::EventDispatcher* d = dispatcher();
+  if (!node || !d) return;
+  auto registerListener = [&](engine::EventListener* listener) {
+    listener->retain();  // ours, besides the dispatcher's
+    if (m_touchPriority != 0)
+      d->addEventListenerWithFixedPriority(listener, m_touchPriority);
+    else
+      d->addEventListenerWithSceneGraphPriority(listener, node);
+  };
+  if (oneByOne && !m_oneByOne) {
+    auto* l = engine::EventListenerTouchOneByOne::create();
+    l->setSwallowTouches(m_swallowsTouches);
+    l->onTouchBegan = [this](Touch* t, Event* e) { return touchBegan(t, e); };
+    l->onTouchMoved = [this](Touch* t, Event* e) { touchMoved(t, e); };
+    l->onTouchEnded = [this](Touch* t, Event* e) { touchEnded(t, e); };
+    l->onTouchCancelled = [this](Touch* t, Event* e) { touchCancelled(t, e); };
+    m_oneByOne = l;
+    registerListener(l);
+  }
+  if (allAtOnce && !m_allAtOnce) {
+    auto* l = engine::EventListenerTouchAllAtOnce::create();
+    l->onTouchesBegan = [this](const std::vector<Touch*>& t, Event* e) { touchesBegan(t, e); };
+    l->onTouchesMoved = [this](const std::vector<Touch*>& t, Event* e) { touchesMoved(t, e); };
+    l->onTouchesEnded = [this](const std::vector<Touch*>& t, Event* e) { touchesEnded(t, e); };
+    l->onTouchesCancelled = [this](const std::vector<Touch*>& t, Event* e) { touchesCancelled(t, e); };
+    m_allAtOnce = l;
+    registerListener(l);
+  }
+}
+
+void VHBase::removeTouchEventListener() {
+  engine::EventDispatcher* d = dispatcher();
+  auto drop = [d](auto*& slot) {
+    auto* l = slot;
+    if (!l) return;
+    slot = nullptr;
+    if (d) d->removeEventListener(l);
+    l->release();
+  };
+  drop(m_oneByOne);
+  drop(m_allAtOnce);
+}
+
+bool VHBase::containsTouchLocation(Touch* touch) {
+  Node* node = nodeInstance();
+  if (!node || !touch) return false;
+  Vec2 world = touch->getLocation();
+  if (!m_customTouchRect) return getContentRectInNode().containsPoint(node->convertToNodeSpace(world));
+  Vec2 p = m_touchRectInNode ? node->convertToNodeSpace(world) : world;
+  if (!m_touchRect.containsPoint(p)) return false;
+  return !(m_customHollowRect && m_hollowRect.containsPoint(p));
+}
+
+// ---- one finger ----
+
+VHBase::TouchSample VHBase::sample(Touch* touch) const {
+  TouchSample s;
+  s.world = touch->getLocation();
+  Node* parent = nodeInstance()->getParent();
+  s.parent = parent ? parent->convertToNodeSpace(s.world) : m_lastLocation;
+  return s;
+}
+
+VHTouchEvent VHBase::makeEvent(Touch* touch, const Vec2& parentLocation, const Vec2& world) {
+  VHTouchEvent e;
+  e.location = parentLocation;
+  e.deltaFromBegin = parentLocation - m_beginLocation;
+  e.worldDeltaFromBegin = world - m_beginWorld;
+  m_maxWorldDelta.x = std::fmax(m_maxWorldDelta.x, std::fabs(e.worldDeltaFromBegin.x));
+  m_maxWorldDelta.y = std::fmax(m_maxWorldDelta.y, std::fabs(e.worldDeltaFromBegin.y));
+  e.maxWorldDelta = m_maxWorldDelta;
+  e.worldDeltaFromLast = world - m_lastWorld;
+  e.worldDeltaFromTurn = world - m_turnWorld;
+  e.elapsedMs = VHUtils::millisecond() - m_beginMs;
+  e.touch = touch;
+  e.owner = this;
+  return e;
+}
+
+bool VHBase::wantsEffect() const {
+  bool marker = m_selectedMarker != nullptr;
+  return (m_clickAble && (m_clickEffect || marker)) || (m_moveAble && (m_moveEffect || marker));
+}
+
+void VHBase::releaseGlobalTouch() {
+  if (m_ownsGlobalTouch && m_trackedTouchId != -1 && globalMovingTouchId == m_trackedTouchId)
+    globalMovingTouchId = -1;
+  m_ownsGlobalTouch = false;
+}
+
+void VHBase::stopTracking() {
+  releaseGlobalTouch();
+  m_tracking = false;
+  m_trackedTouchId = -1;
+  m_twoFingerUsed = false;
+}
+
+bool VHBase::touchBegan(Touch* touch, Event*) {
+  Node* node = nodeInstance();
+  if (!node || !touch) return false;
+  if (!(m_clickAble || m_moveAble) || !isEnabled()) return false;
+  if (!m_invisibleTouchAble && !VHUtils::isVisibleInParent(node)) return false;
+  int id = touch->getID();
+  if (m_oneNodeOnce && globalMovingTouchId != -1 && globalMovingTouchId != id) return false;
+  if (m_tracking || m_twoFingerUsed) return false;
+  if (!containsTouchLocation(touch)) return false;
+
+  RefPtr<Node> keep(node);
+  m_trackedTouchId = m_firstTouchId = id;
+  m_secondTouchId = -1;
+  m_tracking = true;
+  m_ignored = false;
+  // A node that shares a touch another node already claimed leaves the
+  // claim to that node.
+  m_ownsGlobalTouch = globalMovingTouchId != id;
+  globalMovingTouchId = id;
+
+  Vec2 world = touch->getLocation();
+  Node* parent = node->getParent();
+  Vec2 local = parent ? parent->convertToNodeSpace(world) : world;
+  m_beginPosition = node->getPosition();
+  m_beginLocation = m_lastLocation = local;
+  m_beginWorld = m_lastWorld = m_turnWorld = world;
+  m_maxWorldDelta = Vec2();
+  m_beginMs = VHUtils::millisecond();
+  m_firstMoveStep = true;
+  m_isClick = true;
+  m_lastDistance = 0;
+  m_lastAngle = 0;
+
+  VHTouchEvent event = makeEvent(touch, local, world);
+  bool accepted = doEventTouchAble(node, &event);
+  if (!accepted || m_ignored) {
+    stopTracking();
+    return accepted;
+  }
+  if (wantsEffect()) setEffect(true);
+  return true;
+}
+
+void VHBase::touchMoved(Touch* touch, Event*) {
+  Node* node = nodeInstance();
+  if (!node || !touch || !m_tracking || touch->getID() != m_trackedTouchId) return;
+  RefPtr<Node> keep(node);
+  TouchSample s = sample(touch);
+
+  if (!m_twoFinger && !m_ignored) {
+    if (m_isClick) {
+      if (m_twoFingerUsed)
+        m_isClick = false;
+      else
+        m_isClick = std::fabs(s.world.x - m_beginWorld.x) < kClickSlop &&
+                    std::fabs(s.world.y - m_beginWorld.y) < kClickSlop;
+    }
+
+    if (m_moveAble) {
+      VHTouchEvent event = makeEvent(touch, s.parent, s.world);
+      float dx = s.world.x - m_lastWorld.x;
+      float dy = s.world.y - m_lastWorld.y;
+      bool right = dx > kDirectionStep ? true : dx < -kDirectionStep ? false : m_lastRight;
+      bool up = dy > kDirectionStep ? true : dy < -kDirectionStep ? false : m_lastUp;
+      if (!m_firstMoveStep && (right != m_lastRight || up != m_lastUp)) m_turnWorld = m_lastWorld;
+      m_lastRight = right;
+      m_lastUp = up;
+      m_firstMoveStep = false;
+
+      if (!m_horizontalMove && !m_verticalMove) {
+        doEventMoving(node, &event);
+      } else {
+        Vec2 target;
+        if (m_relativeMove) {
+          target = node->getPosition();
+          if (m_horizontalMove) target.x += s.parent.x - m_lastLocation.x;
+          if (m_verticalMove) target.y += s.parent.y - m_lastLocation.y;
+        } else {
+          target = m_beginPosition;
+          if (m_horizontalMove) target.x += s.parent.x - m_beginLocation.x;
+          if (m_verticalMove) target.y += s.parent.y - m_beginLocation.y;
+        }
+        const Rect& r = m_moveAbleRect;
+        if (r.size.width != 0 || r.size.height != 0) {
+          target.x = std::fmin(std::fmax(target.x, r.getMinX()), r.getMaxX());
+          target.y = std::fmin(std::fmax(target.y, r.getMinY()), r.getMaxY());
+        }
+        event.location = target;
+        bool go = doEventWillMoveTo(node, &event);
+        if (go && m_moveAble && !m_ignored) {
+          node->setPosition(event.location);
+          doEventMoving(node, &event);
+        }
+      }
+    }
+
+    if (m_clickAble && !m_moveAble && !m_isClick && (m_clickEffect || m_selectedMarker)) setEffect(m_selected);
+  }
+  m_lastLocation = s.parent;
+  m_lastWorld = s.world;
+}
+
+void VHBase::touchEnded(Touch* touch, Event*) {
+  if (!touch || m_ignored || !m_tracking || touch->getID() != m_trackedTouchId) return;
+  handleTouchEnd(touch);
+}
+
+void VHBase::handleTouchEnd(Touch* touch) {
+  Node* node = nodeInstance();
+  if (!node) return;
+  RefPtr<Node> keep(node);
+  if (wantsEffect()) setEffect(m_selected);
+  TouchSample s = sample(touch);
+  VHTouchEvent event = makeEvent(touch, s.parent, s.world);
+
+  bool click = m_clickAble && m_isClick;
+  if (click) {
+    if (!m_twoFingerUsed && isEnabled()) {
+      int64_t now = VHUtils::millisecond();
+      if (now - m_lastClickMs <= getDoubleClickSpeed() && m_onDoubleClick)
+        doEventDblClick(node, &event);
+      else
+        doEventClick(node, &event);
+      m_lastClickMs = now;
+    }
+  } else if (m_moveAble) {
+    doEventMoveEnded(node, &event);
+  }
+
+  stopTracking();
+  doEventTouchEnded(node, &event);
+}
+
+void VHBase::touchCancelled(Touch* touch, Event* event) {
+  Node* node = nodeInstance();
+  if (!node || !touch) return;
+  RefPtr<Node> keep(node);
+  __android_log_print(ANDROID_LOG_DEBUG, kTag, "%s: %s", "touchCancelled", "touch cancelled");
+  TouchSample s = sample(touch);
+  VHTouchEvent record = makeEvent(touch, s.parent, s.world);
+  doEventTouchCancelled(node, &record);
+  touchEnded(touch, event);
+}
+
+// ---- touch control ----
+
+void VHBase::cancelThisTouch(Touch*) {
+  if (wantsEffect()) setEffect(m_selected);
+  m_ignored = true;
+  resetVariable();
+}
+
+void VHBase::endThisTouch(Touch* touch) {
+  Node* node = nodeInstance();
+  m_ignored = true;
+  if (!node || !touch) return;
+  std::string key = VHUtils::stringAddInt("EndTouchId", ++s_endTouchCounter, 0);
+  // The timer dies with the node (its target), so the raw pointers hold.
+  Touch copy = *touch;
+  node->schedule(
+      [this, node, copy](float) mutable {
+        RefPtr<Node> keep(node);
+        m_ignored = false;
+        touchEnded(&copy, nullptr);
+        m_ignored = true;
+      },
+      0, 0, 0, key);
+}
+
+void VHBase::resetVariable() {
+  releaseGlobalTouch();
+  m_tracking = false;
+  m_twoFingerUsed = false;
+  m_twoFinger = false;
+  m_trackedTouchId = -1;
+  m_lastDistance = 0;
+  m_lastAngle = 0;
+}
+
+// ---- two fingers ----
+
+void VHBase::touchesBegan(const std::vector<Touch*>& touches, Event*) {
+  Node* node = nodeInstance();
+  if (!node || !m_tracking || !(m_zoomAble || m_rotateAble) || m_secondTouchId != -1) return;
+  Touch* second = nullptr;
+  for (Touch* t : touches)
+    if (t && t->getID() != m_firstTouchId) {
+      second = t;
+      break;
+    }
+  if (!second) return;
+  m_secondTouchId = second->getID();
+  m_twoFinger = true;
+  m_twoFingerUsed = true;
+  m_isClick = false;
+
+  const engine::Size& size = node->getContentSize();
+  if (m_pinchAboutMidpoint && !node->isIgnoreAnchorPointForPosition() && size.width != 0 && size.height != 0) {
+    // The pivot moves to the fingers' midpoint while the node stays put.
+    Vec2 p1 = node->convertToNodeSpace(m_lastWorld);
+    Vec2 p2 = node->convertToNodeSpace(second->getLocation());
+    Vec2 m = p1 + (p2 - p1) * 0.5f;
+    Vec2 world = node->convertToWorldSpace(m);
+    Node* parent = node->getParent();
+    node->setPosition(parent ? parent->convertToNodeSpace(world) : world);
+    node->setAnchorPoint(Vec2(m.x / size.width, m.y / size.height));
+  }
+}
+
+void VHBase::touchesMoved(const std::vector<Touch*>& touches, Event*) {
+  Node* node = nodeInstance();
+  if (!node || !m_tracking || !m_twoFinger || m_ignored) return;
+  for (Touch* t : touches) {
+    if (!t || t->getID() != m_secondTouchId) continue;
+    Vec2 v = t->getLocation() - m_lastWorld;
+    double d = std::sqrt(double(v.x) * v.x + double(v.y) * v.y);
+    if (m_lastDistance == 0) {
+      m_lastDistance = d;
+      return;
+    }
+    if (m_zoomAble) applyZoom(d);
+    if (m_rotateAble) applyRotation(v);
+    m_lastDistance = d;
+    return;
+  }
+}
+
+void VHBase::applyZoom(double distance) {
+  Node* node = nodeInstance();
+  double width = engine::Director::getInstance()->getWinSize().width;
+  if (!(width > 0)) return;
+  float f = static_cast<float>(1 + 2 * (distance - m_lastDistance) / width);
+  float lo = m_zoomMinScale, hi = m_zoomMaxScale;
+  // Clamps the magnitude and keeps the sign, so a mirrored node stays so.
+  auto clamp = [lo, hi](float s) {
+    if (std::fabs(s) < lo) return std::copysign(lo, s);
+    if (std::fabs(s) > hi) return std::copysign(hi, s);
+    return s;
+  };
+  if (node->getScaleX() == node->getScaleY()) {
+    node->setScale(clamp(f * node->getScale()));
+  } else {
+    node->setScaleX(clamp(node->getScaleX() * f));
+    node->setScaleY(clamp(node->getScaleY() * f));
+  }
+}
+
+void VHBase::applyRotation(const Vec2& v) {
+  // Both fingers on one point give no angle: the step is skipped.
+  if (v.x == 0 && v.y == 0) return;
+  double a = std::atan(std::fabs(v.y) / std::fabs(v.x)) * kDegreesPerRadian;
+  if (v.y > 0 && v.x < 0)
+    a = 180 - a;
+  else if (v.y < 0 && v.x < 0)
+    a = 180 + a;
+  else if (v.x > 0 && v.y < 0)
+    a = 360 - a;
+  if (m_lastAngle == 0) {
+    m_lastAngle = a;
+    return;
+  }
+  Node* node = nodeInstance();
+  double r = node->getRotation() - (a - m_lastAngle);
+  if (r > 360)
+    r -= 360;
+  else if (r < 0)
+    r += 360;
+  node->setRotation(static_cast<float>(r));
+  m_lastAngle = a;
+}
+
+void VHBase::touchesEnded(const std::vector<Touch*>&, Event*) {
+  m_twoFinger = false;
+  m_lastDistance = 0;
+  m_lastAngle = 0;
+}
+
+void VHBase::touchesCancelled(const std::vector<Touch*>& touches, Event* event) {
+  __android_log_print(ANDROID_LOG_DEBUG, kTag, "%s: %s", "touchesCancelled", "touches cancelled");
+  touchesEnded(touches, event);
+}
+
+// ---- pressed look ----
+
+VHBase* VHBase::defaultClickMoveEffect() {
+  m_clickEffect = m_moveEffect = true;
+  m_effectColor = Color3B(166, 166, 166);
+  m_effectColorEnabled = true;
+  m_effectOpacity = 180;
+  m_effectOpacityEnabled = true;
+  return this;
+}
+
+VHBase* VHBase::noClickMoveEffect() {
+  m_clickEffect = m_moveEffect = false;
+  m_effectColor = Color3B::WHITE;
+  m_effectColorEnabled = false;
+  m_effectOpacity = 255;
+  m_effectOpacityEnabled = false;
+  return this;
+}
+
+void VHBase::setSelectedSpriteSuffix(const char* marker, const char* suffix, bool async) {
+  m_selectedMarker = marker;
+  if (suffix) m_selectedSuffix = suffix;
+  m_selectedAsync = async;
+}
+
+void VHBase::setEffect(bool show) {
+  if (m_selectedMarker) {
+    if (show)
+      loadSpriteTextureAddSuffix(m_selectedMarker, m_selectedSuffix.c_str(), m_selectedAsync);
+    else
+      loadSpriteTextureRemoveSuffix(m_selectedMarker, m_selectedAsync);
+  }
+  if (m_effectColorEnabled) setColorAndChildren(show ? m_effectColor : Color3B::WHITE);
+  if (m_effectOpacityEnabled) setOpacityAndChildren(show ? m_effectOpacity : 255);
+}
+
+void VHBase::setIsSelected(bool selected) {
+  m_selected = selected;
+  setEffect(selected);
+  doEventSelected(nodeInstance(), selected);
+}
+
+namespace {
+// Sets a value on the node and, unless its opacity cascade carries it
+// already, on every direct child: mixin children pass it on down through
+// `down`, plain children take it without passing it on.
+template <typename SetDown, typename SetPlain>
+void applyDownTheTree(Node* node, SetDown down, SetPlain plain) {
+  if (!node) return;
+  plain(node);
+  if (node->isCascadeOpacityEnabled()) return;
+  for (Node* child : node->getChildren()) {
+    if (VHBase* base = VHBase::convertToVHBase(child))
+      down(base);
+    else
+      plain(child);
+  }
+}
+}  // namespace
+
+void VHBase::setOpacityAndChildren(uint8_t opacity) {
+  applyDownTheTree(
+      nodeInstance(), [opacity](VHBase* b) { b->setOpacityAndChildren(opacity); },
+      [opacity](Node* n) { n->setOpacity(opacity); });
+}
+
+// The opacity cascade decides for the colour too.
+void VHBase::setColorAndChildren(const Color3B& color) {
+  applyDownTheTree(
+      nodeInstance(), [&color](VHBase* b) { b->setColorAndChildren(color); },
+      [&color](Node* n) { n->setColor(color); });
+}

@@ -1,0 +1,12 @@
+#pragma once
+// Sound files for tests: silent mono 16-bit PCM WAV files of a given length,
+// which the audio engine's libsndfile reads (whatever the file's extension,
+// so a table's ".mp3" names can be served by WAV content).
+#include <string>
+
+namespace carnival::test {
+
+// Writes the file at `path`, creating its folders.
+void writeWav(const std::string& path, double seconds, int rate = 8000);
+
+}  // namespace carnival::test
