@@ -78,6 +78,11 @@ class VHSkeletonAnimation : private VHSkeletonRecordHolder, public skeleton::Ske
   bool initWithData(const skeleton::SkeletonData* data);
   bool initWithFile(const std::string& json, const std::string& atlas, float scale);
   bool initWithFile(const std::string& json, const skeleton::Atlas* atlas, float scale);
+  // For createObject: the file form above.
+  bool init(const std::string& json, const std::string& atlas, float scale) {
+    return initWithFile(json, atlas, scale);
+  }
+  using SkeletonNode::init;
 
   VHSkeletonAnimation();
   ~VHSkeletonAnimation() override;
