@@ -182,7 +182,10 @@ class VHSkeletonAnimation : private VHSkeletonRecordHolder, public skeleton::Ske
   // and pictures are not copied. Null when no copy can be made.
   VHBase* clone(bool withBehaviour, bool withPlainChildren) override;
   // A copy over the same data, without children; it keeps that data alive
-  // as this node does.
+  // as this node does (a record is shared; data this node read for itself
+  // is taken from the cache by the recorded paths). Only a copy of a node
+  // over borrowed data, or over data read with the caller's atlas, borrows
+  // it too: the caller keeps that data alive for the copy as well.
   virtual VHSkeletonAnimation* cloneWithSkeletonData(bool copyProperties, bool withBehaviour);
   void loadSpriteTextureAddSuffix(const char* marker, const char* suffix, bool async) override {}
   void loadSpriteTextureRemoveSuffix(const char* marker, bool async) override {}
