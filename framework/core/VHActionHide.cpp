@@ -14,6 +14,6 @@ void VHActionHide::update(float) {
   if (m_node) m_node->setVisible(false);
 }
 
-VHActionHide* VHActionHide::clone() const { return create(m_node); }
+VHActionHide* VHActionHide::clone() const { return create(m_node.get()); }
 
-engine::ActionInstant* VHActionHide::reverse() const { return VHActionShow::create(m_node); }
+engine::ActionInstant* VHActionHide::reverse() const { return VHActionShow::create(m_node.get()); }

@@ -14,6 +14,6 @@ void VHActionShow::update(float) {
   if (m_node) m_node->setVisible(true);
 }
 
-VHActionShow* VHActionShow::clone() const { return create(m_node); }
+VHActionShow* VHActionShow::clone() const { return create(m_node.get()); }
 
-engine::ActionInstant* VHActionShow::reverse() const { return VHActionHide::create(m_node); }
+engine::ActionInstant* VHActionShow::reverse() const { return VHActionHide::create(m_node.get()); }

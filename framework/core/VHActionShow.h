@@ -1,7 +1,9 @@
 #pragma once
 // Shows a given node when its sequence reaches it, whatever node runs the
-// sequence. The node is not retained: it must outlive the action's run.
+// sequence. The action retains the node, so a node that goes away before
+// the sequence reaches the action cannot be touched after its end.
 #include "engine/ActionInstant.h"
+#include "engine/Node.h"
 
 class VHActionShow : public engine::ActionInstant {
  public:
@@ -14,5 +16,5 @@ class VHActionShow : public engine::ActionInstant {
   engine::ActionInstant* reverse() const override;
 
  private:
-  engine::Node* m_node = nullptr;
+  engine::RefPtr<engine::Node> m_node;
 };

@@ -37,6 +37,16 @@ TEST_F(InstantActionTest, HideActsOnItsOwnNodeWhateverNodeRunsTheSequence) {
   EXPECT_TRUE(runner->isVisible());
 }
 
+TEST_F(InstantActionTest, ShownOrHiddenNodeMayGoAwayBeforeTheSequenceReachesIt) {
+  TouchNode* runner = addTouchNode(Vec2());
+  TouchNode* other = addTouchNode(Vec2(300, 0));
+  runner->runAction(engine::Sequence::create(engine::DelayTime::create(0.2f), VHActionHide::create(other),
+                                             VHActionShow::create(other)));
+  other->removeFromParent();
+  step(20);  // under ASan a freed node would be reported here
+  EXPECT_EQ(runner->getNumberOfRunningActions(), 0u);
+}
+
 TEST_F(InstantActionTest, EachActionItsCloneAndItsReverseDoRealWork) {
   struct Case {
     const char* what;
