@@ -191,26 +191,24 @@ void VHButton::setTitle(const char* text) {
   m_titleLabel->setVisible(!value.empty());
 }
 
-void VHButton::setTitle(const char* text, const char* fontFile, float size, const engine::Color3B& color) {
-  if (m_titleLabel) return;
-  engine::Label* label = engine::Label::createWithTTF(text ? text : "", fontFile ? fontFile : "", size);
+void VHButton::addFontedTitle(engine::Label* label, const char* font, const engine::Color3B& color) {
   if (!label) {
-    __android_log_print(ANDROID_LOG_WARN, kTag, "VHButton: no title font '%s'", fontFile ? fontFile : "");
+    __android_log_print(ANDROID_LOG_WARN, kTag, "VHButton: no title font '%s'", font ? font : "");
     return;
   }
   label->setTextColor(engine::Color4B(color, 255));
   addTitleLabel(label);
 }
 
+void VHButton::setTitle(const char* text, const char* fontFile, float size, const engine::Color3B& color) {
+  if (m_titleLabel) return;
+  addFontedTitle(engine::Label::createWithTTF(text ? text : "", fontFile ? fontFile : "", size), fontFile, color);
+}
+
 void VHButton::setTitleSystemFont(const char* text, const char* fontName, float size, const engine::Color3B& color) {
   if (m_titleLabel) return;
-  engine::Label* label = engine::Label::createWithSystemFont(text ? text : "", fontName ? fontName : "", size);
-  if (!label) {
-    __android_log_print(ANDROID_LOG_WARN, kTag, "VHButton: no title font '%s'", fontName ? fontName : "");
-    return;
-  }
-  label->setTextColor(engine::Color4B(color, 255));
-  addTitleLabel(label);
+  addFontedTitle(engine::Label::createWithSystemFont(text ? text : "", fontName ? fontName : "", size), fontName,
+                 color);
 }
 
 void VHButton::setTitleFont(const char* fontFile) {

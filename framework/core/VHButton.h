@@ -114,6 +114,8 @@ class VHButton : public VHSpriteImageView {
  private:
   // Centred, in the protected node at z-order 1.
   void addTitleLabel(engine::Label* label);
+  // With the opaque text colour; a null label (unreadable font) is logged.
+  void addFontedTitle(engine::Label* label, const char* font, const engine::Color3B& color);
   void runPressSquash();
   void runScaleSteps(int tag, const float* factors, const float* durations, int count, bool thenIdle);
 

@@ -5,6 +5,8 @@
 // it can be made without its picture and loaded later, at once or in the
 // background, unloaded again (the placeholder "base/none.png" stands in),
 // and switched to file-name variants for its pressed and disabled looks.
+// It may carry a protected node, drawn above its own picture and below its
+// children of z-order 0 and more (VHProtectedNodeOwner.h).
 //
 // Ownership and lifetime:
 // - The texture is the engine sprite's (retained); the protected node is
