@@ -17,6 +17,7 @@ constexpr const char* kMaskUniform = "u_mask";
 struct VHSpriteShader::Entry {
   std::string fragment;
   engine::Ref* program = nullptr;  // retained, held for the rest of the run
+  bool failed = false;              // did not compile or link: not tried again
 };
 
 std::map<std::string, VHSpriteShader::Entry>* VHSpriteShader::s_glProgramCache = nullptr;
@@ -48,7 +49,7 @@ const char* VHSpriteShader::getShaderSource(const char* name) {
 
 engine::GLProgram* VHSpriteShader::build(Entry& entry) {
   if (!entry.program) {
-    if (!engine::GLContext::isCurrent()) return nullptr;  // the source waits
+    if (entry.failed || !engine::GLContext::isCurrent()) return nullptr;  // the source waits
     // Sprites hand over vertices already in world space: the standard
     // vertex shader with the projection alone. Attribute locations and the
     // standard uniforms are the engine's.
@@ -57,7 +58,11 @@ engine::GLProgram* VHSpriteShader::build(Entry& entry) {
     size_t at = vertex.find(mvp);
     if (at != std::string::npos) vertex.replace(at, mvp.size(), "u_PMatrix");
     engine::GLProgram* program = engine::GLProgram::createWithByteArrays(vertex, entry.fragment);
-    if (!program) return nullptr;
+    if (!program) {
+      // The engine has logged why; the same source would fail again.
+      entry.failed = true;
+      return nullptr;
+    }
     program->retain();
     entry.program = program;
   }
@@ -90,8 +95,10 @@ bool VHSpriteShader::attachShader() {
   if (!engine::GLContext::isCurrent()) return true;  // waits for the first draw
   engine::GLProgram* program = addShader(getShaderName(), getShaderFrag());
   if (!program) {
+    // Logged once per sprite; the program's own failure once per shader.
+    if (!m_shaderFailed)
+      __android_log_print(ANDROID_LOG_ERROR, kTag, "VHSpriteShader: shader '%s' cannot be built", getShaderName());
     m_shaderFailed = true;
-    __android_log_print(ANDROID_LOG_ERROR, kTag, "VHSpriteShader: shader '%s' cannot be built", getShaderName());
     return false;
   }
   bool fresh = program != m_shaderProgram;

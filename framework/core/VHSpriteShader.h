@@ -9,7 +9,7 @@
 // held by the cache for the rest of the run. Without a context (logic
 // tests, or before the engine draws) the look-ups answer null and the
 // sources wait. A source that does not compile or link is logged (by the
-// engine's program) and answers null; it is tried again on the next use.
+// engine's program) and answers null from then on.
 //
 // The sprite: a framework sprite drawn through the fragment shader its
 // subclass names. The program is attached when the engine initialises the
@@ -42,8 +42,8 @@ class VHSpriteShader : public VHSpriteBlendEquation {
  public:
   // ---- the program cache ----
   // The cached program of `name`, registering `fragmentSource` when the
-  // name is new. Null while it cannot be built yet, or when it fails to
-  // compile.
+  // name is new. Null while it cannot be built yet, or when it failed to
+  // compile or link.
   static engine::GLProgram* addShader(const char* name, const char* fragmentSource);
   // The program of a registered name (built now when it can be), else null.
   static engine::GLProgram* getShader(const char* name);
