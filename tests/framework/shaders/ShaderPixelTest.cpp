@@ -80,9 +80,14 @@ TEST_F(ShaderPixels, MaskBlendsFollowTheirFormulas) {
     VHSpriteShader* sprite = blend.make(file.c_str());
     ASSERT_NE(sprite, nullptr) << blend.name;
     sprite->setMaskTexture(maskTexture());
+    // The vertex colour multiplies every result.
+    sprite->setColor(engine::Color3B(200, 255, 128));
+    const Rgba v = reference::of(engine::Color4B(200, 255, 128, 255));
     std::vector<engine::Color4B> expected;
-    for (size_t i = 0; i < texels.size(); ++i)
-      expected.push_back(reference::toBytes(blend.formula(reference::of(texels[i]), reference::of(mask[i]))));
+    for (size_t i = 0; i < texels.size(); ++i) {
+      Rgba c = blend.formula(reference::of(texels[i]), reference::of(mask[i]));
+      expected.push_back(reference::toBytes(Rgba{c.r * v.r, c.g * v.g, c.b * v.b, c.a * v.a}));
+    }
     expectPixels(drawn(sprite), expected, blend.name);
   }
 }
