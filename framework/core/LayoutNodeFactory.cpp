@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "android/log.h"
+#include "engine/TextureCache.h"
 #include "framework/core/VHSkeletonAnimation.h"
 #include "framework/core/VHSkeletonDataCache.h"
 
@@ -45,7 +46,13 @@ engine::Node* makeScrollLayer(bool) { return engine::Layer::create(); }
 
 bool loadSpriteFile(engine::Node* node, const std::string& file) {
   auto* sprite = dynamic_cast<engine::Sprite*>(node);
-  return sprite && sprite->initWithFile(file);
+  if (!sprite) return false;
+  // A texture swap keeps what the reader already set (flips, blend).
+  engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage(file);
+  if (!texture) return false;
+  sprite->setTexture(texture);
+  sprite->setTextureRect(engine::Rect(0, 0, texture->getContentSize().width, texture->getContentSize().height));
+  return true;
 }
 
 void setImageViewSize(engine::Node* imageView, const engine::Size& size) { imageView->setContentSize(size); }

@@ -208,6 +208,8 @@ VHActionTimeline* VHActionTimeline::clone() const {
 }
 
 bool VHActionTimeline::isDone() const {
+  // A copy that was never played (an unknown section) has nothing to do.
+  if (m_generation == 0) return true;
   return !isPlaying() && m_time >= m_endFrame * kFrameInterval - 1e-9;
 }
 

@@ -10,7 +10,8 @@
 // target set, every track drives that target instead.
 //
 // A clone played through to its end without looping is done, and the
-// engine takes it off its node. The animation target is not retained.
+// engine takes it off its node; so is one that was never played (an
+// unknown section name). The animation target is not retained.
 #include <functional>
 #include <string>
 
