@@ -9,6 +9,19 @@ enum Trim { kWhole = 0, kTracksOnly = 1, kFramesOnly = 2 };
 
 bool hasName(const char* name) { return name && *name; }
 
+// Runs the copy on its node, reports it, and plays the section (or, without
+// a name, the whole timeline from frame 0).
+VHActionTimeline* runAndPlay(VHActionTimeline* copy, engine::Node* runner, const char* name, bool loop,
+                             const VHLayerJson::StartedCallback& onStarted) {
+  runner->runAction(copy);
+  if (onStarted) onStarted(copy);
+  if (hasName(name))
+    copy->play(name, loop);
+  else
+    copy->gotoFrameAndPlay(0, loop);
+  return copy;
+}
+
 }  // namespace
 
 VHActionTimeline* VHLayerJson2x::startCopy(const char* name, bool stopFirst, bool loop, engine::Node* target,
@@ -26,13 +39,7 @@ VHActionTimeline* VHLayerJson2x::startCopy(const char* name, bool stopFirst, boo
     copy->setAnimationTarget(target);
     runner = target;
   }
-  runner->runAction(copy);
-  if (onStarted) onStarted(copy);
-  if (hasName(name))
-    copy->play(name, loop);
-  else
-    copy->gotoFrameAndPlay(0, loop);
-  return copy;
+  return runAndPlay(copy, runner, name, loop, onStarted);
 }
 
 VHActionTimeline* VHLayerJson2x::playAllAnimation(bool stopFirst, bool loop, engine::Node* target,
@@ -71,13 +78,7 @@ VHActionTimeline* VHLayerJson2x::playAnimationRelative(engine::Node* target, con
   if (hasName(name)) copy->removeOtherAnimationTimeline(name, true);
   copy->setAnimationTarget(target);
   copy->setPositionFrameRelative(target);
-  target->runAction(copy);
-  if (onStarted) onStarted(copy);
-  if (hasName(name))
-    copy->play(name, loop);
-  else
-    copy->gotoFrameAndPlay(0, loop);
-  return copy;
+  return runAndPlay(copy, target, name, loop, onStarted);
 }
 
 void VHLayerJson2x::stopAllAnimation() { stopAllActionsByTag(VHActionTimeline::kLayoutTimelineTag); }
