@@ -3,6 +3,7 @@
 // (found through a search path into the scratch folder), a journal of
 // callbacks, and a fresh key, audio and bridge state for every test. Input
 // goes through the director's dispatcher (support/Input.h).
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,14 @@
 
 class VHButton;
 class VHLayer;
+
+namespace engine {
+// Readable failures for points and rectangles.
+inline void PrintTo(const Vec2& p, std::ostream* os) { *os << "(" << p.x << ", " << p.y << ")"; }
+inline void PrintTo(const Rect& r, std::ostream* os) {
+  *os << "(" << r.origin.x << ", " << r.origin.y << ", " << r.size.width << " x " << r.size.height << ")";
+}
+}  // namespace engine
 
 namespace carnival::test {
 
