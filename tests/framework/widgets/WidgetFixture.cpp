@@ -1,11 +1,13 @@
 #include "WidgetFixture.h"
 
 #include <filesystem>
+#include <fstream>
+#include <map>
 
 #include "bridge/VHUtils.h"
 #include "engine/Clock.h"
 #include "engine/GLView.h"
-#include "engine/Image.h"
+#include "engine/StbCodec.h"
 #include "engine/TextureCache.h"
 #include "framework/core/VHButton.h"
 #include "framework/core/VHLayer.h"
@@ -33,12 +35,19 @@ void WidgetFixture::TearDown() {
 }
 
 void WidgetFixture::picture(const std::string& name, int w, int h) {
+  // Encoded once per size and written plainly: the engine's own save syncs
+  // every file to disk, which is slow and proves nothing here.
+  static std::map<std::pair<int, int>, std::vector<uint8_t>> encoded;
+  std::vector<uint8_t>& png = encoded[{w, h}];
+  if (png.empty()) {
+    std::vector<uint8_t> pixels(static_cast<size_t>(w) * h * 4, 0xC0);
+    ASSERT_TRUE(engine::stb::encodePng(png, pixels.data(), w, h, 4));
+  }
   std::string path = m_pictures + name;
   std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-  std::vector<uint8_t> pixels(static_cast<size_t>(w) * h * 4, 0xC0);
-  engine::Image image;
-  ASSERT_TRUE(image.initWithRawData(pixels.data(), pixels.size(), w, h, true, true));
-  ASSERT_TRUE(image.saveToFile(path, false)) << path;
+  std::ofstream out(path, std::ios::binary);
+  out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+  ASSERT_TRUE(out.good()) << path;
 }
 
 VHLayer* WidgetFixture::panel(const engine::Size& size, const engine::Vec2& corner) {
