@@ -138,6 +138,7 @@ TEST_F(ModalDialogTest, ClosesByButtonBackKeyOrOutsideTapThenHidesAndRemovesItse
   for (const Case& c : cases) {
     QBModalDialog* d = nullptr;
     d = dialog(content(c.closeTag, [&d] { d->close(-1); }));
+    engine::RefPtr<QBModalDialog> keep(d);  // to look at it after it left
     d->setClickOutsideClose(c.clickOutside);
     d->show(QBModalDialogAnimationBackOut);
     through(0.5);
