@@ -21,12 +21,18 @@
 #include <string>
 #include <vector>
 
+#include "engine/Action.h"
 #include "engine/Color.h"
 #include "engine/Geometry.h"
+#include "engine/Ref.h"
+#include "engine/Value.h"
 
 namespace engine {
+class Image;
 class Node;
+class RenderTexture;
 class Scene;
+class Texture2D;
 class TransitionScene;
 }
 
@@ -44,6 +50,14 @@ enum VHAlignment : int {
 
 // A permission number agreed with the Java side.
 using AndroidPermission = int;
+
+// Where an interstitial ad shows; sent to the Java side as its number.
+enum VHChartboostLocation : int {
+  VHChartboostLocationPhotoClose = 0,  // closing the scene base's photo view
+  VHChartboostLocationPlayButton = 1,  // the play button, and the start-up
+  VHChartboostLocationResume = 2,      // back from the background
+  VHChartboostLocationHub = 3,         // entering the hub
+};
 
 class VHUtils {
  public:
@@ -99,6 +113,229 @@ class VHUtils {
   static bool s_isCaptureScreen;
   static bool s_isCaptureScreenFrameSize;
   static engine::Vec2 s_isCaptureScreenOffset;
+
+  // ===================================================== platform services
+  // (VHUtilsServices.cpp) Each service packs its arguments into one
+  // parameter text and sends one action code. Texts are built to their full
+  // length; a free-text part never carries its message's field separator
+  // (it is stripped, with one log line), so later fields cannot shift.
+  // Cached replies are asked for again while they are empty.
+
+  // ---- ads ----
+  // Stores y as the last banner y (even with ads disabled), then sends 12
+  // with positions and sizes converted to screen pixels; negative positions
+  // and sizes not above zero go unchanged, as codes for the Java side. Ends
+  // the app before start().
+  static void showAds(const char* unitId, char sizeCode, int x, int y, int w, int h,
+                      VHAlignment alignment = VHAlignmentOffset, const engine::Vec2& extra = engine::Vec2());
+  static void hideAds();
+  static bool isAdsVisible();
+  static bool isAdsReallyVisible();
+  static int getAdsLastPosY();
+  static void setAdsDisabled(bool disabled);
+  static bool isAdsDisabled();
+  // The banner size in design units; (0, 0) when the reply has no ",".
+  static engine::Size getAdsSize(char sizeCode);
+  // Sends 31 unless ads are disabled.
+  static void showChartboost(VHChartboostLocation location);
+  // Counts calls across all locations; shows on the `every`-th call or when
+  // forced, and then restarts the count.
+  static void showChartboost(int every, bool force, bool force2, VHChartboostLocation location);
+  static void showChartboostOnAppStartup(bool skip, bool force, bool force2, int every);
+  static void showChartboostOnAppResume(bool force, bool force2, int every);
+  // The first press after install never shows an interstitial; presses
+  // within 3000 ms of the last allowed one do nothing.
+  static void showChartboostOnPlayButton(bool unused, bool force, bool force2, int every);
+  static bool isInterstitialReady(VHChartboostLocation location);
+  static void showTovraCrossInterstitial();
+  static void prepareAdsFullScreen(const char* text);
+  static void showAdsFullScreen();
+  static void setChartboostParentControlEnabled();
+  static void showFeedList(float x, float y, float w, float h);
+  static void hideFeedList();
+
+  // ---- cross-promotion ----
+  static void updateMoreGameData(const char* folder, bool flag, const char* appId);
+  static void showMoreGameButton(int x, int y, int w, int h, const char* a, const char* b, VHAlignment alignment,
+                                 char c);
+  // x and y are scaled as sizes; each alignment must be 1 or 2, or nothing
+  // is sent.
+  static void showMoreGameButtonNew(int x, int y, int hAlign, int vAlign, bool flag);
+  static void hideMoreGameButton();
+  static void setMoreGameFolder(const char* text);
+  static void showMoreGameDialog(const char* a, const char* b);
+  static void setMoreGameDialogClickCallbackEnabled(bool enabled);
+  // The Java side then reports its more-games events (callbacks 68 to 70).
+  static void setMoreGameEventCallbackEnabled();
+  // False only for the reply "0".
+  static bool isMoreGameEnabled();
+
+  // ---- rating ----
+  static void callRating(bool userInitiated, const char* a, const char* b, const char* c, bool flag);
+  static void checkRatingOnStartup(const char* a, const char* b, const char* c, bool flag);
+  static void promptForRating(const char* a, const char* b, const char* c, bool flag);
+  static void firstTimeRating(const char* a, const char* b, const char* c);
+  static void setRateClickCallbackEnabled(bool enabled);
+
+  // ---- analytics ----
+  // The values are texts ended by a null pointer.
+  static void umengEvent(const char* name, ...);
+  static void umengEvent0(const char* name);
+  static void umengEvent1(const char* name, const char* value);
+
+  // ---- sharing, e-mail, web and dialogs ----
+  static void openURL(const char* url, bool flag);
+  // A null URL opens the publisher's page (a build setting).
+  static void openAlbumPage(const char* url);
+  static void sendEMail(const char* recipient, const char* subject, const char* body, const char* attachment);
+  static void facebookUploadPhoto(const char* photoPath, const char* text, const char* appId);
+  static void sharePhoto(const char* photoPath, const char* text, const char* appId);
+  static void richSharePhoto(const char* photoPath, const char* text, const char* a, const char* b);
+  static void showAwardDialog(const char* a, const char* b);
+  static void showForParentDialog(const char* a, const char* b);
+  static void showVerificationDialog(int n);
+  // Empties the reply slot: a callback stored before is dropped.
+  static void showMessage(const char* text);
+  static void showMessage(const char* title, const char* text);
+  // The answer reaches `callback` (stored in the one reply slot).
+  static void showMessageYesNo(const char* text, int tag, ActionCallback callback);
+  static void showMessageYesNo(const char* title, const char* text, int tag, ActionCallback callback);
+  static void showMessage3Button(const char* text, int tag, ActionCallback callback);
+  // Null button2 / button3 are left out; a null title leaves a leading "|".
+  static void showMessage3Button(const char* title, const char* text, const char* button1, const char* button2,
+                                 const char* button3, int tag, ActionCallback callback);
+
+  // ---- photos, camera and video ----
+  static void showARCamera(int arg, const char* text, bool f1, bool f2, bool f3, bool f4, ActionCallback callback,
+                           bool f5, const char* mode);
+  static void selectPhotoFromDeviceAlbum(int arg, ActionCallback callback, bool flag);
+  static void selectPhotoFromDeviceCamera(int arg, ActionCallback callback, bool flag);
+  // Rectangles in design units become "x,y,w,h" in screen pixels (origin
+  // without viewport offset).
+  static void playVideo(const char* path, ActionCallback callback, const char* skipImage,
+                        const engine::Rect& skipRect, const engine::Rect& videoRect);
+
+  // ---- notifications, voice, haptics ----
+  static void talkingStartRecord(float a, float b, float c, bool flag, float d, int arg, ActionCallback callback);
+  static void talkingStopRecord();
+  static void talkingStartPlayLast(float value, int arg, ActionCallback callback);
+  static void talkingStopPlaying(bool flag);
+  static void clearAllLocalNotifications();
+  static void addLocalNotification(const char* text, float seconds, bool flag, const char* text2);
+  static void playVibrateEffect();
+  static void playUIImpactFeedback(int n);
+
+  // ---- device facts ----
+  static std::string getDeviceType();
+  static bool isIPhone5();
+  static bool isSmallScreen();
+  static bool isLowPerformanceDevice();
+  static bool isIosLowPerformanceDevice();
+  static bool isIosLowPerformanceDeviceIPad2();
+  static bool isIosLowPerformanceDeviceIPad2Mini1();
+  static int getDeviceOSVersion();
+  static std::string getDeviceOrientation();
+  static std::string getStatusBarOrientation();
+  static bool isIosRetina();
+  static int getIOSDisplayScaleTimes();
+  static std::string getSystemLanguage();
+  static std::string getDeviceOSFullname();
+  static std::string getAnalyticsDeviceType();
+  static std::string getLocalizedString(const char* key);
+  // 0 for an empty reply.
+  static int64_t getSystemUptime();
+  // True when the Java side handled the key (the reply begins with "1").
+  static bool backPressed();
+  static bool isNetworkAvailable();
+  static bool isWifiNetworkAvailable();
+  // The Java side's temporary folder, as it comes (it ends with "/").
+  static std::string getTemporaryFolderPath();
+  static std::string getPlatformStoreName();
+  static std::string getTovraChannel();
+  // The base id plus the suffix of the distribution channel, not twice.
+  static std::string getFullPackageName(const char* basePackage);
+
+  // ---- permissions ----
+  // The reverse of permission2Str; a piece that is not a number reads 0.
+  static std::vector<AndroidPermission> str2Permission(const std::string& text);
+  static bool hasAndroidPermission(const std::vector<AndroidPermission>& permissions);
+  static bool hasAndroidPermission(AndroidPermission permission);
+  // Replaces permissionListCache; the result comes back as callback 6002.
+  static void requestAndroidPermission(const std::vector<AndroidPermission>& permissions);
+  static void requestAndroidPermission(AndroidPermission permission);
+
+  // ---- first-run and version flags ----
+  static bool isFirstRunAfterInstall();
+  static bool isInstallRun();
+  static bool isUseNewAndroidAdRule();
+  static void setTovraNativeAndroidVersion(int version);
+
+  // Back to the state at load: ads flags, banner y, counter, cached replies
+  // and device tests, and the kept screenshot. Tests only.
+  static void resetServicesForTests();
+
+  // =========================================================== screenshots
+  // (VHUtilsScreenshot.cpp) One last screenshot per process: a kept image
+  // (the bridge holds one reference) with its texture under "_K_VH_SC" in
+  // the texture cache, or an adopted image file with its cached texture.
+  // Every capture or adoption drops what was kept. The returned textures
+  // belong to the texture cache. Engine thread only.
+  static constexpr const char* kScreenShotTextureKey = "_K_VH_SC";
+
+  // Draws `node` into an off-screen picture of `rect` (the visible area when
+  // its width is 0); with frameSize at the device's pixel size. The node is
+  // re-anchored, moved and scaled for the drawing and put back afterwards.
+  // Null for a null node or an empty picture.
+  static engine::Texture2D* captureScreen(engine::Node* node, const engine::Rect& rect, bool frameSize);
+  static engine::Texture2D* captureScreen(engine::Node* node, bool frameSize);
+  // Adopts what `rt` has drawn (the renderer is not flushed here).
+  static engine::Texture2D* captureScreenFromRender(engine::RenderTexture* rt);
+  // Adopts an image file; null (nothing kept) when it can't be loaded.
+  static engine::Texture2D* captureScreenFromFile(const char* path);
+  static engine::Texture2D* getLastScreenShotTexture();
+  static engine::Image* getLastScreenShotImage();
+  static void releaseLastScreenShot();
+  // Writes the kept screenshot (JPEG by a ".jpg" path; without alpha when
+  // jpg is set). Unblending works on a copy: the kept image stays as it was.
+  // Answers whether the file was written.
+  static bool saveLastScreenShot(const char* path, bool jpg, bool unblendAlpha);
+  // Into the Java side's temporary folder as "screenshot.jpg"/".png"; the
+  // path, or empty when nothing was written (or the folder is unusable).
+  static std::string saveLastScreenShot(bool jpg, bool unblendAlpha);
+  // Into the album folder the Java side names, as <album><time>.jpg/.png;
+  // actions 17 (the path) and 34 follow only a successful write.
+  static bool saveLastScreenShotToSystemAlbum(const char* albumName, bool jpg, bool unblendAlpha);
+
+  // ======================================================= Bézier paths
+  // (VHUtilsBezier.cpp) Property lists of cubic Bézier curves: "points"
+  // holds "anchor|incoming|outgoing" position texts, "curves" index lists
+  // into "points". Indices outside "points" (and moves that would need the
+  // record before the first) are skipped with one log line per file.
+  struct BezierPoint {
+    engine::Vec2 anchor;
+    engine::Vec2 incoming;
+    engine::Vec2 outgoing;
+  };
+  using BezierCurves = std::vector<std::vector<BezierPoint>>;
+  using BezierPointLists = std::vector<std::vector<engine::Vec2>>;
+  // The lists hold the actions; run a curve's list as one sequence.
+  using BezierActionLists = std::vector<std::vector<engine::RefPtr<engine::FiniteTimeAction>>>;
+
+  // Each curve as its records, in index order. Empty for a missing file.
+  static BezierCurves preReadBezierPlist(const char* path);
+  static BezierCurves preReadBezierPlist(const engine::ValueMap& plist);
+  // Each curve sampled about every `spacing` units, ending on its last anchor.
+  static BezierPointLists readBezierPonitsFromPlist(const char* path, int spacing, int samples);
+  static BezierPointLists readBezierPonitsFromPlist(const engine::ValueMap& plist, int spacing, int samples);
+  // Each curve as a placement and one absolute Bézier move per index after
+  // the first; with closeLoop the last move returns to the first record.
+  static BezierActionLists readBezierActionPlist(const char* path, float segmentDuration, bool closeLoop);
+  static BezierActionLists readBezierActionPlist(const engine::ValueMap& plist, float segmentDuration,
+                                                 bool closeLoop);
+  // Appends points of one segment about every `spacing` units (its length
+  // estimated with `samples` steps), without its end point.
+  static void getPointVector(std::vector<engine::Vec2>& out, const engine::Vec2& p0, const engine::Vec2& p1,
+                             const engine::Vec2& p2, const engine::Vec2& p3, int spacing, int samples);
 
   // ---------------------------------------------------------- time, random
   // Wall-clock milliseconds (the engine clock).

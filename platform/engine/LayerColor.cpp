@@ -1,6 +1,7 @@
 #include "engine/LayerColor.h"
 
 #include "engine/Director.h"
+#include "engine/Renderer.h"
 
 namespace engine {
 
@@ -37,6 +38,20 @@ std::array<Vec2, 4> LayerColor::getSquareVertices() const {
 std::array<Color4F, 4> LayerColor::getSquareColors() const {
   Color4F c(m_displayedColor, m_displayedOpacity / 255.0f);
   return {c, c, c, c};
+}
+
+void LayerColor::draw(Renderer* renderer, const Mat4& transform, uint32_t flags) {
+  if (!renderer || m_contentSize.width <= 0 || m_contentSize.height <= 0) return;
+  std::array<Vec2, 4> vertices = getSquareVertices();
+  std::array<Color4F, 4> colours = getSquareColors();
+  V3F_C4B_T2F* corners[4] = {&m_quad.bl, &m_quad.br, &m_quad.tl, &m_quad.tr};
+  for (size_t i = 0; i < 4; ++i) {
+    corners[i]->vertices = Vec3(vertices[i].x, vertices[i].y, 0);
+    corners[i]->colors = Color4B(colours[i]);
+    corners[i]->texCoords = Tex2F();
+  }
+  m_command.init(m_globalZOrder, nullptr, nullptr, m_blendFunc, &m_quad, 1, transform, flags);
+  renderer->addCommand(&m_command);
 }
 
 }  // namespace engine

@@ -11,6 +11,8 @@
 
 #include "engine/Color.h"
 #include "engine/Layer.h"
+#include "engine/RenderCommand.h"
+#include "engine/VertexTypes.h"
 
 namespace engine {
 
@@ -38,11 +40,17 @@ class LayerColor : public Layer {
   std::array<Vec2, 4> getSquareVertices() const;
   virtual std::array<Color4F, 4> getSquareColors() const;
 
-  // Drawing comes with the renderer; until then the layer draws nothing.
-  void draw(Renderer* renderer, const Mat4& transform, uint32_t flags) override {}
+  // Queues the quad, untextured (the renderer's white texture), with the
+  // renderer's default program and the layer's blend function.
+  void draw(Renderer* renderer, const Mat4& transform, uint32_t flags) override;
 
  protected:
   BlendFunc m_blendFunc = BlendFunc::ALPHA_NON_PREMULTIPLIED;
+
+ private:
+  // Read when the renderer executes the command, so they live in the layer.
+  V3F_C4B_T2F_Quad m_quad;
+  QuadCommand m_command;
 };
 
 }  // namespace engine

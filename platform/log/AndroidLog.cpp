@@ -14,6 +14,10 @@ std::mutex& mutex() {
 }
 bool g_capturing = false;
 int g_threshold = ANDROID_LOG_UNKNOWN;
+std::function<void(const Entry&)>& sink() {
+  static std::function<void(const Entry&)> s;
+  return s;
+}
 std::vector<Entry>& store() {
   static std::vector<Entry> entries;
   return entries;
@@ -37,6 +41,7 @@ void write(int prio, const char* tag, const std::string& text) {
     std::fprintf(stderr, "%s/%s: %s\n", letter(prio), tag ? tag : "", text.c_str());
   }
   if (g_capturing) store().push_back({prio, tag ? tag : "", text});
+  if (sink()) sink()({prio, tag ? tag : "", text});
 }
 
 void startCapture() {
@@ -72,6 +77,10 @@ bool contains(const std::string& tag, const std::string& text) { return countCon
 void setStderrThreshold(int priority) {
   std::lock_guard<std::mutex> lock(mutex());
   g_threshold = priority;
+}
+void setSink(std::function<void(const Entry&)> receiver) {
+  std::lock_guard<std::mutex> lock(mutex());
+  sink() = std::move(receiver);
 }
 
 }  // namespace platform::log
