@@ -183,6 +183,7 @@ TEST_F(ScrollFixture, TheFixedBackgroundStaysStillAndTheOtherScrolls) {
   Node* other = Node::create();
   view->getProtectedNode()->addChild(other, 0, 7);
   VHSprite* moving = VHSprite::create(picture(100, 50).c_str(), true);
+  engine::RefPtr<Node> keep(moving);
   view->setBackground(moving, 10, 20);
   view->lockLayerJsonBackground();
   view->setPositionX(-150);

@@ -174,3 +174,25 @@ TEST_F(ScrollFixture, RefillingWithItsOwnListKeepsTheItems) {
 
 }  // namespace
 }  // namespace carnival::test
+
+namespace carnival::test {
+namespace {
+
+TEST_F(ScrollFixture, ItemScrollPositionsStayWithinTheBounds) {
+  const std::vector<float> ten(10, 100);
+  VHHScrollLayer* row = horizontalView(ten, engine::Rect(0, 0, 400, 300));
+  VHVScrollLayer* column = verticalView(ten, engine::Rect(0, 0, 300, 400));
+  struct Case {
+    int index;
+    float x, y;
+  } table[] = {{-1, 0, 0}, {2, -300, 300}, {9, -600, 600}};
+  for (const Case& c : table) {
+    EXPECT_FLOAT_EQ(row->getItemScrollPosition(c.index), c.x) << c.index;
+    EXPECT_FLOAT_EQ(column->getItemScrollPosition(c.index), c.y) << c.index;
+  }
+  EXPECT_EQ(row->getLastPagePosition(), engine::Vec2(-600, 0));
+  EXPECT_EQ(column->getLastPagePosition(), engine::Vec2(0, 600));
+}
+
+}  // namespace
+}  // namespace carnival::test

@@ -57,7 +57,8 @@ TEST_F(ScrollFixture, PausingAgainCancelsAResumeStillWaiting) {
   EXPECT_FALSE(view->isEnabled());
 }
 
-class LazyFixture : public ScrollFixture {
+// Lazy pictures load on the texture cache's worker thread.
+class LazyPagesThread : public ScrollFixture {
  protected:
   // Sixteen lazy items of 100 in a paged view of 400: four pages.
   VHHScrollLayer* lazyView() {
@@ -80,7 +81,7 @@ class LazyFixture : public ScrollFixture {
   }
 };
 
-TEST_F(LazyFixture, PicturesLoadAsTheirPageComesNear) {
+TEST_F(LazyPagesThread, PicturesLoadAsTheirPageComesNear) {
   VHHScrollLayer* view = lazyView();
   // On stage: the first page and its neighbour.
   EXPECT_EQ(states(view), "vvvvvvvv--------");
@@ -94,7 +95,7 @@ TEST_F(LazyFixture, PicturesLoadAsTheirPageComesNear) {
   EXPECT_EQ(states(view), "hhhhvvvvhhhhhhhh");
 }
 
-TEST_F(LazyFixture, AFreeViewLoadsThePageAFlickRestsOn) {
+TEST_F(LazyPagesThread, AFreeViewLoadsThePageAFlickRestsOn) {
   VHHScrollLayer* view = lazyView();
   view->setPaged(false);
   // 60 px in 100 ms throws 120 px further: the rest point lies on page

@@ -1,6 +1,7 @@
 #include "ScrollFixture.h"
 
 #include "engine/FileUtils.h"
+#include "engine/TextureCache.h"
 #include "framework/core/VHBase.h"
 #include "framework/core/VHSprite.h"
 #include "support/PictureFiles.h"
@@ -19,6 +20,10 @@ void ScrollFixture::SetUp() {
 }
 
 void ScrollFixture::TearDown() {
+  // Lazy pictures load in the background and hold their sprite until the
+  // load reports.
+  engine::TextureCache::getInstance()->waitForLoader();
+  step();
   EngineFixture::TearDown();
   VHBase::globalMovingTouchId = -1;
 }
@@ -56,20 +61,21 @@ void ScrollFixture::fill(VHScrollLayer* view, bool horizontal, const std::vector
   view->setOnScrollStoped([this](VHScrollLayer*) { ++stops; });
 }
 
-VHHScrollLayer* ScrollFixture::horizontalView(const std::vector<float>& widths, const Rect& viewRect, float spacing,
-                                              bool lazy) {
-  VHHScrollLayer* view = VHHScrollLayer::create();
-  fill(view, true, widths, viewRect, spacing, lazy);
+VHScrollLayer* ScrollFixture::staged(VHScrollLayer* view, const std::vector<float>& extents, const Rect& viewRect,
+                                     float spacing, bool lazy) {
+  fill(view, view->isHScrollbox(), extents, viewRect, spacing, lazy);
   m_scene->addChild(view);
   return view;
 }
 
+VHHScrollLayer* ScrollFixture::horizontalView(const std::vector<float>& widths, const Rect& viewRect, float spacing,
+                                              bool lazy) {
+  return static_cast<VHHScrollLayer*>(staged(VHHScrollLayer::create(), widths, viewRect, spacing, lazy));
+}
+
 VHVScrollLayer* ScrollFixture::verticalView(const std::vector<float>& heights, const Rect& viewRect, float spacing,
                                             bool lazy) {
-  VHVScrollLayer* view = VHVScrollLayer::create();
-  fill(view, false, heights, viewRect, spacing, lazy);
-  m_scene->addChild(view);
-  return view;
+  return static_cast<VHVScrollLayer*>(staged(VHVScrollLayer::create(), heights, viewRect, spacing, lazy));
 }
 
 void ScrollFixture::dragBy(const Vec2& from, const Vec2& by, int moves) {

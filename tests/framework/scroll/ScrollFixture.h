@@ -41,6 +41,9 @@ class ScrollFixture : public EngineFixture {
 
   // Drags from `from` by `by` in `moves` even moves, a frame after each.
   void dragBy(const engine::Vec2& from, const engine::Vec2& by, int moves);
+  // Fills `view` and puts it on stage.
+  VHScrollLayer* staged(VHScrollLayer* view, const std::vector<float>& extents, const engine::Rect& viewRect,
+                        float spacing, bool lazy);
   // The view's coordinate along its axis.
   static float along(VHScrollLayer* view);
 
