@@ -160,7 +160,9 @@ TEST_F(SpriteLoadingTest, BackgroundLoadThreadKeepsARemovedSpriteAliveUntilItRep
     scene()->addChild(sprite);
     sprite->loadSpriteTexture(true);
     sprite->removeFromParent();
-    step();  // the frame's pool drain
+    // Only the pool drain, not a frame: a frame could already run the
+    // worker's report and rightly let the sprite go.
+    engine::AutoreleasePool::current().clear();
     EXPECT_FALSE(gone);
     finishBackgroundLoads();
     // Success and failure both let go: nothing leaks.
