@@ -37,11 +37,6 @@ VHLayerJson* VHLayerJson::create(const std::string& fileName) {
   return layer;
 }
 
-VHLayerJson* createJson1xReader() {
-  __android_log_print(ANDROID_LOG_ERROR, kTag, "layout format 1.x is not supported");
-  return nullptr;
-}
-
 // ---- JSON access ----
 
 std::string VHLayerJson::readJsonFileData(const std::string& fileName) {
