@@ -83,7 +83,8 @@ class VHLayerJson1x : public VHLayerJson {
   // frames. `durationInOut` grows to the last frame's time.
   engine::Action* readJsonNodeAnimation(engine::Node* node, const Json& entry, bool loop, float unitTime,
                                         float& durationInOut);
-  // One eased step of `duration` seconds towards the frame's values.
+  // One step of `duration` seconds towards the frame's values, eased by its
+  // "tweenType".
   engine::ActionInterval* readJsonNodeAnimationFrame(engine::Node* node, const Json& frame, float duration);
   // The engine ease of a "tweenType" around `step` (the step itself when
   // linear).

@@ -73,11 +73,16 @@ engine::ActionInterval* VHLayerJson1x::readJsonNodeAnimationFrame(engine::Node* 
   }
   const engine::Vec2 position(frame.getFloat("positionx", 0) + offset.x, frame.getFloat("positiony", 0) + offset.y);
   const uint8_t opacity = static_cast<uint8_t>(std::clamp(frame.getInt("opacity", 255), 0, 255));
-  engine::ActionInterval* step = engine::Spawn::create(
-      engine::MoveTo::create(duration, position), engine::RotateTo::create(duration, frame.getFloat("rotation", 0)),
-      engine::ScaleTo::create(duration, frame.getFloat("scalex", 1), frame.getFloat("scaley", 1)),
-      engine::FadeTo::create(duration, opacity));
-  return easeByTweenType(step, frame.getInt("tweenType", 0));
+  // Each part carries the ease itself: the four share one duration, so this
+  // is the eased step, and an ease that overshoots (back, elastic) reaches
+  // its parts instead of ending them early inside the spawn.
+  const int tweenType = frame.getInt("tweenType", 0);
+  return engine::Spawn::create(
+      easeByTweenType(engine::MoveTo::create(duration, position), tweenType),
+      easeByTweenType(engine::RotateTo::create(duration, frame.getFloat("rotation", 0)), tweenType),
+      easeByTweenType(engine::ScaleTo::create(duration, frame.getFloat("scalex", 1), frame.getFloat("scaley", 1)),
+                      tweenType),
+      easeByTweenType(engine::FadeTo::create(duration, opacity), tweenType));
 }
 
 engine::ActionInterval* VHLayerJson1x::easeByTweenType(engine::ActionInterval* step, int tweenType) {

@@ -1,0 +1,76 @@
+// The 1.x preload scan: what a layout file will need, as the preloader
+// reads it on a worker, without building anything.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "Layout1xFixture.h"
+#include "engine/FileUtils.h"
+
+using layout1xtest::kFolder;
+using layout1xtest::Layout1xFixture;
+
+namespace {
+
+class Layout1xPreloadTest : public Layout1xFixture {
+ protected:
+  PreloadJsonResourceInfo scan(const std::string& file) {
+    PreloadJsonResourceInfo info;
+    info.task.file = file;
+    bool flag = false;
+    std::unique_ptr<skeleton::Json> json = VHLayerJson::readJsonFromFile(file, flag);
+    EXPECT_NE(json, nullptr) << file;
+    VHLayerJson1x::parseJsonPreloadRoot(&info, json.get());
+    return info;
+  }
+};
+
+const std::string kHeroJson = "tests/fixtures/skeleton/hero.json";
+const std::string kHeroAtlas = "tests/fixtures/skeleton/hero.atlas";
+
+TEST_F(Layout1xPreloadTest, SheetModeCountsOnlyTheSheetsPicturesAndTheSkeletons) {
+  PreloadJsonResourceInfo info = scan(std::string(kFolder) + "main.json");
+  // Pictures of widgets are frame names; a skeleton nested in a skeleton
+  // counts as well; the widget without an atlas does not.
+  EXPECT_EQ(info.textures, (std::set<std::string>{std::string(kFolder) + "sheet.png"}));
+  EXPECT_EQ(info.skeletons, (std::map<std::string, std::string>{
+                                {kHeroJson, kHeroAtlas},
+                                {"tests/fixtures/skeleton/square.json", "tests/fixtures/skeleton/square.atlas"}}));
+  EXPECT_TRUE(info.nestedLayouts.empty());
+}
+
+TEST_F(Layout1xPreloadTest, FileModeCountsTheWidgetsPicturesThatExist) {
+  // The atlas pages exist here, so the atlas scan adds them too.
+  putFile("tests/fixtures/skeleton/hero.png", "");
+  files->setSearchPaths({scratch(), kFolder, ""});
+  PreloadJsonResourceInfo info = scan(std::string(kFolder) + "files.json");
+  // "pics/none.png" (pressed) does not exist; the font's page stands in for
+  // the ".fnt".
+  EXPECT_EQ(info.textures, (std::set<std::string>{"digits.png", "pics/blue.png", "pics/red.png",
+                                                  "tests/fixtures/skeleton/hero.png"}));
+  EXPECT_EQ(info.skeletons, (std::map<std::string, std::string>{{kHeroJson, kHeroAtlas}}))
+      << "the first atlas stored for a skeleton file stays";
+}
+
+TEST_F(Layout1xPreloadTest, OddDocumentsScanWithoutHarm) {
+  const char* documents[] = {
+      "{}",
+      R"({"textures": ["a.plist"], "texturesPng": [], "widgetTree": 3})",
+      R"({"widgetTree": {"classname": "QBSpineView", "options": {"customProperty": "[1]"}}})",
+      R"({"widgetTree": {"classname": "ImageView", "options": {"fileNameData": "pics/red.png"}}})",
+  };
+  for (const char* text : documents) {
+    SCOPED_TRACE(text);
+    std::unique_ptr<skeleton::Json> json = skeleton::Json::parse(text);
+    ASSERT_NE(json, nullptr);
+    PreloadJsonResourceInfo info;
+    VHLayerJson1x::parseJsonPreloadRoot(&info, json.get());
+    EXPECT_TRUE(info.textures.empty());
+    EXPECT_TRUE(info.skeletons.empty());
+  }
+  VHLayerJson1x::parseJsonPreloadRoot(nullptr, nullptr);
+}
+
+}  // namespace
