@@ -202,11 +202,8 @@ TEST_F(PreloaderThreads, ManyLayoutsQueuedInOneFrameAllComplete) {
   EXPECT_EQ(record("skeleton/hero.json")->getReferenceCount(), 1u);
 }
 
-// ---- the atlas scan (any thread; here on the test's own) ----
-
-class PreloaderAtlasScan : public PreloaderFixture {};
-
-TEST_F(PreloaderAtlasScan, FindsEveryPageWhoseImageExists) {
+// The atlas scan runs on the workers; here on the test's own thread.
+TEST_F(PreloaderThreads, AtlasScanFindsEveryPageWhoseImageExists) {
   putPicture("atlas/one.png", 4, 4);
   putPicture("atlas/two.png", 4, 4);
   struct Case {
