@@ -2,10 +2,8 @@
 
 #include <utility>
 
-#include "bridge/VHUtils.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
-#include "engine/FileUtils.h"
 #include "engine/Scheduler.h"
 #include "engine/TextureCache.h"
 #include "framework/core/VHSkeletonData.h"
@@ -24,34 +22,7 @@ void post(const char* name, void* userData) {
 
 }  // namespace
 
-// ---- the atlas scan ---------------------------------------------------------
-
-bool parseAtlasFile(const std::string& atlasFile, PreloadJsonResourceInfo* info) {
-  engine::FileUtils* files = engine::FileUtils::getInstance();
-  if (!info || atlasFile.empty() || !files->isFileExist(atlasFile)) return true;
-  const std::string content = files->getStringFromFile(atlasFile);
-  const std::string folder = VHUtils::getFilePath(atlasFile.c_str());
-
-  // A page name is a non-empty line at the start of the file or after an
-  // empty line. The first line and a last line without a line feed are
-  // pages like any other: atlases are written both ways.
-  bool previousEmpty = true;
-  size_t start = 0;
-  while (start < content.size()) {
-    size_t end = content.find('\n', start);
-    if (end == std::string::npos) end = content.size();
-    std::string line = content.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (!line.empty() && previousEmpty) {
-      std::string page = folder + line;
-      if (files->isFileExist(page)) info->textures.insert(page);
-    }
-    previousEmpty = line.empty();
-    start = end + 1;
-  }
-  return true;
-}
-
+// The scan lives with the layout readers, which run it from their own scans.
 bool VHLayerJsonPreload::parseAtlasFile(const std::string& atlas, PreloadJsonResourceInfo* info) {
   return ::parseAtlasFile(atlas, info);
 }
