@@ -104,6 +104,14 @@ void preload(const char* file) {
   director->getEventDispatcher()->removeEventListener(listener);
 }
 
+// The preload of the layout from an empty texture cache; the emptying is not timed.
+void preloadCold(benchmark::State& state) {
+  state.PauseTiming();
+  engine::TextureCache::getInstance()->removeAllTextures();
+  state.ResumeTiming();
+  preload(kLayout);
+}
+
 void BM_RapidJsonParse(benchmark::State& state) {
   const std::string path = folder() + kLayout;
   for (auto _ : state) {
@@ -119,10 +127,7 @@ BENCHMARK(BM_RapidJsonParse)->Unit(benchmark::kMicrosecond);
 void BM_Preload(benchmark::State& state) {
   folder();
   for (auto _ : state) {
-    state.PauseTiming();
-    engine::TextureCache::getInstance()->removeAllTextures();
-    state.ResumeTiming();
-    preload(kLayout);
+    preloadCold(state);
   }
 }
 BENCHMARK(BM_Preload)->Unit(benchmark::kMicrosecond)->UseRealTime();
@@ -130,10 +135,7 @@ BENCHMARK(BM_Preload)->Unit(benchmark::kMicrosecond)->UseRealTime();
 void BM_PreloadAndBuild(benchmark::State& state) {
   folder();
   for (auto _ : state) {
-    state.PauseTiming();
-    engine::TextureCache::getInstance()->removeAllTextures();
-    state.ResumeTiming();
-    preload(kLayout);
+    preloadCold(state);
     engine::RefPtr<VHLayerJson> layout(VHLayerJson::create(kLayout));
     if (!layout || layout->getSubNodeCount() < 299) state.SkipWithError("layout not built");
     state.PauseTiming();
