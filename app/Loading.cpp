@@ -35,7 +35,7 @@ void fadeTo(engine::Node* node) {
 // can be built: an empty backdrop, so the switch still ends and the back key
 // comes on again.
 engine::Node* createEmptySceneNode() {
-  return engine::LayerColor::create(engine::Color4B(48, 48, 64, 255));
+  return engine::LayerColor::create(Loading::kEmptySceneColor);
 }
 
 // The factory's layer, or null (one log line) when it cannot build it.

@@ -20,6 +20,7 @@
 
 #include "app/AppLayer.h"
 #include "app/GameNumber.h"
+#include "engine/Color.h"
 
 namespace engine {
 class EventListenerCustom;
@@ -46,6 +47,8 @@ class Loading : public AppLayer {
   static constexpr const char* kLayoutAnimation = "aniLoading";
   static constexpr const char* kStartEvent = "AsyncPreloadStartNotification";
   static constexpr const char* kCompleteEvent = "AsyncPreloadCompleteNotification";
+  // The backdrop of the stand-in shown when no scene can be built.
+  static constexpr engine::Color4B kEmptySceneColor{48, 48, 64, 255};
 
   // The only switching call scenes use. Null when a switch is already under
   // way (one log line) or the loading layer cannot be built.
