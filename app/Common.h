@@ -15,9 +15,7 @@
 #include "app/GameNumber.h"
 #include "engine/Geometry.h"
 
-#if CARNIVAL_WITH_PLATFORM_SERVICES
 #include "bridge/VHUtils.h"
-#endif
 
 class Common : public CommonSound {
  public:
@@ -70,7 +68,6 @@ class Common : public CommonSound {
   static void showHuaweiSignInButton();
   static void hideHuaweiSignInButton();
 
-#if CARNIVAL_WITH_PLATFORM_SERVICES
   // ---- ads and interstitials ----
   // The banner's size in design units.
   static engine::Size getAdsSize();
@@ -82,7 +79,6 @@ class Common : public CommonSound {
   static void showChartBoostOnPlayButton(bool flag);
   // Whether the new Android ad rule applies (never on the "HUAWEI" channel).
   static bool IsNewAndroidAdRule();
-#endif
 
   // Filled on the first name look-up, never changed afterwards.
   static std::map<GameNumber, std::string> s_gameNamesMap;

@@ -1,5 +1,5 @@
 // The ad and interstitial wrappers of Common over the bridge's platform
-// services. Built with CARNIVAL_WITH_PLATFORM_SERVICES.
+// services.
 #include <string>
 
 #include "android/log.h"

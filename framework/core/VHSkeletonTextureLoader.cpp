@@ -76,6 +76,11 @@ void VHSkeletonTextureLoader::loadPage(skeleton::AtlasPage& page, const std::str
   if (!texture) return;
   texture->retain();
   page.texture = texture;
+  // The atlas names how its pages are sampled.
+  if (page.magFilter == skeleton::AtlasFilter::Nearest)
+    texture->setAliasTexParameters();
+  else
+    texture->setAntiAliasTexParameters();
   if (page.width <= 0 || page.height <= 0) {
     page.width = texture->getPixelsWide();
     page.height = texture->getPixelsHigh();

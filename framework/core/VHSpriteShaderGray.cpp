@@ -2,6 +2,7 @@
 
 #include "engine/GLProgramCache.h"
 #include "engine/GLProgramState.h"
+#include "engine/InitCreate.h"
 #include "engine/Sprite.h"
 #include "framework/core/VHSpriteShader.h"
 
@@ -14,6 +15,16 @@ void main() {
   gl_FragColor = vec4(g, g, g, c.a);
 }
 )";
+
+VHSpriteShaderGray* VHSpriteShaderGray::create(const char* file) {
+  return engine::createInitialised<VHSpriteShaderGray>([&](VHSpriteShaderGray* s) {
+    if (!s->initWithFile(file, true)) return false;
+    s->onInit();
+    return true;
+  });
+}
+
+void VHSpriteShaderGray::onInit() { setGrayEnabled(true, true); }
 
 engine::GLProgram* VHSpriteShaderGray::getShader() { return VHSpriteShader::addShader("gray", vhshader_sprite_gray_frag); }
 

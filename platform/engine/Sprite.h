@@ -69,7 +69,8 @@ class Sprite : public Node {
   void setFlippedY(bool flipped) override;
   bool isFlippedX() const { return m_flippedX; }
   bool isFlippedY() const { return m_flippedY; }
-  void setBlendFunc(const BlendFunc& blend) { m_blendFunc = blend; }
+  // Virtual: framework pictures that draw through an inner node pass it on.
+  virtual void setBlendFunc(const BlendFunc& blend) { m_blendFunc = blend; }
   const BlendFunc& getBlendFunc() const { return m_blendFunc; }
   void setGLProgramState(GLProgramState* state) { m_programState = state; }
   // The sprite's state; made on the default sprite program when there is a

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "app/Common.h"
+#include "config/CommonTemplate.h"
+#include "config/ConfigDataTemplate.h"
 #include "support/JavaSideFixture.h"
 
 namespace {
@@ -51,6 +53,46 @@ TEST_F(CommonBridge, SignInButtonShowsAndHides) {
   for (const auto& call : calls) {
     EXPECT_EQ(call.form, java::FakeJavaSide::Form::VOID);
     EXPECT_EQ(call.text, "");
+  }
+}
+
+}  // namespace
+
+namespace {
+
+class CommonAdsTest : public carnival::test::JavaSideFixture {
+ protected:
+  void SetUp() override {
+    JavaSideFixture::SetUp();
+    VHUtils::resetForTests();
+    VHUtils::resetServicesForTests();
+    VHUtils::start();  // the banner refuses to show before the bridge has started
+  }
+  void TearDown() override {
+    VHUtils::resetServicesForTests();
+    VHUtils::resetForTests();
+    JavaSideFixture::TearDown();
+  }
+};
+
+TEST_F(CommonAdsTest, BannerGoesTopOrBottomWithTheTablesUnitAndRepeatsItsLastPlace) {
+  const std::string unit = ConfigDataTemplate<CommonTemplate>::find("Google:GOOGLE_ADS_ID")->value;
+  struct Step {
+    const char* what;
+    void (*run)();
+    const char* y;
+  } steps[] = {
+      {"top", [] { Common::showAds(true); }, "-1"},
+      {"again where it was", [] { Common::showAds(); }, "-1"},
+      {"bottom", [] { Common::showAds(false); }, "-2"},
+      {"again where it was", [] { Common::showAds(); }, "-2"},
+  };
+  for (const Step& s : steps) {
+    javaSide().clearCalls();
+    s.run();
+    const auto calls = javaSide().callsWithCode(12);
+    ASSERT_EQ(calls.size(), 1u) << s.what;
+    EXPECT_EQ(calls[0].text, std::string("5,-2,") + s.y + ",0,0," + unit + ",0,0") << s.what;
   }
 }
 
