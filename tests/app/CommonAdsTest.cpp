@@ -1,5 +1,6 @@
-// The ad and interstitial wrappers of Common over the bridge's services:
-// what reaches the Java side for the banner, its size and the interstitials.
+// The ad and interstitial wrappers of Common over the bridge's services
+// (the banner's placement is tested beside the other bridge helpers): the
+// banner's size, the interstitials and the new ad rule.
 #include <gtest/gtest.h>
 
 #include "app/Common.h"
@@ -19,31 +20,6 @@ class CommonAds : public carnival::test::JavaSideFixture {
     javaSide().clearCalls();
   }
 };
-
-TEST_F(CommonAds, TheBannerGoesTopOrBottomCentredWithTheUnitIdOfThePlatformTable) {
-  struct Case {
-    bool top;
-    const char* text;
-  };
-  const Case cases[] = {
-      {true, "5,-2,-1,0,0,ca-app-pub-5091473628305517/2083941562,0,0"},
-      {false, "5,-2,-2,0,0,ca-app-pub-5091473628305517/2083941562,0,0"},
-  };
-  files->setSearchPaths({"resources/"});
-  for (const Case& c : cases) {
-    javaSide().clearCalls();
-    Common::showAds(c.top);
-    const auto calls = javaSide().callsWithCode(12);
-    ASSERT_EQ(calls.size(), 1u);
-    EXPECT_EQ(calls[0].text, c.text);
-    EXPECT_EQ(VHUtils::getAdsLastPosY(), c.top ? -1 : -2);
-    // Without an argument the banner goes where it was last placed.
-    javaSide().clearCalls();
-    Common::showAds();
-    ASSERT_EQ(javaSide().callsWithCode(12).size(), 1u);
-    EXPECT_EQ(javaSide().callsWithCode(12)[0].text, c.text);
-  }
-}
 
 TEST_F(CommonAds, TheBannerSizeComesInDesignUnitsForSizeCodeFive) {
   javaSide().setReply(102, "{320,50}");
