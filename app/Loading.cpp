@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "android/log.h"
-#include "app/AppBackKey.h"
+#include "framework/widgets/QBToolbar.h"
 #include "app/Common.h"
 #include "app/PLoader.h"
 #include "app/WhiteSideBars.h"
@@ -131,13 +131,13 @@ Loading* Loading::gotoScene(GameNumber game, void* userData) {
 
 Loading* Loading::gotoPhase(GameNumber game, void* userData, Phase phase) {
   s_isLoading = true;
-  AppBackKey::setBackKeyEnabled(false);
+  QBToolbar::setBackKeyEnabled(false);
   Loading* layer = create(game, userData, phase);
   if (!layer) {
     // Nothing will go on: leave the switch as if it had not started.
     __android_log_print(ANDROID_LOG_ERROR, kTag, "loading layer for scene %d failed to initialise", number(game));
     s_isLoading = false;
-    AppBackKey::setBackKeyEnabled(true);
+    QBToolbar::setBackKeyEnabled(true);
     return nullptr;
   }
   fadeTo(layer);
@@ -177,7 +177,7 @@ Loading::~Loading() {
 }
 
 bool Loading::init(GameNumber game, void* userData, Phase phase) {
-  if (!AppLayer::init()) return false;
+  if (!VHLayer::init()) return false;
   m_gameNumber = game;
   m_userData = userData;
   m_phase = phase;
@@ -212,7 +212,7 @@ void Loading::buildLoadingLayout() {
 }
 
 void Loading::onEnterTransitionDidFinish() {
-  AppLayer::onEnterTransitionDidFinish();
+  VHLayer::onEnterTransitionDidFinish();
   if (countsAsMiniGame(m_gameNumber)) {
     ++s_intoMiniGameCount;
     VHUtils::showTovraCrossInterstitial();
@@ -229,7 +229,7 @@ void Loading::onEnterTransitionDidFinish() {
 
 void Loading::onExit() {
   removePreloadListeners();
-  AppLayer::onExit();
+  VHLayer::onExit();
 }
 
 void Loading::doLoading() {
@@ -319,7 +319,7 @@ void Loading::createAndShowNextScene() {
 
 void Loading::showNextScene(engine::Node* node) {
   s_isLoading = false;
-  AppBackKey::setBackKeyEnabled(true);
+  QBToolbar::setBackKeyEnabled(true);
   fadeTo(node);
   if (node == m_nextNode) m_nextNode = nullptr;
   node->release();

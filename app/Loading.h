@@ -18,7 +18,7 @@
 #include <array>
 #include <cstdint>
 
-#include "app/AppLayer.h"
+#include "framework/core/VHLayer.h"
 #include "app/GameNumber.h"
 #include "engine/Color.h"
 
@@ -28,7 +28,7 @@ class Node;
 class Scene;
 }  // namespace engine
 
-class Loading : public AppLayer {
+class Loading : public VHLayer {
  public:
   enum Phase : int32_t {
     kPhaseSlideIn = 0,  // style 3 only, not selectable
@@ -64,7 +64,7 @@ class Loading : public AppLayer {
   static GameNumber resolveGameNumber(GameNumber gameNumber);
 
   static Loading* create(GameNumber gameNumber, void* userData, Phase phase);
-  using AppLayer::init;
+  using VHLayer::init;
   bool init(GameNumber gameNumber, void* userData, Phase phase);
   ~Loading() override;
 

@@ -1,7 +1,7 @@
 #include "app/PBase.h"
 
 #include "android/log.h"
-#include "app/AppBackKey.h"
+#include "framework/widgets/QBToolbar.h"
 #include "app/Common.h"
 #include "app/Loading.h"
 #include "app/WhiteSideBars.h"
@@ -63,7 +63,7 @@ void PBase::initSceneJson(const char* file) {
 // ---------------------------------------------------------------- initialiser
 
 bool PBase::init() {
-  if (!AppLayer::init()) return false;
+  if (!VHLayer::init()) return false;
   VHUtils::randomize();
   engine::Director* director = engine::Director::getInstance();
   winSize = director->getWinSize();
@@ -77,8 +77,8 @@ bool PBase::init() {
   }
   frameRect = engine::Rect(frameOrigin.x, frameOrigin.y, frameSize.width, frameSize.height);
 
-  for (AppLayer** layer : {&uiLayer, &uiLayer2}) {
-    *layer = engine::createObject<AppLayer>();
+  for (VHLayer** layer : {&uiLayer, &uiLayer2}) {
+    *layer = VHLayer::create();
     if (!*layer) return false;
     (*layer)->saveCurrentPosition();
     addChild(*layer, kUiLayerZOrder);
@@ -104,7 +104,7 @@ bool PBase::init() {
       };
       break;
   }
-  if (engine::Node* backKey = AppBackKey::createBackKey(onBack)) addChild(backKey);
+  if (engine::Node* backKey = QBToolbar::createBackKey(onBack)) addChild(backKey);
   initCommonButtons();
   return true;
 }
@@ -131,7 +131,7 @@ void PBase::homeAction() {
 // ---------------------------------------------------------------- stage
 
 void PBase::onEnter() {
-  AppLayer::onEnter();
+  VHLayer::onEnter();
   rateClosedListener = engine::Director::getInstance()->getEventDispatcher()->addCustomEventListener(
       kRateClosedEvent, [this](engine::EventCustom*) { on5StarsRateClosed(); });
 }
@@ -161,7 +161,7 @@ void PBase::playBackgroundMusic() {
 }
 
 void PBase::onEnterTransitionDidFinish() {
-  AppLayer::onEnterTransitionDidFinish();
+  VHLayer::onEnterTransitionDidFinish();
   playBackgroundMusic();
   if (static_cast<int>(getGameNumber()) > 14 && adBanner) Common::showAds(false);
   runAction(engine::Sequence::create(engine::DelayTime::create(0.1f), engine::CallFunc::create([] {
@@ -176,7 +176,7 @@ void PBase::onExit() {
     engine::Director::getInstance()->getEventDispatcher()->removeEventListener(rateClosedListener);
     rateClosedListener = nullptr;
   }
-  AppLayer::onExit();
+  VHLayer::onExit();
   VHUtils::hideAds();
 }
 

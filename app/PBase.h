@@ -18,7 +18,7 @@
 #include <functional>
 #include <new>
 
-#include "app/AppLayer.h"
+#include "framework/core/VHLayer.h"
 #include "app/GameNumber.h"
 #include "engine/Geometry.h"
 
@@ -44,7 +44,7 @@ enum _eButtonActionType : int {
   kButtonFadeIn = 2,
 };
 
-class PBase : public AppLayer {
+class PBase : public VHLayer {
  public:
   static constexpr float kFrameWidth = 1363;
   static constexpr float kFrameHeight = 768;
@@ -129,8 +129,8 @@ class PBase : public AppLayer {
   engine::Rect frameRect;
   engine::Vec2 frameOrigin;
   StarBar* starBar = nullptr;
-  AppLayer* uiLayer = nullptr;
-  AppLayer* uiLayer2 = nullptr;
+  VHLayer* uiLayer = nullptr;
+  VHLayer* uiLayer2 = nullptr;
   float noOperationInterval = 0;
   std::function<void()> noOperationCallback;
   engine::Node* touchCatcherBack = nullptr;

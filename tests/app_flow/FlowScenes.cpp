@@ -15,7 +15,7 @@ Probe& probe() {
 void resetProbe() { probe() = Probe(); }
 
 bool FlowScene::init(GameNumber number, void* data) {
-  if (!AppLayer::init()) return false;
+  if (!VHLayer::init()) return false;
   if (number == GameNumber::P025) return false;
   game = number;
   userData = data;

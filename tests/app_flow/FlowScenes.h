@@ -6,7 +6,7 @@
 // Numbers 2 to 7 stay unregistered.
 #include <map>
 
-#include "app/AppLayer.h"
+#include "framework/core/VHLayer.h"
 #include "app/GameNumber.h"
 
 namespace flow {
@@ -29,9 +29,9 @@ Probe& probe();
 void resetProbe();
 
 // A registered test scene: a full-window layer that knows its number.
-class FlowScene : public AppLayer {
+class FlowScene : public VHLayer {
  public:
-  using AppLayer::init;
+  using VHLayer::init;
   bool init(GameNumber game, void* userData);
   GameNumber game = GameNumber::P014;
   void* userData = nullptr;

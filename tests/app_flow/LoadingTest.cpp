@@ -20,7 +20,7 @@ TEST_F(Loads, ASwitchFadesToTheLoadingSceneWaitsForThePreloadsAndShowsTheSceneOn
   Loading* loading = Loading::gotoScene(GameNumber::P001, &marker);
   ASSERT_NE(loading, nullptr);
   EXPECT_TRUE(Loading::s_isLoading);
-  EXPECT_FALSE(AppBackKey::isBackKeyEnabled());
+  EXPECT_FALSE(QBToolbar::s_backKeyEnabled);
   ASSERT_EQ(javaSide().callsWithCode(20).size(), 1u);  // the cross-promotion button hides
 
   untilFadedIn();
@@ -50,7 +50,7 @@ TEST_F(Loads, ASwitchFadesToTheLoadingSceneWaitsForThePreloadsAndShowsTheSceneOn
   EXPECT_EQ(shownScene()->game, GameNumber::P001);
   EXPECT_EQ(probe().built[GameNumber::P001], 1);
   EXPECT_FALSE(Loading::s_isLoading);
-  EXPECT_TRUE(AppBackKey::isBackKeyEnabled());
+  EXPECT_TRUE(QBToolbar::s_backKeyEnabled);
 }
 
 TEST_F(Loads, TheWatchdogGoesOnAtTheTenthSecondWithoutACompletionAndALateOneChangesNothing) {
@@ -172,7 +172,7 @@ TEST_F(Loads, UnregisteredAndFailingScenesOpenTheHub) {
     EXPECT_EQ(shownScene()->game, GameNumber::P014);
     EXPECT_EQ(probe().built[GameNumber::P014], 1);
     EXPECT_FALSE(Loading::s_isLoading);
-    EXPECT_TRUE(AppBackKey::isBackKeyEnabled());
+    EXPECT_TRUE(QBToolbar::s_backKeyEnabled);
   }
 }
 

@@ -100,7 +100,7 @@ TEST_F(Base, TheBackKeyOfEachKindOfScene) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.scene);
     Loading::resetForTests();
-    AppBackKey::resetForTests();
+    QBToolbar::resetKeyStateForTests();
     javaSide().clearCalls();
     PBase* scene = c.scene == 3    ? static_cast<PBase*>(show<BaseScene<GameNumber::P003>>())
                    : c.scene == 14 ? static_cast<PBase*>(show<BaseScene<GameNumber::P014>>())

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "FlowScenes.h"
-#include "app/AppBackKey.h"
+#include "framework/widgets/QBToolbar.h"
 #include "app/Loading.h"
 #include "bridge/VHUtils.h"
 #include "engine/Director.h"
@@ -23,7 +23,7 @@ class SceneFlowFixture : public carnival::test::JavaSideFixture {
     JavaSideFixture::SetUp();
     resetProbe();
     Loading::resetForTests();
-    AppBackKey::resetForTests();
+    QBToolbar::resetKeyStateForTests();
     VHUtils::resetForTests();
     VHUtils::resetServicesForTests();
     engine::Scene* first = engine::Scene::create();
