@@ -146,6 +146,5 @@ class VHLayerJson : public engine::Layer {
   std::vector<engine::RefPtr<engine::Node>> m_nodes;
 };
 
-// The format 1.x reader's empty layout, or null while that reader is not
-// built (one log line).
+// The format 1.x reader's empty layout (VHLayerJson1x.cpp).
 VHLayerJson* createJson1xReader();

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "framework/core/VHLayerJson.h"
+#include "framework/core/VHLayerJson1x.h"
 #include "framework/core/VHLayerJson2x.h"
 #include "framework/core/VHLayerJsonPreload.h"
 
@@ -11,7 +12,9 @@ void VHLayerJsonPreload::scanLayoutFile(const std::string& file, PreloadJsonReso
   bool flag = false;
   std::unique_ptr<VHLayerJson::Json> root = VHLayerJson::readJsonFromFile(file, flag);  // logs what fails
   if (!root) return;
-  // Format 1.x scans to nothing until its reader is here.
-  if (!VHLayerJson::isJson1x(root.get())) VHLayerJson2x::parseJsonPreloadRoot(info, root.get());
+  if (VHLayerJson::isJson1x(root.get()))
+    VHLayerJson1x::parseJsonPreloadRoot(info, root.get());
+  else
+    VHLayerJson2x::parseJsonPreloadRoot(info, root.get());
   VHLayerJson::disposeJson(root, flag);
 }

@@ -250,8 +250,7 @@ TEST_F(LayoutFilesTest, UnreadableFilesGiveNullWithOneLogLine) {
     const char* file;
     const char* logged;
   };
-  for (const Case& c : {Case{"none.json", "not found"}, Case{"broken.json", "broken.json"},
-                        Case{"old.json", "format 1.x"}}) {
+  for (const Case& c : {Case{"none.json", "not found"}, Case{"broken.json", "broken.json"}}) {
     SCOPED_TRACE(c.file);
     platform::log::clearCapture();
     EXPECT_EQ(VHLayerJson::create(c.file), nullptr);

@@ -8,6 +8,7 @@
 
 #include "Layout1xFixture.h"
 #include "engine/FileUtils.h"
+#include "framework/core/VHLayerJsonPreload.h"
 
 using layout1xtest::kFolder;
 using layout1xtest::Layout1xFixture;
@@ -52,6 +53,16 @@ TEST_F(Layout1xPreloadTest, FileModeCountsTheWidgetsPicturesThatExist) {
                                                   "tests/fixtures/skeleton/hero.png"}));
   EXPECT_EQ(info.skeletons, (std::map<std::string, std::string>{{kHeroJson, kHeroAtlas}}))
       << "the first atlas stored for a skeleton file stays";
+}
+
+TEST_F(Layout1xPreloadTest, ThePreloadersScanReadsFormat1xWithThisScan) {
+  PreloadJsonResourceInfo direct = scan(std::string(kFolder) + "main.json");
+  PreloadJsonResourceInfo info;
+  info.task.file = std::string(kFolder) + "main.json";
+  VHLayerJsonPreload::scanLayoutFile(info.task.file, &info);
+  EXPECT_EQ(info.textures, direct.textures);
+  EXPECT_EQ(info.skeletons, direct.skeletons);
+  EXPECT_FALSE(info.textures.empty());
 }
 
 TEST_F(Layout1xPreloadTest, OddDocumentsScanWithoutHarm) {
