@@ -4,6 +4,7 @@
 
 #include "android/log.h"
 #include "engine/TextureCache.h"
+#include "framework/core/VHBase.h"
 #include "framework/core/VHSkeletonAnimation.h"
 #include "framework/core/VHSkeletonDataCache.h"
 
@@ -74,6 +75,18 @@ void scrollTakeItems(engine::Node*, bool) {}
 void scrollLockBackground(engine::Node*) {}
 
 void scrollSetPaged(engine::Node*, bool) {}
+
+void alignListToTop(engine::Node* list, const std::vector<engine::Node*>& items) {
+  if (items.empty()) return;
+  engine::Node* first = items.front();
+  float h = first->getPositionY() + first->getContentSize().height * (1 - first->getAnchorPoint().y) -
+            list->getContentSize().height;
+  if (h <= 0) return;
+  for (engine::Node* item : items) {
+    item->setPositionY(item->getPositionY() - h);
+    if (VHBase* base = VHBase::convertToVHBase(item)) base->saveCurrentPosition();
+  }
+}
 
 void setButtonTitle(engine::Node*, const std::string&, const std::string&, int, const engine::Color3B&) {}
 

@@ -8,6 +8,7 @@
 // readers. Every function returns the node autoreleased, or null (with one
 // log line) when it cannot be made.
 #include <string>
+#include <vector>
 
 #include "engine/Color.h"
 #include "engine/Geometry.h"
@@ -55,6 +56,10 @@ bool isPanelBackground(const engine::Node* node);
 void scrollTakeItems(engine::Node* scroll, bool clip);
 void scrollLockBackground(engine::Node* scroll);
 void scrollSetPaged(engine::Node* scroll, bool paged);
+// A vertical list's items (first item first) move down together until the
+// first one's top is no higher than the list's top; each mixin item saves
+// its new position.
+void alignListToTop(engine::Node* list, const std::vector<engine::Node*>& items);
 
 // The button's title and looks.
 void setButtonTitle(engine::Node* button, const std::string& text, const std::string& fontFile, int fontSize,

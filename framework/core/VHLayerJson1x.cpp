@@ -167,17 +167,7 @@ engine::Node* VHLayerJson1x::readJsonNode(const Json& widget, engine::Node* node
     }
   }
   // A vertical list starts with its first item at its top.
-  if (kind == kJsonNodeListView && optionsOf(widget).getInt("direction", 2) == 1 && !built.empty()) {
-    engine::Node* first = built.front();
-    float h = first->getPositionY() + first->getContentSize().height * (1 - first->getAnchorPoint().y) -
-              node->getContentSize().height;
-    if (h > 0) {
-      for (engine::Node* child : built) {
-        child->setPositionY(child->getPositionY() - h);
-        if (VHBase* base = VHBase::convertToVHBase(child)) base->saveCurrentPosition();
-      }
-    }
-  }
+  if (kind == kJsonNodeListView && optionsOf(widget).getInt("direction", 2) == 1) layoutnodes::alignListToTop(node, built);
   return node;
 }
 

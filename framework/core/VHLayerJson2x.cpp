@@ -158,25 +158,12 @@ engine::Node* VHLayerJson2x::readJsonNode(const Json& object, engine::Node* node
     }
   }
   // A vertical list starts with its first item at its top.
-  engine::Node* first = nullptr;
   if (kind == kJsonNodeListView && !layout2x::parseScroll(object, kind).horizontal) {
     node->sortAllChildren();
+    std::vector<engine::Node*> items;
     for (engine::Node* child : node->getChildren())
-      if (!layoutnodes::isPanelBackground(child)) {
-        first = child;
-        break;
-      }
-  }
-  if (first) {
-    float h = first->getPositionY() + first->getContentSize().height * (1 - first->getAnchorPoint().y) -
-              node->getContentSize().height;
-    if (h > 0) {
-      for (engine::Node* child : node->getChildren()) {
-        if (layoutnodes::isPanelBackground(child)) continue;
-        child->setPositionY(child->getPositionY() - h);
-        if (VHBase* base = VHBase::convertToVHBase(child)) base->saveCurrentPosition();
-      }
-    }
+      if (!layoutnodes::isPanelBackground(child)) items.push_back(child);
+    layoutnodes::alignListToTop(node, items);
   }
   return node;
 }
