@@ -5,6 +5,8 @@
 #include <map>
 #include <set>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "Layout1xFixture.h"
 #include "engine/FileUtils.h"
@@ -63,6 +65,27 @@ TEST_F(Layout1xPreloadTest, ThePreloadersScanReadsFormat1xWithThisScan) {
   EXPECT_EQ(info.textures, direct.textures);
   EXPECT_EQ(info.skeletons, direct.skeletons);
   EXPECT_FALSE(info.textures.empty());
+}
+
+// The preloader runs the scan on its workers: two threads at once give what
+// the engine thread gets.
+TEST_F(Layout1xPreloadTest, ThreadScansAgreeWithTheEngineThreadsScan) {
+  const std::vector<std::string> layouts = {std::string(kFolder) + "main.json", std::string(kFolder) + "files.json"};
+  std::vector<PreloadJsonResourceInfo> expected;
+  for (const std::string& file : layouts) expected.push_back(scan(file));
+  std::vector<PreloadJsonResourceInfo> results(4);
+  std::vector<std::thread> workers;
+  for (size_t i = 0; i < results.size(); ++i)
+    workers.emplace_back([&, i] {
+      results[i].task.file = layouts[i % 2];
+      VHLayerJsonPreload::scanLayoutFile(results[i].task.file, &results[i]);
+    });
+  for (std::thread& worker : workers) worker.join();
+  for (size_t i = 0; i < results.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(results[i].textures, expected[i % 2].textures);
+    EXPECT_EQ(results[i].skeletons, expected[i % 2].skeletons);
+  }
 }
 
 TEST_F(Layout1xPreloadTest, OddDocumentsScanWithoutHarm) {

@@ -11,6 +11,7 @@
 #include "LogCapture.h"
 #include "engine/Label.h"
 #include "engine/SpriteFrameCache.h"
+#include "framework/core/VHButton.h"
 #include "framework/core/VHSkeletonAnimation.h"
 #include "skeleton/Skin.h"
 
@@ -141,18 +142,42 @@ TEST_F(Layout1xReaderTest, PictureOptionsOfImageViewsAndButtons) {
   }
 }
 
-TEST_F(Layout1xReaderTest, ButtonFileNamesAndPressFeedback) {
-  VHBase* play = layout->getSubBase("play");
-  VHBase* plain = layout->getSubBase("plain");
-  if (!play || !plain) GTEST_SKIP() << "buttons are not yet built as framework buttons";
+// A layout that builds its buttons as framework buttons through the
+// node-creation hook, as a derived layout may.
+class FrameworkButtonLayout : public VHLayerJson1x {
+ public:
+  Node* createJsonNodeByType(const std::string& name, int kind, const std::string& file,
+                             const std::string& secondFile, bool horizontal) override {
+    if (kind == kJsonNodeButton) return VHButton::create();
+    return VHLayerJson1x::createJsonNodeByType(name, kind, file, secondFile, horizontal);
+  }
+};
+
+TEST_F(Layout1xFixture, ButtonFileNamesAndPressFeedback) {
+  RefPtr<FrameworkButtonLayout> layout(createObject<FrameworkButtonLayout>());
+  ASSERT_TRUE(layout->initFromJsonFile(std::string(layout1xtest::kFolder) + "main.json"));
+  auto* play = layout->getSubNodeAs<VHButton>("play");
+  auto* plain = layout->getSubNodeAs<VHButton>("plain");
+  ASSERT_TRUE(play && plain);
   EXPECT_EQ(play->getNormalFileName(), "blue_frame.png");
   EXPECT_EQ(play->getSelectedSuffix(), "red_frame.png");
+  EXPECT_EQ(play->getSpriteFileName(), "blue_frame.png") << "the frame's name is remembered";
+  EXPECT_TRUE(play->isFrameMode());
+  EXPECT_EQ(play->getTextureRect(), Rect(4, 0, 4, 4));
   // A pressed picture switches every effect off; without one the button
   // keeps its default feedback.
   EXPECT_FALSE(play->getClickEffect());
   EXPECT_FALSE(play->getMoveEffect());
-  EXPECT_TRUE(plain->getClickEffect());
+  RefPtr<VHButton> fresh(VHButton::create());
+  ASSERT_TRUE(fresh->getClickEffect()) << "a new button has feedback";
+  EXPECT_EQ(plain->getClickEffect(), fresh->getClickEffect());
+  EXPECT_EQ(plain->getMoveEffect(), fresh->getMoveEffect());
+  EXPECT_EQ(plain->getEffectColor(), fresh->getEffectColor());
   EXPECT_EQ(plain->getSelectedSuffix(), "");
+  // Saved properties are those the file gave.
+  EXPECT_EQ(play->getPosition(), Vec2(100, 40));
+  EXPECT_EQ(play->getColor(), Color3B(255, 0, 255));
+  EXPECT_TRUE(play->isFlippedY());
 }
 
 TEST_F(Layout1xReaderTest, LabelOptions) {
