@@ -139,6 +139,27 @@ TEST_F(Layout1xAnimationTest, OneActionObjectNeverRunsTwiceAtOnce) {
   EXPECT_FLOAT_EQ(star->getPositionX(), 110) << "stepped once per frame";
 }
 
+// The animation keeps its nodes: one removed from the layout meanwhile is
+// still a valid (if unseen) target, never a dangling one (AddressSanitizer
+// would see it).
+TEST_F(Layout1xAnimationTest, NodesRemovedFromTheLayoutStaySafeForTheirAnimation) {
+  Node* star = layout->getSubNode("star");
+  Node* dot = layout->getSubNode("dot");
+  layout->removeSubNode("star");
+  layout->replaceSubNode("dot", Node::create(), false);
+  AutoreleasePool::current().clear();
+  VHJsonAnimation* bounce = layout->getAnimation("bounce");
+  EXPECT_EQ(bounce->getNode(0), star);
+  EXPECT_EQ(bounce->getNode(1), dot);
+  EXPECT_EQ(star->getParent(), nullptr);
+  EXPECT_EQ(dot->getParent(), nullptr);
+  play("bounce");
+  step(10);
+  EXPECT_TRUE(layout->isAnimationPlaying("bounce"));
+  layout->stopAllAnimation();
+  EXPECT_FALSE(layout->isAnimationPlaying("bounce"));
+}
+
 TEST_F(Layout1xAnimationTest, PlayAllAndStopAll) {
   layout->playAllAnimation(false, false, nullptr, nullptr);
   for (const char* name : {"bounce", "spin", "twice"}) EXPECT_TRUE(layout->isAnimationPlaying(name)) << name;
