@@ -25,14 +25,9 @@ namespace {
 
 int userTag(Node* node) { return static_cast<int>(reinterpret_cast<intptr_t>(node->getUserData())); }
 
-class LayoutReaderTest : public LayoutFixture {
+class LayoutReaderTest : public layouttest::LoadedLayoutFixture {
  protected:
-  void SetUp() override {
-    LayoutFixture::SetUp();
-    layout = load("main.json");
-    ASSERT_NE(layout, nullptr);
-  }
-  VHLayerJson2x* layout = nullptr;
+  const char* layoutFile() const override { return "main.json"; }
 };
 
 TEST_F(LayoutReaderTest, RegistryIsInDocumentPreOrderWithDuplicatesKept) {

@@ -15,19 +15,14 @@
 #include "support/Input.h"
 
 using namespace engine;
-using layouttest::LayoutFixture;
 
 namespace {
 
 const char* kTitleFont = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
 
-class LayoutClickTest : public LayoutFixture {
+class LayoutClickTest : public layouttest::LoadedLayoutFixture {
  protected:
-  void SetUp() override {
-    LayoutFixture::SetUp();
-    layout = load("widgets.json");
-    ASSERT_NE(layout, nullptr);
-  }
+  const char* layoutFile() const override { return "widgets.json"; }
   // Records the name of every node clicked.
   VHBase::TouchCallback recorder() {
     return [this](Node* node, VHTouchEvent*) { clicked.push_back(node->getName()); };
@@ -37,7 +32,6 @@ class LayoutClickTest : public LayoutFixture {
     step();
   }
 
-  VHLayerJson2x* layout = nullptr;
   std::vector<std::string> clicked;
 };
 
@@ -121,15 +115,7 @@ TEST_F(LayoutClickTest, FeedbackZeroAndOneSwitchTheEffectsOtherValuesKeepThem) {
   }
 }
 
-class LayoutButtonTest : public LayoutFixture {
- protected:
-  void SetUp() override {
-    LayoutFixture::SetUp();
-    layout = load("widgets.json");
-    ASSERT_NE(layout, nullptr);
-  }
-  VHLayerJson2x* layout = nullptr;
-};
+using LayoutButtonTest = LayoutClickTest;
 
 TEST_F(LayoutButtonTest, TitlesTakeTextSizeColourAndFont) {
   struct Case {
@@ -191,19 +177,14 @@ TEST_F(LayoutButtonTest, PicturesStatesAndFeedback) {
   EXPECT_TRUE(go->isFlippedX()) << "the flip outlasts the picture";
 }
 
-class LayoutScrollTest : public LayoutFixture {
+class LayoutScrollTest : public layouttest::LoadedLayoutFixture {
  protected:
-  void SetUp() override {
-    LayoutFixture::SetUp();
-    layout = load("scrolls.json");
-    ASSERT_NE(layout, nullptr);
-  }
+  const char* layoutFile() const override { return "scrolls.json"; }
   // A background's place in the world (protected contents are drawn in
   // their owner's space).
   static Vec2 worldOfBackground(VHScrollLayer* view, Node* background) {
     return view->convertToWorldSpace(background->getPosition());
   }
-  VHLayerJson2x* layout = nullptr;
 };
 
 TEST_F(LayoutScrollTest, ViewsTakeTheirChildrenAsItemsInContentOrder) {
