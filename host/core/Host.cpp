@@ -44,9 +44,14 @@ std::string folderPath(const fs::path& path) {
   return text;
 }
 
-// "carnival::host::PlaceholderScene" for a scene's dynamic type.
+// "carnival::host::PlaceholderScene" for a scene's dynamic type; a plain
+// engine scene is named by the layer it holds (the game's scenes are layers
+// put into plain scenes).
 std::string typeName(const engine::Scene& scene) {
-  const char* mangled = typeid(scene).name();
+  const engine::Node& named = typeid(scene) == typeid(engine::Scene) && !scene.getChildren().empty()
+                                  ? *scene.getChildren().front()
+                                  : static_cast<const engine::Node&>(scene);
+  const char* mangled = typeid(named).name();
   int status = 0;
   char* readable = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
   std::string name = status == 0 && readable ? readable : mangled;

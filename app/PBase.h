@@ -1,0 +1,159 @@
+#pragma once
+// The base of every scene of the game. From its initialiser it lays out the
+// play frame (1363 x 768 centred on a wide window, with white side bars),
+// two UI layers over the scene's content, the device back key of the
+// scene's kind, the banner strip of the mini-games and the common buttons'
+// slots; when its fade-in has finished it starts the background music of
+// its game number and purges the caches; when it leaves it records itself
+// as the last game.
+//
+// Scene classes derive from it, override getGameNumber (and the hooks they
+// need) and register themselves with one static PLoader whose factory is
+// PBase::createSceneNode<TheScene>.
+//
+// Ownership: every pointer field is a non-owning reference into the scene's
+// own node tree (the tree holds the nodes); `noOperationCallback` is owned.
+// The "qb5StarsRateClosedNotif" listener lives from entering to leaving the
+// stage. Engine thread only.
+#include <functional>
+#include <new>
+
+#include "framework/core/VHLayer.h"
+#include "app/GameNumber.h"
+#include "engine/Geometry.h"
+
+namespace engine {
+class EventListenerCustom;
+class LayerColor;
+class Node;
+}  // namespace engine
+
+// Shared game layers and widgets that scene classes create; the base keeps
+// references only.
+class StarBar;
+class VHButton;
+class VHLayerJson;
+class QBPopupMenu;
+class QBSnapshotLayer;
+class VHTouchEvent;
+
+// How showCommonButton brings a button in.
+enum _eButtonActionType : int {
+  kButtonFromTopAtOnce = 0,
+  kButtonFromTopSpinning = 1,
+  kButtonFadeIn = 2,
+};
+
+class PBase : public VHLayer {
+ public:
+  static constexpr float kFrameWidth = 1363;
+  static constexpr float kFrameHeight = 768;
+  static constexpr int kUiLayerZOrder = 1000;
+  static constexpr int kSceneJsonZOrder = 0;
+  static constexpr int kAdBannerZOrder = 8000;
+  static constexpr float kAdBannerGlobalZOrder = 500;
+  static constexpr int kSnapshotZOrder = 9000;
+  static constexpr int kButtonZOrder = 100;
+  static constexpr float kButtonMargin = 65;
+  static constexpr float kButtonSlotDistance = 130;
+  static constexpr int kButtonActionTag = 32146;
+  static constexpr int kBannerRefreshTag = 2547;
+  static constexpr int kBannerSlideTag = 2548;
+  static constexpr const char* kButtonVisible = "btn_visible";
+  static constexpr const char* kButtonHidden = "btn_hide";
+  static constexpr const char* kRateClosedEvent = "qb5StarsRateClosedNotif";
+  // The Java side's exit request, sent by the welcome scene's back key.
+  static constexpr int kActionExit = 16;
+
+  // The factory every scene class registers: builds the scene, stores the
+  // user pointer before the initialiser runs, defers the release to the end
+  // of the frame and initialises it. Null (one log line) when the
+  // initialiser fails, so a broken scene is never shown.
+  template <class Scene>
+  static engine::Node* createSceneNode(void* userData) {
+    Scene* scene = new (std::nothrow) Scene();
+    if (!scene) return nullptr;
+    scene->sceneUserData = userData;
+    scene->autorelease();
+    return finishCreate(scene);
+  }
+
+  PBase();
+  ~PBase() override;
+
+  bool init() override;
+  void onEnter() override;
+  void onEnterTransitionDidFinish() override;
+  void onExit() override;
+
+  // ---- the hooks scene classes override ----
+  virtual GameNumber getGameNumber();
+  virtual GameNumber getStarGameNumber();
+  virtual void initSceneJson(const char* file);
+  virtual void initPopupMenu();
+  virtual void onPopupMenuClick(engine::Node* node, VHTouchEvent* event);
+  virtual void nextButtonClicked(engine::Node* node, VHTouchEvent* event);
+  virtual void backButtonClicked(engine::Node* node, VHTouchEvent* event);
+  virtual void cameraButtonClicked(engine::Node* node, VHTouchEvent* event);
+  virtual void onSnapshotBefore();
+  virtual void onSnapshotClosed();
+  virtual void showSnapshot();
+  virtual void onSnapshotClick(engine::Node* node, VHTouchEvent* event);
+  virtual void messageAlterButtonDone(int tag, const char* reply);
+  virtual void enableItemClicked(engine::Node* node, VHTouchEvent* event);
+  virtual void on5StarsRateClosed();
+
+  // ---- the frame and the common buttons ----
+  // The position of a common-button slot: the left slot whatever `slot`;
+  // right slot 1 is 65 from the frame's right edge, each next one 130
+  // further left; all 65 below the frame's top.
+  engine::Vec2 getButtonPosition(bool left, int slot) const;
+  // The home action: disables the scene, plays "Common:button" and 0.2 s
+  // later opens the welcome scene from the hub, the hub from anywhere else.
+  void homeAction();
+
+  // ---- the banner strip ----
+  void initAdsBanner();
+  void refreshAdBanner(float duration);
+
+  // The music key of a game number ("BGM:001" ... "BGM:005").
+  static const char* backgroundMusicKey(GameNumber game);
+  // The star game number of the scene that last left the stage (13 before any).
+  static int getLastGame();
+  static int s_lastGame;
+
+  // ---- fields (see the class comment for ownership) ----
+  void* sceneUserData = nullptr;
+  engine::Size winSize;
+  engine::Size frameSize;
+  engine::Rect frameRect;
+  engine::Vec2 frameOrigin;
+  StarBar* starBar = nullptr;
+  VHLayer* uiLayer = nullptr;
+  VHLayer* uiLayer2 = nullptr;
+  float noOperationInterval = 0;
+  std::function<void()> noOperationCallback;
+  engine::Node* touchCatcherBack = nullptr;
+  engine::Node* touchCatcherFront = nullptr;
+  bool isValidTouch = false;
+  VHLayerJson* sceneJson = nullptr;
+  QBPopupMenu* popupMenu = nullptr;
+  QBSnapshotLayer* snapshotLayer = nullptr;
+  engine::LayerColor* adBanner = nullptr;
+  bool isAdBannerShown = false;
+  VHButton* homeButton = nullptr;
+  VHButton* cameraButton = nullptr;
+  VHButton* forParentsButton = nullptr;
+  VHButton* nextButton = nullptr;
+  VHButton* backButton = nullptr;
+  engine::EventListenerCustom* rateClosedListener = nullptr;
+
+ protected:
+  void initCommonButtons();
+  // Moves `node` to `position` over `duration` under the slide tag.
+  static void slideTo(engine::Node* node, const engine::Vec2& position, float duration);
+
+ private:
+  static engine::Node* finishCreate(PBase* scene);
+  void playBackgroundMusic();
+};
