@@ -1,0 +1,272 @@
+// Reading 2.x layouts: the registry in document order, replace and remove,
+// the per-kind options on fixture nodes, and files that cannot be read.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "LayoutFixture.h"
+#include "LogCapture.h"
+#include "engine/Label.h"
+#include "engine/LayerColor.h"
+#include "engine/ParticleSystemQuad.h"
+#include "engine/TMXTiledMap.h"
+#include "framework/core/VHSkeletonAnimation.h"
+#include "skeleton/Skin.h"
+
+using namespace engine;
+using layouttest::LayoutFixture;
+
+namespace {
+
+int userTag(Node* node) { return static_cast<int>(reinterpret_cast<intptr_t>(node->getUserData())); }
+
+class LayoutReaderTest : public LayoutFixture {
+ protected:
+  void SetUp() override {
+    LayoutFixture::SetUp();
+    layout = load("main.json");
+    ASSERT_NE(layout, nullptr);
+  }
+  VHLayerJson2x* layout = nullptr;
+};
+
+TEST_F(LayoutReaderTest, RegistryIsInDocumentPreOrderWithDuplicatesKept) {
+  std::vector<std::string> keys;
+  for (int i = 0; i < layout->getSubNodeCount(); ++i) keys.push_back(layout->getSubKeyByIndex(i));
+  // Unknown kinds, editor-only nodes and nodes that could not be built are
+  // missing with their subtrees; a nested layout's nodes stay its own.
+  EXPECT_EQ(keys, (std::vector<std::string>{"hero", "hero", "panel", "label", "score", "frame", "inside", "photo",
+                                            "play", "skel", "spark", "map", "list", "item", "item", "scroll",
+                                            "pages", "nested"}));
+  Node* parent = layout->getSubNodeByIndex(0);
+  Node* child = layout->getSubNodeByIndex(1);
+  EXPECT_EQ(layout->getSubNode("hero"), parent) << "a parent wins over its own child of the same name";
+  EXPECT_EQ(child->getParent(), parent);
+  EXPECT_STREQ(layout->getSubKeyByNode(child), "hero");
+  EXPECT_EQ(layout->getSubNodeIndexByKey("Hero"), -1) << "keys compare case-sensitively";
+  EXPECT_EQ(layout->getSubNodeByIndex(-1), nullptr);
+  EXPECT_EQ(layout->getSubNodeByIndex(layout->getSubNodeCount()), nullptr);
+  EXPECT_EQ(layout->getSubNode("ghostChild"), nullptr);
+  EXPECT_EQ(layout->getSubNode("root"), nullptr) << "the layer itself is not registered";
+  EXPECT_EQ(layout->getName(), "root");
+
+  VHLayerJson* nested = layout->getSubLayerJson("nested");
+  ASSERT_NE(nested, nullptr);
+  EXPECT_EQ(layout->getSubNode("wheel"), nullptr);
+  EXPECT_NE(nested->getSubNode("wheel"), nullptr);
+}
+
+TEST_F(LayoutReaderTest, ChildrenTakeZOrdersInStepsOfTenCountingOnlyBuiltOnes) {
+  EXPECT_EQ(layout->getSubNode("hero")->getLocalZOrder(), 10);
+  EXPECT_EQ(layout->getSubNode("panel")->getLocalZOrder(), 20) << "the unknown node between does not count";
+  EXPECT_EQ(layout->getSubNode("frame")->getLocalZOrder(), 30) << "the editor-only node does not count";
+  EXPECT_EQ(layout->getSubNode("label")->getLocalZOrder(), 10);
+  EXPECT_EQ(layout->getSubNode("score")->getLocalZOrder(), 20);
+}
+
+TEST_F(LayoutReaderTest, GeneralOptionsOnFixtureNodes) {
+  struct Case {
+    const char* what;
+    std::function<void()> check;
+  };
+  Node* hero = layout->getSubNode("hero");
+  Node* inner = layout->getSubNodeByIndex(1);
+  Node* panel = layout->getSubNode("panel");
+  auto* heroSprite = layout->getSubSprite("hero");
+  const std::vector<Case> cases = {
+      {"position cut to two decimals", [&] { EXPECT_EQ(inner->getPosition(), Vec2(10.45f, -3.99f)); }},
+      {"scale", [&] { EXPECT_EQ(Vec2(hero->getScaleX(), hero->getScaleY()), Vec2(2, 0.5f)); }},
+      {"close skews become one",
+       [&] {
+         EXPECT_FLOAT_EQ(hero->getRotationSkewX(), 30);
+         EXPECT_FLOAT_EQ(hero->getRotationSkewY(), 30);
+       }},
+      {"distinct skews stay, members in any case",
+       [&] {
+         EXPECT_FLOAT_EQ(inner->getRotationSkewX(), 30);
+         EXPECT_FLOAT_EQ(inner->getRotationSkewY(), 31);
+       }},
+      {"rotation without skews is replaced by them",
+       [&] { EXPECT_FLOAT_EQ(layout->getSubNode("frame")->getRotationSkewX(), 0); }},
+      {"colour", [&] { EXPECT_EQ(hero->getColor(), Color3B(10, 20, 30)); }},
+      {"anchor", [&] { EXPECT_EQ(hero->getAnchorPoint(), Vec2(0.25f, 0.75f)); }},
+      {"flips",
+       [&] {
+         ASSERT_NE(heroSprite, nullptr);
+         EXPECT_TRUE(heroSprite->isFlippedX());
+         EXPECT_FALSE(heroSprite->isFlippedY());
+         EXPECT_TRUE(layout->getSubButton("play")->isFlippedY());
+       }},
+      {"visibility and alpha",
+       [&] {
+         EXPECT_FALSE(hero->isVisible());
+         EXPECT_TRUE(inner->isVisible());
+         EXPECT_EQ(hero->getOpacity(), 128);
+       }},
+      {"tag and action tag", [&] {
+         EXPECT_EQ(hero->getTag(), 5);
+         EXPECT_EQ(inner->getTag(), -1);
+         EXPECT_EQ(userTag(hero), 7);
+         EXPECT_EQ(userTag(inner), 0);
+       }},
+      {"panel placed by its anchor",
+       [&] {
+         EXPECT_FALSE(panel->isIgnoreAnchorPointForPosition());
+         EXPECT_EQ(panel->getContentSize(), Size(100, 50));
+       }},
+      {"cascading on every built node",
+       [&] {
+         EXPECT_TRUE(hero->isCascadeOpacityEnabled());
+         EXPECT_TRUE(layout->getSubNode("label")->isCascadeColorEnabled());
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.check();
+  }
+}
+
+TEST_F(LayoutReaderTest, EveryKindIsBuiltWithItsOptions) {
+  auto* background = dynamic_cast<LayerColor*>(layout->getSubNode("panel")->getChildByTag(32020));
+  ASSERT_NE(background, nullptr);
+  EXPECT_EQ(background->getColor(), Color3B(0, 0, 255));
+  EXPECT_EQ(background->getOpacity(), 100);
+  EXPECT_EQ(background->getPosition(), Vec2(50, 25));
+
+  Label* label = layout->getSubLabel("label");
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->getString(), "Hi");
+  EXPECT_EQ(label->getTextColor(), Color4B(1, 2, 3, 255));
+  EXPECT_EQ(label->getColor(), Color3B::WHITE) << "a text label's colour is its text colour";
+  EXPECT_EQ(label->getHorizontalAlignment(), TextHAlignment::CENTER);
+  EXPECT_EQ(label->getVerticalAlignment(), TextVAlignment::BOTTOM);
+  EXPECT_FLOAT_EQ(label->getSystemFontSize(), 20);
+
+  Label* score = layout->getSubLabel("score");
+  ASSERT_NE(score, nullptr);
+  EXPECT_EQ(score->getLabelType(), Label::LabelType::BMFONT);
+  EXPECT_EQ(score->getString(), "42");
+
+  Node* frame = layout->getSubNode("frame");
+  EXPECT_EQ(layout->getSubSprite("frame"), nullptr) << "layout-only sprites are plain nodes";
+  EXPECT_EQ(frame->getPosition(), Vec2(5, 6));
+  EXPECT_EQ(layout->getSubNode("inside")->getParent(), frame);
+
+  EXPECT_EQ(layout->getSubImageView("photo")->getContentSize(), Size(40, 30));
+
+  auto* skeleton = layout->getSubSkeleton("skel");
+  ASSERT_NE(skeleton, nullptr);
+  ASSERT_NE(skeleton->getSkeleton()->skin(), nullptr);
+  EXPECT_EQ(skeleton->getSkeleton()->skin()->name(), "boy");
+  EXPECT_NE(skeleton->getCurrent(0), nullptr) << "auto-play starts its animation";
+
+  ParticleSystemQuad* spark = layout->getSubParticle("spark");
+  ASSERT_NE(spark, nullptr);
+  EXPECT_EQ(spark->getBlendFunc(), (BlendFunc{770, 1}));
+
+  EXPECT_NE(layout->getSubTMXTiledMap("map"), nullptr);
+  EXPECT_EQ(layout->getSubNode("noMap"), nullptr);
+  EXPECT_NE(layout->getSubScrollLayer("scroll"), nullptr);
+  EXPECT_NE(layout->getSubLayer("pages"), nullptr);
+
+  // A vertical list's first item sticking out 22 points above its top moves
+  // every item down by 22.
+  Node* list = layout->getSubNode("list");
+  EXPECT_FLOAT_EQ(layout->getSubNodeByIndex(13)->getPositionY(), 98);
+  EXPECT_FLOAT_EQ(layout->getSubNodeByIndex(14)->getPositionY(), 38);
+  EXPECT_EQ(layout->getSubNodeByIndex(13)->getParent(), list);
+}
+
+TEST_F(LayoutReaderTest, TypedGettersAnswerOnlyForTheirClass) {
+  EXPECT_EQ(layout->getSubLabel("hero"), nullptr);
+  EXPECT_NE(layout->getSubNode("hero"), nullptr);
+  EXPECT_NE(layout->getSubSprite("play"), nullptr) << "a button is a sprite";
+  EXPECT_EQ(layout->getSubParticle("label"), nullptr);
+  EXPECT_EQ(layout->getSubLayerJson("panel"), nullptr);
+  EXPECT_EQ(layout->getSubSkeleton("missing"), nullptr);
+  EXPECT_EQ(layout->getSubBase("hero"), nullptr) << "engine sprites carry no mixin";
+}
+
+TEST_F(LayoutReaderTest, RemoveTakesTheFirstEntryAndItsNode) {
+  Node* first = layout->getSubNodeByIndex(13);
+  Node* second = layout->getSubNodeByIndex(14);
+  RefPtr<Node> keep(first);
+  layout->removeSubNode("item");
+  EXPECT_EQ(first->getParent(), nullptr);
+  EXPECT_EQ(layout->getSubNode("item"), second);
+  EXPECT_EQ(layout->getSubNodeCount(), 17);
+  layout->removeSubNode("nothing");
+  EXPECT_EQ(layout->getSubNodeCount(), 17);
+}
+
+TEST_F(LayoutReaderTest, ReplaceWithAndWithoutStateCopy) {
+  struct Case {
+    bool copyState;
+    Vec2 position;
+    uint8_t opacity;
+  };
+  for (const Case& c : {Case{false, Vec2(1, 2), 255}, Case{true, Vec2(50, 98), 200}}) {
+    SCOPED_TRACE(c.copyState ? "with state" : "without state");
+    Node* old = layout->getSubNode("item");
+    old->setOpacity(200);
+    Node* parent = old->getParent();
+    int z = old->getLocalZOrder();
+    RefPtr<Node> oldKeep(old);
+    Node* fresh = Node::create();
+    fresh->setPosition(1, 2);
+    layout->replaceSubNode("item", fresh, c.copyState);
+    EXPECT_EQ(layout->getSubNode("item"), fresh);
+    EXPECT_EQ(layout->getSubNodeIndexByKey("item"), 13);
+    EXPECT_EQ(old->getParent(), nullptr);
+    EXPECT_EQ(fresh->getParent(), parent);
+    EXPECT_EQ(fresh->getLocalZOrder(), z);
+    EXPECT_EQ(fresh->getName(), "item");
+    EXPECT_EQ(fresh->getPosition(), c.position);
+    EXPECT_EQ(fresh->getOpacity(), c.opacity);
+    // Replacing with the node already there changes nothing.
+    layout->replaceSubNode("item", fresh, true);
+    EXPECT_EQ(fresh->getParent(), parent);
+    // Put the file's item back for the next case.
+    layout->replaceSubNode("item", old, false);
+    old->setPosition(50, 98);
+  }
+}
+
+TEST_F(LayoutReaderTest, ARegisteredNodeThatLeftTheTreeStaysValid) {
+  Node* score = layout->getSubNode("score");
+  score->removeFromParent();  // not through the registry
+  step();
+  ASSERT_EQ(layout->getSubNode("score"), score);
+  EXPECT_EQ(layout->getSubLabel("score")->getString(), "42");
+}
+
+class LayoutFilesTest : public LayoutFixture {};
+
+TEST_F(LayoutFilesTest, UnreadableFilesGiveNullWithOneLogLine) {
+  struct Case {
+    const char* file;
+    const char* logged;
+  };
+  for (const Case& c : {Case{"none.json", "not found"}, Case{"broken.json", "broken.json"},
+                        Case{"old.json", "format 1.x"}}) {
+    SCOPED_TRACE(c.file);
+    platform::log::clearCapture();
+    EXPECT_EQ(VHLayerJson::create(c.file), nullptr);
+    EXPECT_EQ(platform::log::capturedWithTag("VHUtils").size(), 1u);
+    EXPECT_TRUE(platform::log::contains("VHUtils", c.logged));
+  }
+}
+
+TEST_F(LayoutFilesTest, ALayoutThatNestsItselfStopsAtTheFirstRepeat) {
+  VHLayerJson2x* layout = load("loop.json");
+  ASSERT_NE(layout, nullptr);
+  VHLayerJson* again = layout->getSubLayerJson("again");
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(again->getSubNodeCount(), 0);
+  EXPECT_TRUE(platform::log::contains("VHUtils", "nests itself"));
+}
+
+}  // namespace
