@@ -11,6 +11,7 @@
 // Records come back without page textures when they were read here; the
 // engine thread calls VHSkeletonData::loadPageTextures before drawing.
 // Returned records are not retained for the caller: retain what you keep.
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -19,6 +20,8 @@ class VHSkeletonData;
 
 class VHSkeletonDataCache {
  public:
+  using AsyncCallback = std::function<void(const std::string& json, const std::string& atlas, void* userData)>;
+
   // The single cache, made on first use by whichever thread asks first. It
   // installs the runtime's engine hooks (VHSkeletonTextureLoader) when made.
   static VHSkeletonDataCache* getInstance();
@@ -35,6 +38,11 @@ class VHSkeletonDataCache {
   // record is kept and returned, and the one read here is disposed. Null
   // (one log line) when the skeleton cannot be read; nothing is stored.
   VHSkeletonData* addSkeletonData(const char* json, const char* atlas);
+  // Loads the record in the background through the layout preloader
+  // (VHLayerJsonPreload: its start and completion events carry `userData`)
+  // and calls back on the engine thread, loaded or not; look the record up
+  // with getSkeletonData. Engine thread.
+  void addSkeletonDataAsync(const char* json, const char* atlas, void* userData, const AsyncCallback& callback);
   // Look-up only; null when absent.
   VHSkeletonData* getSkeletonData(const std::string& json);
   // Drops the entry and the cache's reference; nodes keep theirs. Engine thread.
