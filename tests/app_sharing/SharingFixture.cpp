@@ -12,6 +12,7 @@
 #include "engine/StbCodec.h"
 #include "engine/TextureCache.h"
 #include "framework/core/VHButton.h"
+#include "framework/core/VHLayerJson.h"
 #include "framework/widgets/QBModalDialog.h"
 #include "framework/widgets/QBSnapshotLayer.h"
 #include "framework/widgets/QBToolbar.h"
@@ -106,6 +107,13 @@ std::vector<QBModalDialog*> SharingFixture::dialogs(engine::Node* under) const {
     if (auto* dialog = dynamic_cast<QBModalDialog*>(child)) found.push_back(dialog);
   }
   return found;
+}
+
+VHLayerJson* SharingFixture::layoutOf(QBModalDialog* dialog) {
+  engine::Node* content = dialog ? dialog->getContentNode() : nullptr;
+  if (!content) return nullptr;
+  if (auto* layout = dynamic_cast<VHLayerJson*>(content)) return layout;
+  return content->getChildren().empty() ? nullptr : dynamic_cast<VHLayerJson*>(content->getChildren().front());
 }
 
 }  // namespace sharing

@@ -16,6 +16,7 @@
 #include "support/JavaSideFixture.h"
 
 class QBModalDialog;
+class VHLayerJson;
 
 namespace sharing {
 
@@ -54,6 +55,8 @@ class SharingFixture : public carnival::test::JavaSideFixture {
   std::vector<std::string> sent(int code) const;
   // The modal dialogs in the running scene or the scene base.
   std::vector<QBModalDialog*> dialogs(engine::Node* under = nullptr) const;
+  // The layout a dialog shows (its content, or inside its content).
+  static VHLayerJson* layoutOf(QBModalDialog* dialog);
 
   std::string m_pictures;
 };
