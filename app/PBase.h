@@ -123,6 +123,8 @@ class PBase : public VHLayer {
   static constexpr int kSnapshotEmailTag = 102;
   static constexpr int kSnapshotAlbumTag = 110;
   static constexpr int kContestTipZOrder = 9010;
+  // The Java side's e-mail request: recipient|subject|body|attachment.
+  static constexpr int kActionEmail = 2;
   // Creates `snapshotLayer` once, with its five buttons.
   void initSnapshot();
   // Hides (false) or restores (true) the buttons, banner, menu, star bar
@@ -144,6 +146,8 @@ class PBase : public VHLayer {
   void showForParents();
   void showMainSceneMoregame();
   void showMinigameMoregame();
+  // A value of the platform table, "" (one log line) when it has no row.
+  static std::string platformValue(const char* key);
 
   // The music key of a game number ("BGM:001" ... "BGM:005").
   static const char* backgroundMusicKey(GameNumber game);

@@ -28,8 +28,7 @@ constexpr const char* kInfoDialogLayout = "infoDialog/infoDialog.json";
 constexpr int kMenuZOrder = 1000;
 constexpr int kButtonZOrder = 100;
 constexpr float kMenuParkOffset = 300;
-// The Java side's e-mail request and the text it adds to the feedback.
-constexpr int kActionEmail = 2;
+// The text the Java side adds to the feedback's subject.
 constexpr int kActionFeedbackInfo = 18;
 
 // Popup-menu tags.
@@ -43,11 +42,6 @@ constexpr int kCrownTag = 114;
 constexpr int kContestTag = 115;
 constexpr int kMoreGamesTag = 125;
 
-std::string platformValue(const char* key) {
-  const auto row = ConfigDataTemplate<CommonTemplate>::find(key);
-  if (!row) __android_log_print(ANDROID_LOG_WARN, kTag, "no platform value \"%s\"", key);
-  return row ? row->value : std::string();
-}
 
 const std::string& setting(AppSetting which) { return AppSettings::instance().get(which); }
 
@@ -76,6 +70,12 @@ std::string asOneField(const std::string& text) {
 }
 
 }  // namespace
+
+std::string PBase::platformValue(const char* key) {
+  const auto row = ConfigDataTemplate<CommonTemplate>::find(key);
+  if (!row) __android_log_print(ANDROID_LOG_WARN, kTag, "no platform value \"%s\"", key);
+  return row ? row->value : std::string();
+}
 
 // ---------------------------------------------------------------- menu
 

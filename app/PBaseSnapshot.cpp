@@ -30,8 +30,6 @@
 namespace {
 
 constexpr const char* kTag = "VHUtils";
-// The Java side's e-mail request: recipient|subject|body|attachment.
-constexpr int kActionEmail = 2;
 constexpr const char* kAlbumName = "PirraCarnival";
 constexpr const char* kContestTipLayout = "game/json/showtips.json";
 constexpr const char* kHotChocolatePhoto = "temp_photo.png";
@@ -75,11 +73,6 @@ void hideOrRestore(VHBase* base, bool show) {
   }
 }
 
-std::string platformValue(const char* key) {
-  const auto row = ConfigDataTemplate<CommonTemplate>::find(key);
-  if (!row) __android_log_print(ANDROID_LOG_WARN, kTag, "no platform value \"%s\"", key);
-  return row ? row->value : std::string();
-}
 
 // The saved screenshot's path, or empty (with one log line naming the
 // request that is then not sent).

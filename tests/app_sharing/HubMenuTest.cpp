@@ -208,21 +208,15 @@ TEST_F(InfoDialogTest, CloseContactAndRate) {
   scene->onInfoDialogClick(layout->getSubNode("likeUs"), nullptr);
   EXPECT_EQ(javaSide().callsWithCode(2).size(), 1u);
 
-  scene->onInfoDialogClick(layout->getSubNode("close"), nullptr);
+  // Tapped once the layout's sprites take touches.
+  engine::Node* close = layout->getSubNode("close");
+  if (VHBase::convertToVHBase(close))
+    tapNode(close);
+  else
+    scene->onInfoDialogClick(close, nullptr);
   EXPECT_FALSE(VHBase::convertToVHBase(dialog->getContentNode())->isEnabled()) << "closing";
   advance(QBModalDialog::kRemoveDelay + 0.05);
   EXPECT_TRUE(runningDialogs().empty());
-}
-
-TEST_F(InfoDialogTest, TappingItsCloseButton) {
-  PBase* scene = hub();
-  VHLayerJson* layout = openInfo(scene);
-  ASSERT_NE(layout, nullptr);
-  QBModalDialog* dialog = runningDialogs()[0];
-  advance(0.6);
-  if (!VHBase::convertToVHBase(layout->getSubNode("close"))) GTEST_SKIP() << "layout sprites take no touches yet";
-  tapNode(layout->getSubNode("close"));
-  EXPECT_FALSE(VHBase::convertToVHBase(dialog->getContentNode())->isEnabled()) << "closing";
 }
 
 // ---------------------------------------------------------------- for parents
