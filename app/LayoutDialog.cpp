@@ -1,7 +1,6 @@
 #include "app/LayoutDialog.h"
 
 #include "android/log.h"
-#include "framework/core/VHLayer.h"
 #include "framework/core/VHLayerJson.h"
 #include "framework/widgets/QBModalDialog.h"
 
@@ -19,20 +18,6 @@ VHLayerJson* createCentredLayout(const char* file, const engine::Size& winSize) 
 
 QBModalDialog* createLayoutDialog(VHLayerJson* layout, bool removeOnClose) {
   if (!layout) return nullptr;
-  VHBase* content = dynamic_cast<VHBase*>(static_cast<engine::Node*>(layout));
-  if (!content) {
-    // The holder takes the layout's place, size and anchor; the layout sits
-    // at its middle.
-    VHLayer* holder = VHLayer::create();
-    if (!holder) return nullptr;
-    const engine::Size size = layout->getContentSize();
-    holder->setContentSize(size);
-    holder->setIgnoreAnchorPointForPosition(false);
-    holder->setAnchorPoint(layout->getAnchorPoint());
-    holder->setPosition(layout->getPosition());
-    layout->setPosition(engine::Vec2(size.width * layout->getAnchorPoint().x, size.height * layout->getAnchorPoint().y));
-    holder->addChild(layout);
-    content = holder;
-  }
-  return QBModalDialog::create(content, removeOnClose);
+  // The layout is a framework layer, so it is the dialog's content itself.
+  return QBModalDialog::create(layout, removeOnClose);
 }
