@@ -162,7 +162,7 @@ engine::Node* VHLayerJson1x::readJsonNode(const Json& widget, engine::Node* node
       child->setPosition(child->getPosition() + engine::Vec2(size.width * anchor.x, size.height * anchor.y));
       if (VHBase* base = VHBase::convertToVHBase(child)) base->saveCurrentPosition();
       if (isScrollKind(getJsonNodeType(&childWidget)))
-        layoutnodes::scrollTakeItems(child, optionsOf(childWidget).getBool("editorClipAble", false));
+        layoutnodes::scrollTakeItems(child, layoutnodes::isPanelClipping(child));
       built.push_back(child);
     }
   }

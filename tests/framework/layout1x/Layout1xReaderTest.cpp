@@ -12,6 +12,7 @@
 #include "engine/Label.h"
 #include "engine/SpriteFrameCache.h"
 #include "framework/core/VHButton.h"
+#include "framework/core/VHScrollLayer.h"
 #include "framework/core/VHSkeletonAnimation.h"
 #include "skeleton/Skin.h"
 
@@ -91,6 +92,11 @@ TEST_F(Layout1xReaderTest, CommonOptionsAndPositionsFromTheParentsAnchor) {
   }
   EXPECT_EQ(layout->getContentSize(), Size(480, 320)) << "the root is read as a panel onto the layer";
   EXPECT_EQ(layout->getSubNode("panel")->getContentSize(), Size(200, 100));
+  auto* panel = dynamic_cast<VHLayer*>(layout->getSubNode("panel"));
+  auto* twin = dynamic_cast<VHLayer*>(layout->getSubNode("twin"));
+  ASSERT_TRUE(panel && twin);
+  EXPECT_TRUE(panel->isClipAreaEnabled()) << "\"clipAble\"";
+  EXPECT_FALSE(twin->isClipAreaEnabled());
 }
 
 TEST_F(Layout1xReaderTest, PictureOptionsOfImageViewsAndButtons) {
@@ -142,22 +148,9 @@ TEST_F(Layout1xReaderTest, PictureOptionsOfImageViewsAndButtons) {
   }
 }
 
-// A layout that builds its buttons as framework buttons through the
-// node-creation hook, as a derived layout may.
-class FrameworkButtonLayout : public VHLayerJson1x {
- public:
-  Node* createJsonNodeByType(const std::string& name, int kind, const std::string& file,
-                             const std::string& secondFile, bool horizontal) override {
-    if (kind == kJsonNodeButton) return VHButton::create();
-    return VHLayerJson1x::createJsonNodeByType(name, kind, file, secondFile, horizontal);
-  }
-};
-
-TEST_F(Layout1xFixture, ButtonFileNamesAndPressFeedback) {
-  RefPtr<FrameworkButtonLayout> layout(createObject<FrameworkButtonLayout>());
-  ASSERT_TRUE(layout->initFromJsonFile(std::string(layout1xtest::kFolder) + "main.json"));
-  auto* play = layout->getSubNodeAs<VHButton>("play");
-  auto* plain = layout->getSubNodeAs<VHButton>("plain");
+TEST_F(Layout1xReaderTest, ButtonFileNamesAndPressFeedback) {
+  VHButton* play = layout->getSubButton("play");
+  VHButton* plain = layout->getSubButton("plain");
   ASSERT_TRUE(play && plain);
   EXPECT_EQ(play->getNormalFileName(), "blue_frame.png");
   EXPECT_EQ(play->getSelectedSuffix(), "red_frame.png");
@@ -174,10 +167,25 @@ TEST_F(Layout1xFixture, ButtonFileNamesAndPressFeedback) {
   EXPECT_EQ(plain->getMoveEffect(), fresh->getMoveEffect());
   EXPECT_EQ(plain->getEffectColor(), fresh->getEffectColor());
   EXPECT_EQ(plain->getSelectedSuffix(), "");
-  // Saved properties are those the file gave.
-  EXPECT_EQ(play->getPosition(), Vec2(100, 40));
-  EXPECT_EQ(play->getColor(), Color3B(255, 0, 255));
-  EXPECT_TRUE(play->isFlippedY());
+  // The title, with its size cut to a whole number.
+  Label* title = play->getTitleControl();
+  ASSERT_NE(title, nullptr);
+  EXPECT_EQ(title->getString(), "Go");
+  EXPECT_FLOAT_EQ(title->getTTFConfig().fontSize, 18);
+  EXPECT_EQ(title->getTextColor(), Color4B(10, 20, 30, 255));
+  EXPECT_EQ(plain->getTitleControl(), nullptr) << "no text and font: no title";
+}
+
+TEST_F(Layout1xReaderTest, MixinNodesSaveTheirPropertiesAndPlaceUnderTheParent) {
+  VHBase* star = layout->getSubBase("star");
+  VHBase* dot = layout->getSubBase("dot");
+  VHBase* hero = layout->getSubBase("hero");
+  ASSERT_TRUE(star && dot && hero);
+  EXPECT_FLOAT_EQ(star->getSavedScaleX(), 2);
+  EXPECT_FLOAT_EQ(star->getSavedScaleY(), 0.5f);
+  EXPECT_EQ(star->getSavedZOrder(), 4);
+  EXPECT_EQ(dot->getSavedPosition(), Vec2(100, 50)) << "saved after the move by the parent's anchor";
+  EXPECT_EQ(hero->getSavedPosition(), Vec2(50, 50));
 }
 
 TEST_F(Layout1xReaderTest, LabelOptions) {
@@ -232,6 +240,24 @@ TEST_F(Layout1xReaderTest, ScrollViewsAndTheVerticalListsFirstItemAtItsTop) {
   EXPECT_EQ(scroll->getContentSize(), Size(50, 60));
   EXPECT_EQ(pages->getContentSize(), Size(70, 80));
   EXPECT_EQ(list->getPosition(), Vec2(20, 30));
+  struct Case {
+    const char* name;
+    bool horizontal;
+    bool paged;
+    bool clipped;
+    int items;
+  };
+  const Case cases[] = {{"list", false, false, false, 2}, {"scroll", false, false, true, 0},
+                        {"pages", true, true, false, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    VHScrollLayer* layer = layout->getSubScrollLayer(c.name);
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(layer->isHScrollbox(), c.horizontal);
+    EXPECT_EQ(layer->isPaged(), c.paged);
+    EXPECT_EQ(layer->isClipAreaEnabled(), c.clipped);
+    EXPECT_EQ(layer->getItemCount(), c.items) << "children become items";
+  }
   // The first item's top (110 + 40) sticks out 50 above the list's 100.
   EXPECT_FLOAT_EQ(layout->getSubNodeByIndex(11)->getPositionY(), 60);
   EXPECT_FLOAT_EQ(layout->getSubNodeByIndex(12)->getPositionY(), 20);
@@ -243,12 +269,15 @@ TEST_F(Layout1xFixture, MismatchedSheetListsLoadPicturesAsFiles) {
   EXPECT_FALSE(layout->isSpriteSheet());
   EXPECT_EQ(SpriteFrameCache::getInstance()->getSpriteFrameByName("red_frame.png"), nullptr)
       << "no sheet is loaded when the lists differ in length";
-  auto* photo = dynamic_cast<Sprite*>(layout->getSubNode("photo"));
-  auto* btn = dynamic_cast<Sprite*>(layout->getSubNode("btn"));
+  VHSprite* photo = layout->getSubSprite("photo");
+  VHButton* btn = layout->getSubButton("btn");
   ASSERT_TRUE(photo && btn);
   ASSERT_NE(photo->getTexture(), nullptr);
   EXPECT_EQ(photo->getTexture()->getContentSize(), Size(4, 4));
-  EXPECT_EQ(btn->getTextureRect(), Rect(0, 0, 6, 2));
+  EXPECT_EQ(photo->getSpriteFileName(), "pics/red.png");
+  EXPECT_FALSE(photo->isFrameMode());
+  EXPECT_EQ(btn->getSpriteFileName(), "pics/blue.png");
+  EXPECT_EQ(btn->getContentSize(), Size(6, 2));
   EXPECT_EQ(photo->getPosition(), Vec2(0, 0)) << "(-100, -50) from the centre of the 200 x 100 root";
   EXPECT_EQ(layout->getSubLabel("digits")->getString(), "7");
   for (const char* dropped : {"noProperty", "badProperty"}) EXPECT_EQ(layout->getSubNode(dropped), nullptr);
