@@ -5,22 +5,13 @@
 #include <cstdint>
 #include <string>
 
-#include "LogCapture.h"
-#include "android/log.h"
+#include "LayoutFuzzDocument.h"
 #include "engine/ActionManager.h"
 #include "engine/Director.h"
-#include "engine/FileUtils.h"
 #include "framework/core/VHLayerJson2x.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static bool ready = [] {
-    platform::log::setStderrThreshold(ANDROID_LOG_FATAL);
-    engine::FileUtils::getInstance()->setSearchPaths({"tests/fixtures/layouts/"});
-    return true;
-  }();
-  (void)ready;
-  std::string text(reinterpret_cast<const char*>(data), size);
-  std::unique_ptr<skeleton::Json> json = skeleton::Json::parse(text);
+  std::unique_ptr<skeleton::Json> json = layoutFuzzDocument(data, size, "tests/fixtures/layouts/");
   if (!json) return 0;
 
   PreloadJsonResourceInfo info;
