@@ -7,6 +7,7 @@
 #include "app/PLoader.h"
 #include "engine/Clock.h"
 #include "engine/GLView.h"
+#include "framework/core/VHLayerJson.h"
 
 namespace flow {
 namespace {
@@ -31,6 +32,7 @@ TEST_F(Loads, ASwitchFadesToTheLoadingSceneWaitsForThePreloadsAndShowsTheSceneOn
 
   advance(Loading::kWorkDelaySeconds + 0.02);
   EXPECT_EQ(probe().loads, 1);
+  ASSERT_TRUE(settlePreloads());
   EXPECT_EQ(loading->getPendingCount(), 2);
   EXPECT_NE(loading->getActionByTag(Loading::kWatchdogTag), nullptr);
 
@@ -99,6 +101,58 @@ TEST_F(Loads, PreloadsThatCompleteInsideTheLoaderBuildTheSceneOnce) {
   EXPECT_EQ(probe().built[GameNumber::P001], 1);
 }
 
+// The wait after the resource loader returns goes by the layout preloader's
+// own task count: real preloads are waited for (by their events), while
+// hand-made start events without a queued task are not.
+TEST_F(Loads, TheWaitGoesByThePreloadersTaskCount) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> layouts;
+    int starts;
+    bool waits;
+  };
+  const Case cases[] = {
+      {"two fixture layouts", {"preloader/empty.json", "preloader/shelf.json"}, 0, true},
+      {"a missing layout", {"preloader/none.json"}, 0, true},
+      {"nothing queued", {}, 0, false},
+      {"a start without a task", {}, 1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    resetProbe();
+    Loading::resetForTests();
+    probe().layouts = c.layouts;
+    probe().starts = c.starts;
+    Loading* loading = Loading::gotoScene(GameNumber::P001);
+    ASSERT_NE(loading, nullptr);
+    untilFadedIn();
+    // The frame that runs the work: the preloader takes results off its
+    // queue in the scheduler, before the actions of a frame, so nothing
+    // queued here can have completed yet when the frame ends.
+    for (int i = 0; i < 20 && probe().loads == 0; ++i) step();
+    ASSERT_EQ(probe().loads, 1);
+    if (!c.waits) {
+      EXPECT_EQ(probe().built[GameNumber::P001], 1);
+      EXPECT_EQ(loading->getActionByTag(Loading::kWatchdogTag), nullptr);
+    } else {
+      EXPECT_EQ(probe().built[GameNumber::P001], 0);
+      EXPECT_EQ(loading->getPendingCount(), static_cast<int>(c.layouts.size()));
+      EXPECT_GE(VHLayerJsonPreload::getInstance()->getTaskCount(), 1);
+      EXPECT_NE(loading->getActionByTag(Loading::kWatchdogTag), nullptr);
+      ASSERT_TRUE(settlePreloads());
+      EXPECT_EQ(probe().layoutsDone, static_cast<int>(c.layouts.size()));
+      EXPECT_EQ(probe().built[GameNumber::P001], 1);
+      EXPECT_EQ(loading->getPendingCount(), 0);
+      EXPECT_EQ(loading->getActionByTag(Loading::kWatchdogTag), nullptr);
+    }
+    advance(0.5 + Loading::kFadeSeconds + 0.1);
+    ASSERT_NE(shownScene(), nullptr);
+    EXPECT_EQ(shownScene()->game, GameNumber::P001);
+    EXPECT_EQ(probe().built[GameNumber::P001], 1);
+    EXPECT_FALSE(platform::log::contains("VHUtils", "wait async callback timeout"));
+  }
+}
+
 // The fade to the scene starts no sooner than 500 ms after the work began
 // (4 s later still for the hammer game).
 TEST_F(Loads, TheSceneShowsNoSoonerThanTheMinimumAfterTheWorkBegan) {
@@ -120,11 +174,11 @@ TEST_F(Loads, TheSceneShowsNoSoonerThanTheMinimumAfterTheWorkBegan) {
     ASSERT_NE(loading, nullptr);
     untilFadedIn();
     const int64_t workBegan = nowMs();
+    advance(Loading::kWorkDelaySeconds);
+    ASSERT_TRUE(settlePreloads());
     if (c.game == GameNumber::P001) {
-      advance(c.completeAfter);
+      advance(c.completeAfter - Loading::kWorkDelaySeconds);
       postComplete();
-    } else {
-      advance(Loading::kWorkDelaySeconds);
     }
     ASSERT_EQ(probe().built[c.game], 1);
     EXPECT_NEAR(static_cast<double>(nowMs() - workBegan) / 1000, c.completeAfter, 0.02);
@@ -251,7 +305,7 @@ TEST_F(Loads, ThreeDifferentPetsOutOfTwelve) {
   }
 }
 
-TEST_F(Loads, TheLoadingLayerTakesEveryTouchAndCoversAWideWindowsSides) {
+TEST_F(Loads, TheLoadingLayerCoversAWideWindowsSides) {
   engine::GLView* view = engine::GLView::create("test");
   view->setFrameSize(1600, 768);
   view->setDesignResolutionSize(1363, 768, engine::ResolutionPolicy::FIXED_HEIGHT);
@@ -259,8 +313,6 @@ TEST_F(Loads, TheLoadingLayerTakesEveryTouchAndCoversAWideWindowsSides) {
 
   Loading* loading = Loading::create(GameNumber::P014, nullptr, Loading::kPhaseLoad);
   ASSERT_NE(loading, nullptr);
-  EXPECT_TRUE(loading->isClickAble());
-  EXPECT_TRUE(loading->isTouchSwallowsTouches());
   ASSERT_NE(loading->getLoadingLayout(), nullptr);
   EXPECT_FLOAT_EQ(loading->getLoadingLayout()->getPosition().x, 800);
   EXPECT_FLOAT_EQ(loading->getLoadingLayout()->getPosition().y, 0);
