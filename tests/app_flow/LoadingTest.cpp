@@ -13,10 +13,13 @@ namespace flow {
 namespace {
 
 using Loads = SceneFlowFixture;
+// Switches to scene 1, whose preload queues work on the layout preloader's
+// worker threads.
+using LoadsWithPreloadThreads = SceneFlowFixture;
 
 int64_t nowMs() { return VHUtils::millisecond(); }
 
-TEST_F(Loads, ASwitchFadesToTheLoadingSceneWaitsForThePreloadsAndShowsTheSceneOnce) {
+TEST_F(LoadsWithPreloadThreads, ASwitchFadesToTheLoadingSceneWaitsForThePreloadsAndShowsTheSceneOnce) {
   int marker = 0;
   Loading* loading = Loading::gotoScene(GameNumber::P001, &marker);
   ASSERT_NE(loading, nullptr);
@@ -55,7 +58,7 @@ TEST_F(Loads, ASwitchFadesToTheLoadingSceneWaitsForThePreloadsAndShowsTheSceneOn
   EXPECT_TRUE(QBToolbar::s_backKeyEnabled);
 }
 
-TEST_F(Loads, TheWatchdogGoesOnAtTheTenthSecondWithoutACompletionAndALateOneChangesNothing) {
+TEST_F(LoadsWithPreloadThreads, TheWatchdogGoesOnAtTheTenthSecondWithoutACompletionAndALateOneChangesNothing) {
   probe().starts = 1;
   Loading* loading = Loading::gotoScene(GameNumber::P001);
   untilWorkRan();
@@ -76,7 +79,7 @@ TEST_F(Loads, TheWatchdogGoesOnAtTheTenthSecondWithoutACompletionAndALateOneChan
   EXPECT_EQ(shownScene()->game, GameNumber::P001);
 }
 
-TEST_F(Loads, EachCompletionRestartsTheWatchdog) {
+TEST_F(LoadsWithPreloadThreads, EachCompletionRestartsTheWatchdog) {
   probe().starts = 3;
   Loading* loading = Loading::gotoScene(GameNumber::P001);
   untilWorkRan();
@@ -91,7 +94,7 @@ TEST_F(Loads, EachCompletionRestartsTheWatchdog) {
   EXPECT_EQ(probe().built[GameNumber::P001], 1);
 }
 
-TEST_F(Loads, PreloadsThatCompleteInsideTheLoaderBuildTheSceneOnce) {
+TEST_F(LoadsWithPreloadThreads, PreloadsThatCompleteInsideTheLoaderBuildTheSceneOnce) {
   probe().completeAtOnce = true;
   Loading::gotoScene(GameNumber::P001);
   untilWorkRan();
@@ -104,7 +107,7 @@ TEST_F(Loads, PreloadsThatCompleteInsideTheLoaderBuildTheSceneOnce) {
 // The wait after the resource loader returns goes by the layout preloader's
 // own task count: real preloads are waited for (by their events), while
 // hand-made start events without a queued task are not.
-TEST_F(Loads, TheWaitGoesByThePreloadersTaskCount) {
+TEST_F(LoadsWithPreloadThreads, TheWaitGoesByThePreloadersTaskCount) {
   struct Case {
     const char* name;
     std::vector<std::string> layouts;
@@ -155,7 +158,7 @@ TEST_F(Loads, TheWaitGoesByThePreloadersTaskCount) {
 
 // The fade to the scene starts no sooner than 500 ms after the work began
 // (4 s later still for the hammer game).
-TEST_F(Loads, TheSceneShowsNoSoonerThanTheMinimumAfterTheWorkBegan) {
+TEST_F(LoadsWithPreloadThreads, TheSceneShowsNoSoonerThanTheMinimumAfterTheWorkBegan) {
   struct Case {
     GameNumber game;
     double completeAfter;  // seconds after the work began

@@ -70,6 +70,8 @@ class SceneFlowFixture : public carnival::test::JavaSideFixture {
   // every layout scene 1 queued has called back; its completion event has
   // then been posted. False when that takes more than a generous real time.
   bool settlePreloads() {
+    // Only scene 1 preloads; the preloader's workers start on first use.
+    if (probe().loads == 0) return true;
     for (int i = 0; i < 20000; ++i) {
       if (VHLayerJsonPreload::getInstance()->getTaskCount() == 0 &&
           probe().layoutsDone >= static_cast<int>(probe().layouts.size()) * probe().loads)
