@@ -40,18 +40,11 @@ int PBase::getLastGame() { return s_lastGame; }
 
 GameNumber PBase::getGameNumber() { return GameNumber::P014; }
 GameNumber PBase::getStarGameNumber() { return getGameNumber(); }
-void PBase::initPopupMenu() {}
-void PBase::onPopupMenuClick(engine::Node*, VHTouchEvent*) {}
 void PBase::nextButtonClicked(engine::Node*, VHTouchEvent*) {}
 void PBase::backButtonClicked(engine::Node*, VHTouchEvent*) {}
 void PBase::cameraButtonClicked(engine::Node*, VHTouchEvent*) {
   if (VHUtils::canClick("click_camera", 1000)) showSnapshot();
 }
-void PBase::onSnapshotBefore() {}
-void PBase::onSnapshotClosed() {}
-void PBase::showSnapshot() {}
-void PBase::onSnapshotClick(engine::Node*, VHTouchEvent*) {}
-void PBase::messageAlterButtonDone(int, const char*) {}
 void PBase::enableItemClicked(engine::Node*, VHTouchEvent*) {}
 void PBase::on5StarsRateClosed() {}
 
@@ -92,6 +85,7 @@ bool PBase::init() {
     (*layer)->saveCurrentPosition();
     addChild(*layer, kUiLayerZOrder);
   }
+  initSnapshot();
 
   std::function<void()> onBack;
   switch (getGameNumber()) {

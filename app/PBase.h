@@ -17,6 +17,7 @@
 // stage. Engine thread only.
 #include <functional>
 #include <new>
+#include <string>
 
 #include "framework/core/VHLayer.h"
 #include "app/GameNumber.h"
@@ -28,9 +29,8 @@ class LayerColor;
 class Node;
 }  // namespace engine
 
-// Shared game layers and widgets that scene classes create; the base keeps
+// Widgets that the base or the scene classes create; the base keeps
 // references only.
-class StarBar;
 class VHButton;
 class VHLayerJson;
 class QBPopupMenu;
@@ -151,6 +151,39 @@ class PBase : public VHLayer {
   void initAdsBanner();
   void refreshAdBanner(float duration);
 
+  // ---- the photo and its sharing (PBaseSnapshot.cpp) ----
+  static constexpr int kSnapshotCloseTag = 3104;
+  static constexpr int kSnapshotContestTag = 115;
+  static constexpr int kSnapshotSocialTag = 104;
+  static constexpr int kSnapshotEmailTag = 102;
+  static constexpr int kSnapshotAlbumTag = 110;
+  static constexpr int kContestTipZOrder = 9010;
+  // The Java side's e-mail request: recipient|subject|body|attachment.
+  static constexpr int kActionEmail = 2;
+  // Creates `snapshotLayer` once, with its five buttons.
+  void initSnapshot();
+  // Hides (false) or restores (true) the buttons, banner, menu, star bar
+  // and hint fingers; a hidden node keeps the visibility it had.
+  void refreshSnapshotUI(bool show);
+  // Hides or restores the hint fingers anywhere below `node`.
+  static void refreshTipUI(engine::Node* node, bool show);
+  // The contest entry: the tip once per game, then the contest e-mail.
+  void showContestDialog();
+  void showContest();
+  // The stored flag of the contest tip of a game ("game%03i_contest_tip").
+  static std::string contestTipKey(GameNumber game);
+
+  // ---- the hub's menu, the info dialog, for-parents and more games
+  // (PBaseMenu.cpp) ----
+  void showInfoDialog();
+  // Answers the info dialog's "close", "contactUs" and "rateUs".
+  void onInfoDialogClick(engine::Node* node, VHTouchEvent* event);
+  void showForParents();
+  void showMainSceneMoregame();
+  void showMinigameMoregame();
+  // A value of the platform table, "" (one log line) when it has no row.
+  static std::string platformValue(const char* key);
+
   // The music key of a game number ("BGM:001" ... "BGM:005").
   static const char* backgroundMusicKey(GameNumber game);
   // The star game number of the scene that last left the stage (13 before any).
@@ -163,7 +196,9 @@ class PBase : public VHLayer {
   engine::Size frameSize;
   engine::Rect frameRect;
   engine::Vec2 frameOrigin;
-  StarBar* starBar = nullptr;
+  // The scene's star counter (a shared game layer, which this layer cannot
+  // name): only shown and hidden here.
+  engine::Node* starBar = nullptr;
   VHLayer* uiLayer = nullptr;
   VHLayer* uiLayer2 = nullptr;
   float noOperationInterval = 0;
@@ -189,5 +224,7 @@ class PBase : public VHLayer {
 
  private:
   static engine::Node* finishCreate(PBase* scene);
+  // Set while the chrome comes back after a photo that could not be taken.
+  bool m_snapshotFailed = false;
   void playBackgroundMusic();
 };

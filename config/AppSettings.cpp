@@ -23,6 +23,10 @@ const Entry kEntries[] = {
     {AppSetting::InterstitialAdId, "GOOGLE_ADS_ID_INTERSTITIAL", "ca-app-pub-5091473628305517/6350829147"},
     {AppSetting::FeedbackAddress, "EMAIL_FEEDBACK_ADDRESS", "feedback@pirra-carnival.example"},
     {AppSetting::ContestAddress, "EMAIL_CONTEST_ADDRESS", "contest@pirra-carnival.example"},
+    {AppSetting::SocialAppId, "SOCIAL_APP_ID", "903317550236671"},
+    {AppSetting::AwardPageUrl, "AWARD_PAGE_URL", "https://www.pirra-carnival.example/award"},
+    {AppSetting::ForParentsUrl, "FOR_PARENTS_URL", "https://www.pirra-carnival.example/parents"},
+    {AppSetting::MoreGamesUrl, "MORE_GAMES_URL", "market://search?q=pub:Tovra"},
 };
 
 const Entry& entryOf(AppSetting setting) {

@@ -1,6 +1,7 @@
 #pragma once
 // The deployment values of the app: its id in the cross-promotion service,
-// its store links, its ad unit ids and the feedback and contest addresses.
+// its store links, its ad unit ids, the feedback and contest addresses, the
+// social network's app id and the maker's pages.
 //
 // They come from the app's settings file "config/app_settings.plist" (a
 // property list found through the resource search paths), read once on first
@@ -18,6 +19,10 @@ enum class AppSetting {
   InterstitialAdId,  // "GOOGLE_ADS_ID_INTERSTITIAL"
   FeedbackAddress,   // "EMAIL_FEEDBACK_ADDRESS"
   ContestAddress,    // "EMAIL_CONTEST_ADDRESS"
+  SocialAppId,       // "SOCIAL_APP_ID": sent with a photo shared on the social network
+  AwardPageUrl,      // "AWARD_PAGE_URL": the maker's award page
+  ForParentsUrl,     // "FOR_PARENTS_URL": the maker's page for parents
+  MoreGamesUrl,      // "MORE_GAMES_URL": the store's search link for the maker's apps
 };
 
 class AppSettings {

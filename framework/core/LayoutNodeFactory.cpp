@@ -3,7 +3,7 @@
 #include <climits>
 
 #include "android/log.h"
-#include "engine/TextureCache.h"
+#include "engine/Label.h"
 #include "framework/core/VHSkeletonAnimation.h"
 #include "framework/core/VHSkeletonDataCache.h"
 
@@ -11,20 +11,25 @@ namespace layoutnodes {
 
 namespace {
 
-constexpr int kBackgroundTag = 32020;
-// Until panels have their protected node, the background is a child drawn
+constexpr int kBackgroundTag = VHScrollLayer::kFixedBackgroundTag;
+// A node without a protected node keeps its background as a child drawn
 // below every other child.
-constexpr int kBackgroundZ = INT_MIN / 2;
+constexpr int kFallbackBackgroundZ = INT_MIN / 2;
+
+template <typename T>
+T* as(engine::Node* node) {
+  return dynamic_cast<T*>(node);
+}
 
 }  // namespace
 
-engine::Node* makePanel() { return engine::Layer::create(); }
+engine::Node* makePanel() { return VHLayer::create(); }
 
-engine::Node* makeSprite() { return engine::Sprite::create(); }
+engine::Node* makeSprite() { return VHSprite::create(); }
 
-engine::Node* makeImageView() { return engine::Sprite::create(); }
+engine::Node* makeImageView() { return VHSpriteImageView::create(); }
 
-engine::Node* makeButton() { return engine::Sprite::create(); }
+engine::Node* makeButton() { return VHButton::create(); }
 
 engine::Node* makeSkeleton(const std::string& jsonFile, const std::string& atlasFile) {
   if (jsonFile.empty()) {
@@ -42,39 +47,87 @@ engine::Node* makeSkeleton(const std::string& jsonFile, const std::string& atlas
   return engine::createObject<VHSkeletonAnimation>(jsonFile, atlasFile, 1.0f);
 }
 
-engine::Node* makeScrollLayer(bool) { return engine::Layer::create(); }
+engine::Node* makeScrollLayer(bool horizontal) {
+  if (horizontal) return VHHScrollLayer::create();
+  return VHVScrollLayer::create();
+}
 
 bool loadSpriteFile(engine::Node* node, const std::string& file) {
-  auto* sprite = dynamic_cast<engine::Sprite*>(node);
-  if (!sprite) return false;
-  // A texture swap keeps what the reader already set (flips, blend).
-  engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage(file);
-  if (!texture) return false;
-  sprite->setTexture(texture);
-  sprite->setTextureRect(engine::Rect(0, 0, texture->getContentSize().width, texture->getContentSize().height));
-  return true;
+  auto* sprite = as<VHSprite>(node);
+  if (!sprite || file.empty()) return false;
+  return sprite->initWithFile(file.c_str(), true);
 }
 
-void setImageViewSize(engine::Node* imageView, const engine::Size& size) { imageView->setContentSize(size); }
-
-void setImageViewScale9(engine::Node*, const engine::Rect&) {}
-
-void setPanelClipping(engine::Node*, const engine::Rect&) {}
-
-void addPanelBackground(engine::Node* panel, engine::Node* background) {
-  panel->addChild(background, kBackgroundZ, kBackgroundTag);
+void setSpriteLook(engine::Node* node, bool flipX, bool flipY, const engine::BlendFunc& blend) {
+  auto* sprite = as<engine::Sprite>(node);
+  if (!sprite) return;
+  sprite->setFlippedX(flipX);
+  sprite->setFlippedY(flipY);
+  sprite->setBlendFunc(blend);
 }
 
-bool hasPanelBackground(engine::Node* panel) { return panel->getChildByTag(kBackgroundTag) != nullptr; }
+void setImageViewSize(engine::Node* node, const engine::Size& size) {
+  if (auto* view = as<VHSpriteImageView>(node)) view->setContentSize(size);
+}
 
-bool isPanelBackground(const engine::Node* node) { return node->getTag() == kBackgroundTag; }
+void setImageViewScale9(engine::Node* node, const engine::Rect& capInsets) {
+  auto* view = as<VHSpriteImageView>(node);
+  if (!view) return;
+  view->setCapInsets(capInsets);
+  view->setScale9Enabled(true);
+}
 
-void scrollTakeItems(engine::Node*, bool) {}
+void setPanelClipping(engine::Node* node, const engine::Rect& rect) {
+  if (auto* panel = as<VHLayer>(node)) panel->setClipArea(rect, false);
+}
 
-void scrollLockBackground(engine::Node*) {}
+bool isPanelClipping(engine::Node* node) {
+  auto* panel = as<VHLayer>(node);
+  return panel && panel->isClipAreaEnabled();
+}
 
-void scrollSetPaged(engine::Node*, bool) {}
+void addPanelBackground(engine::Node* node, engine::Node* background) {
+  if (!node || !background) return;
+  if (auto* panel = as<VHLayer>(node))
+    panel->getProtectedNode()->addChild(background, 0, kBackgroundTag);
+  else
+    node->addChild(background, kFallbackBackgroundZ, kBackgroundTag);
+}
 
-void setButtonTitle(engine::Node*, const std::string&, const std::string&, int, const engine::Color3B&) {}
+bool hasPanelBackground(engine::Node* node) {
+  if (!node) return false;
+  auto* panel = as<VHLayer>(node);
+  if (!panel) return node->getChildByTag(kBackgroundTag) != nullptr;
+  return panel->hasProtectedNode() && panel->getProtectedNode()->getChildByTag(kBackgroundTag) != nullptr;
+}
+
+bool isPanelBackground(const engine::Node* node) {
+  return node && node->getTag() == kBackgroundTag && node->getLocalZOrder() == kFallbackBackgroundZ;
+}
+
+void scrollTakeItems(engine::Node* node, bool clip) {
+  if (auto* scroll = as<VHScrollLayer>(node)) scroll->initWithSubNodes(clip);
+}
+
+void scrollLockBackground(engine::Node* node) {
+  if (auto* scroll = as<VHScrollLayer>(node)) scroll->lockLayerJsonBackground();
+}
+
+void scrollSetPaged(engine::Node* node, bool paged) {
+  if (auto* scroll = as<VHScrollLayer>(node)) scroll->setPaged(paged);
+}
+
+void setButtonTitle(engine::Node* node, const std::string& text, const std::string& fontFile, int fontSize,
+                    const engine::Color3B& color) {
+  auto* button = as<VHButton>(node);
+  if (!button) return;
+  if (!fontFile.empty()) {
+    button->setTitle(text.c_str(), fontFile.c_str(), static_cast<float>(fontSize), color);
+    return;
+  }
+  button->setTitle(text.c_str());
+  button->setTitleFontSize(static_cast<float>(fontSize));
+  button->setTitleColor(color);
+}
 
 }  // namespace layoutnodes

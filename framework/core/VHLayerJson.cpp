@@ -203,22 +203,18 @@ VHBase* VHLayerJson::setSubNodeOnClick(const std::string& key, const VHBase::Tou
 
 // ---- typed getters ----
 
-layoutnodes::Sprite* VHLayerJson::getSubSprite(const std::string& key) const {
-  return getSubNodeAs<layoutnodes::Sprite>(key);
+VHSprite* VHLayerJson::getSubSprite(const std::string& key) const { return getSubNodeAs<VHSprite>(key); }
+VHSpriteImageView* VHLayerJson::getSubImageView(const std::string& key) const {
+  return getSubNodeAs<VHSpriteImageView>(key);
 }
-layoutnodes::ImageView* VHLayerJson::getSubImageView(const std::string& key) const {
-  return getSubNodeAs<layoutnodes::ImageView>(key);
-}
-engine::Layer* VHLayerJson::getSubLayer(const std::string& key) const { return getSubNodeAs<engine::Layer>(key); }
-layoutnodes::Button* VHLayerJson::getSubButton(const std::string& key) const {
-  return getSubNodeAs<layoutnodes::Button>(key);
-}
+VHLayer* VHLayerJson::getSubLayer(const std::string& key) const { return getSubNodeAs<VHLayer>(key); }
+VHButton* VHLayerJson::getSubButton(const std::string& key) const { return getSubNodeAs<VHButton>(key); }
 engine::Label* VHLayerJson::getSubLabel(const std::string& key) const { return getSubNodeAs<engine::Label>(key); }
-layoutnodes::Skeleton* VHLayerJson::getSubSkeleton(const std::string& key) const {
-  return getSubNodeAs<layoutnodes::Skeleton>(key);
+VHSkeletonAnimation* VHLayerJson::getSubSkeleton(const std::string& key) const {
+  return getSubNodeAs<VHSkeletonAnimation>(key);
 }
-layoutnodes::ScrollLayer* VHLayerJson::getSubScrollLayer(const std::string& key) const {
-  return getSubNodeAs<layoutnodes::ScrollLayer>(key);
+VHScrollLayer* VHLayerJson::getSubScrollLayer(const std::string& key) const {
+  return getSubNodeAs<VHScrollLayer>(key);
 }
 engine::ParticleSystemQuad* VHLayerJson::getSubParticle(const std::string& key) const {
   return getSubNodeAs<engine::ParticleSystemQuad>(key);

@@ -10,8 +10,8 @@
 // another way than removeSubNode/replaceSubNode is never handed out
 // dangling.
 //
-// The layer derives from the engine's layer until the framework layer
-// (VHLayer) lands; the readers reach the framework classes through
+// The layer is a framework layer (touch mixin, protected node for its
+// background, clipping); the readers make and dress their nodes through
 // LayoutNodeFactory.h.
 //
 // Engine thread only.
@@ -20,10 +20,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/Layer.h"
 #include "engine/Ref.h"
 #include "framework/core/LayoutNodeFactory.h"
 #include "framework/core/VHBase.h"
+#include "framework/core/VHLayer.h"
 #include "skeleton/Json.h"
 
 namespace engine {
@@ -52,7 +52,7 @@ enum JsonNodeType : int {
   kJsonNodeTMXTiledMap = 13,
 };
 
-class VHLayerJson : public engine::Layer {
+class VHLayerJson : public VHLayer {
  public:
   using Json = skeleton::Json;
   // Receives the timeline a play started.
@@ -126,13 +126,16 @@ class VHLayerJson : public engine::Layer {
   T* getSubNodeAs(const std::string& key) const {
     return dynamic_cast<T*>(getSubNode(key));
   }
-  layoutnodes::Sprite* getSubSprite(const std::string& key) const;
-  layoutnodes::ImageView* getSubImageView(const std::string& key) const;
-  engine::Layer* getSubLayer(const std::string& key) const;
-  layoutnodes::Button* getSubButton(const std::string& key) const;
+  // Image views and buttons are sprites.
+  VHSprite* getSubSprite(const std::string& key) const;
+  // Buttons are image views.
+  VHSpriteImageView* getSubImageView(const std::string& key) const;
+  // Layouts and scroll views are layers.
+  VHLayer* getSubLayer(const std::string& key) const;
+  VHButton* getSubButton(const std::string& key) const;
   engine::Label* getSubLabel(const std::string& key) const;
-  layoutnodes::Skeleton* getSubSkeleton(const std::string& key) const;
-  layoutnodes::ScrollLayer* getSubScrollLayer(const std::string& key) const;
+  VHSkeletonAnimation* getSubSkeleton(const std::string& key) const;
+  VHScrollLayer* getSubScrollLayer(const std::string& key) const;
   engine::ParticleSystemQuad* getSubParticle(const std::string& key) const;
   VHLayerJson* getSubLayerJson(const std::string& key) const;
   engine::TMXTiledMap* getSubTMXTiledMap(const std::string& key) const;

@@ -154,7 +154,7 @@ engine::Node* VHLayerJson2x::readJsonNode(const Json& object, engine::Node* node
       node->addChild(child, z);
       z += 10;
       if (VHBase* base = VHBase::convertToVHBase(child)) base->saveCurrentProperties();
-      if (isScrollKind(childKind)) layoutnodes::scrollTakeItems(child, childObject.getBool("ClipAble", false));
+      if (isScrollKind(childKind)) layoutnodes::scrollTakeItems(child, layoutnodes::isPanelClipping(child));
     }
   }
   // A vertical list starts with its first item at its top.
@@ -284,11 +284,7 @@ engine::Node* VHLayerJson2x::readJsonNodeOptionsSprite(const Json& object, engin
   if (o.editorOnly) return nullptr;
   if (o.layoutOnly) return plainNode();
   if (!o.file.empty()) layoutnodes::loadSpriteFile(node, o.file);
-  if (auto* sprite = dynamic_cast<engine::Sprite*>(node)) {
-    sprite->setFlippedX(o.flipX);
-    sprite->setFlippedY(o.flipY);
-    sprite->setBlendFunc(o.blend);
-  }
+  layoutnodes::setSpriteLook(node, o.flipX, o.flipY, o.blend);
   return node;
 }
 
@@ -307,7 +303,11 @@ engine::Node* VHLayerJson2x::readJsonNodeOptionsButton(const Json& object, engin
   layout2x::ButtonOptions o = layout2x::parseButton(object);
   VHBase* base = VHBase::convertToVHBase(node);
   if (!o.normalFile.empty()) {
-    layoutnodes::loadSpriteFile(node, o.normalFile);
+    // The file initialiser resets the flips and blend the sprite step set.
+    if (layoutnodes::loadSpriteFile(node, o.normalFile)) {
+      layout2x::SpriteOptions look = layout2x::parseSprite(object);
+      layoutnodes::setSpriteLook(node, look.flipX, look.flipY, look.blend);
+    }
     if (base) base->setNormalFileName(o.normalFile.c_str());
   }
   if (base && !o.disabledFile.empty()) base->setDisabledFileName(o.disabledFile.c_str());

@@ -49,4 +49,10 @@ VHLayerJson2x* LayoutFixture::load(const std::string& file) {
   return layer;
 }
 
+void LoadedLayoutFixture::SetUp() {
+  LayoutFixture::SetUp();
+  layout = load(layoutFile());
+  ASSERT_NE(layout, nullptr) << layoutFile();
+}
+
 }  // namespace layouttest

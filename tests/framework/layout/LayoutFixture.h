@@ -21,4 +21,14 @@ class LayoutFixture : public carnival::test::EngineFixture {
   engine::Scene* scene = nullptr;
 };
 
+// A LayoutFixture with one fixture layout built and on the scene.
+class LoadedLayoutFixture : public LayoutFixture {
+ protected:
+  void SetUp() override;
+  // The fixture layout file the test works on.
+  virtual const char* layoutFile() const = 0;
+
+  VHLayerJson2x* layout = nullptr;
+};
+
 }  // namespace layouttest

@@ -13,7 +13,9 @@
 #include "engine/LayerColor.h"
 #include "engine/ParticleSystemQuad.h"
 #include "engine/TMXTiledMap.h"
+#include "framework/core/VHScrollLayer.h"
 #include "framework/core/VHSkeletonAnimation.h"
+#include "framework/core/VHSpriteImageView.h"
 #include "skeleton/Skin.h"
 
 using namespace engine;
@@ -23,14 +25,9 @@ namespace {
 
 int userTag(Node* node) { return static_cast<int>(reinterpret_cast<intptr_t>(node->getUserData())); }
 
-class LayoutReaderTest : public LayoutFixture {
+class LayoutReaderTest : public layouttest::LoadedLayoutFixture {
  protected:
-  void SetUp() override {
-    LayoutFixture::SetUp();
-    layout = load("main.json");
-    ASSERT_NE(layout, nullptr);
-  }
-  VHLayerJson2x* layout = nullptr;
+  const char* layoutFile() const override { return "main.json"; }
 };
 
 TEST_F(LayoutReaderTest, RegistryIsInDocumentPreOrderWithDuplicatesKept) {
@@ -106,11 +103,18 @@ TEST_F(LayoutReaderTest, GeneralOptionsOnFixtureNodes) {
          EXPECT_TRUE(inner->isVisible());
          EXPECT_EQ(hero->getOpacity(), 128);
        }},
-      {"tag and action tag", [&] {
+      {"tag, and the action tag in the mixin or else the user data",
+       [&] {
          EXPECT_EQ(hero->getTag(), 5);
          EXPECT_EQ(inner->getTag(), -1);
-         EXPECT_EQ(userTag(hero), 7);
-         EXPECT_EQ(userTag(inner), 0);
+         EXPECT_EQ(VHBase::convertToVHBase(hero)->getAnimationActionTag(), 7);
+         EXPECT_EQ(VHBase::convertToVHBase(inner)->getAnimationActionTag(), 0);
+         EXPECT_EQ(hero->getUserData(), nullptr);
+         EXPECT_EQ(userTag(layout->getSubNode("frame")), 13) << "a plain node keeps it in its user data";
+       }},
+      {"user string", [&] {
+         EXPECT_EQ(VHBase::convertToVHBase(hero)->getUserString(), "prize");
+         EXPECT_EQ(VHBase::convertToVHBase(inner)->getUserString(), "");
        }},
       {"panel placed by its anchor",
        [&] {
@@ -130,8 +134,13 @@ TEST_F(LayoutReaderTest, GeneralOptionsOnFixtureNodes) {
 }
 
 TEST_F(LayoutReaderTest, EveryKindIsBuiltWithItsOptions) {
-  auto* background = dynamic_cast<LayerColor*>(layout->getSubNode("panel")->getChildByTag(32020));
+  VHLayer* panel = layout->getSubLayer("panel");
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(panel->getChildByTag(32020), nullptr) << "the background is no child";
+  ASSERT_TRUE(panel->hasProtectedNode());
+  auto* background = dynamic_cast<LayerColor*>(panel->getProtectedNode()->getChildByTag(32020));
   ASSERT_NE(background, nullptr);
+  EXPECT_EQ(background->getLocalZOrder(), 0);
   EXPECT_EQ(background->getColor(), Color3B(0, 0, 255));
   EXPECT_EQ(background->getOpacity(), 100);
   EXPECT_EQ(background->getPosition(), Vec2(50, 25));
@@ -155,7 +164,14 @@ TEST_F(LayoutReaderTest, EveryKindIsBuiltWithItsOptions) {
   EXPECT_EQ(frame->getPosition(), Vec2(5, 6));
   EXPECT_EQ(layout->getSubNode("inside")->getParent(), frame);
 
-  EXPECT_EQ(layout->getSubImageView("photo")->getContentSize(), Size(40, 30));
+  VHSpriteImageView* photo = layout->getSubImageView("photo");
+  ASSERT_NE(photo, nullptr);
+  EXPECT_EQ(photo->getContentSize(), Size(40, 30));
+  EXPECT_EQ(photo->getSpriteFileName(), "pics/blue.png");
+  EXPECT_TRUE(photo->isScale9Enabled());
+  EXPECT_EQ(photo->getCapInsets(), Rect(1, 1, 2, 2));
+  ASSERT_NE(photo->getScale9Sprite(), nullptr);
+  EXPECT_EQ(photo->getScale9Sprite()->getContentSize(), Size(40, 30)) << "the picture is stretched to the view";
 
   auto* skeleton = layout->getSubSkeleton("skel");
   ASSERT_NE(skeleton, nullptr);
@@ -169,8 +185,21 @@ TEST_F(LayoutReaderTest, EveryKindIsBuiltWithItsOptions) {
 
   EXPECT_NE(layout->getSubTMXTiledMap("map"), nullptr);
   EXPECT_EQ(layout->getSubNode("noMap"), nullptr);
-  EXPECT_NE(layout->getSubScrollLayer("scroll"), nullptr);
-  EXPECT_NE(layout->getSubLayer("pages"), nullptr);
+  // Direction member by kind, "Vertical" meaning vertical; only page views page.
+  struct ScrollCase {
+    const char* key;
+    bool horizontal;
+    bool paged;
+  };
+  for (const ScrollCase& c : {ScrollCase{"list", false, false}, ScrollCase{"scroll", false, false},
+                              ScrollCase{"pages", true, true}}) {
+    SCOPED_TRACE(c.key);
+    VHScrollLayer* view = layout->getSubScrollLayer(c.key);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->isHScrollbox(), c.horizontal);
+    EXPECT_EQ(view->isPaged(), c.paged);
+  }
+  EXPECT_EQ(layout->getSubScrollLayer("list")->getItemCount(), 2) << "its children are its items";
 
   // A vertical list's first item sticking out 22 points above its top moves
   // every item down by 22.
@@ -181,13 +210,45 @@ TEST_F(LayoutReaderTest, EveryKindIsBuiltWithItsOptions) {
 }
 
 TEST_F(LayoutReaderTest, TypedGettersAnswerOnlyForTheirClass) {
-  EXPECT_EQ(layout->getSubLabel("hero"), nullptr);
-  EXPECT_NE(layout->getSubNode("hero"), nullptr);
-  EXPECT_NE(layout->getSubSprite("play"), nullptr) << "a button is a sprite";
-  EXPECT_EQ(layout->getSubParticle("label"), nullptr);
-  EXPECT_EQ(layout->getSubLayerJson("panel"), nullptr);
-  EXPECT_EQ(layout->getSubSkeleton("missing"), nullptr);
-  EXPECT_EQ(layout->getSubBase("hero"), nullptr) << "engine sprites carry no mixin";
+  // Which getters answer for a key: a button is an image view and a sprite,
+  // a scroll view and a nested layout are layers.
+  constexpr unsigned kSprite = 1u << 0, kImageView = 1u << 1, kButton = 1u << 2, kLayer = 1u << 3,
+                     kScroll = 1u << 4, kLayerJson = 1u << 5, kLabel = 1u << 6, kSkeleton = 1u << 7,
+                     kParticle = 1u << 8, kMap = 1u << 9;
+  struct Case {
+    const char* key;
+    unsigned answers;
+    bool mixin;
+  };
+  const Case cases[] = {
+      {"hero", kSprite, true},
+      {"photo", kSprite | kImageView, true},
+      {"play", kSprite | kImageView | kButton, true},
+      {"panel", kLayer, true},
+      {"list", kLayer | kScroll, true},
+      {"scroll", kLayer | kScroll, true},
+      {"pages", kLayer | kScroll, true},
+      {"nested", kLayer | kLayerJson, true},
+      {"label", kLabel, false},
+      {"score", kLabel, false},
+      {"skel", kSkeleton, true},
+      {"spark", kParticle, false},
+      {"map", kMap, false},
+      {"frame", 0, false},
+      {"missing", 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    unsigned answers = (layout->getSubSprite(c.key) ? kSprite : 0) | (layout->getSubImageView(c.key) ? kImageView : 0) |
+                       (layout->getSubButton(c.key) ? kButton : 0) | (layout->getSubLayer(c.key) ? kLayer : 0) |
+                       (layout->getSubScrollLayer(c.key) ? kScroll : 0) |
+                       (layout->getSubLayerJson(c.key) ? kLayerJson : 0) | (layout->getSubLabel(c.key) ? kLabel : 0) |
+                       (layout->getSubSkeleton(c.key) ? kSkeleton : 0) |
+                       (layout->getSubParticle(c.key) ? kParticle : 0) | (layout->getSubTMXTiledMap(c.key) ? kMap : 0);
+    EXPECT_EQ(answers, c.answers);
+    EXPECT_EQ(layout->getSubBase(c.key) != nullptr, c.mixin);
+  }
+  EXPECT_NE(layout->getSubNode("frame"), nullptr) << "the untyped getter answers for any class";
 }
 
 TEST_F(LayoutReaderTest, RemoveTakesTheFirstEntryAndItsNode) {
