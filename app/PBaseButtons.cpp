@@ -6,26 +6,14 @@
 // both outlive the action, which the button owns.
 #include "android/log.h"
 #include "app/PBase.h"
+#include "app/ScreenEdge.h"
 #include "engine/Actions.h"
-#include "engine/Director.h"
 #include "engine/ParticleSystemQuad.h"
 #include "framework/core/VHButton.h"
 
 namespace {
 
 constexpr const char* kTag = "VHUtils";
-
-// Visible, fully opaque and just above the top of the visible area: the
-// node's box sits on the top edge; only its y changes.
-void parkAboveTop(engine::Node* node) {
-  node->setVisible(true);
-  node->setOpacity(255);
-  engine::Director* director = engine::Director::getInstance();
-  const float top = director->getVisibleOrigin().y + director->getVisibleSize().height;
-  engine::Node* parent = node->getParent();
-  const float topInParent = parent ? parent->convertToNodeSpace(engine::Vec2(0, top)).y : top;
-  node->setPositionY(node->getPositionY() + topInParent - node->getBoundingBox().getMinY());
-}
 
 // Particles of `file`, centred on `parent` at `zOrder`; null (one log line)
 // when the list cannot be read. The parent owns them.

@@ -103,7 +103,9 @@ TEST_F(Base, TheFactoryKeepsTheUserPointerAndRefusesAFailedScene) {
 }
 
 // The back key leaves a mini-game for the hub and the hub for the welcome
-// scene; the welcome scene's asks the Java side to exit.
+// scene (there through the popup menu's home button, in front of the scene's
+// own back key, 0.2 s after its click sound); the welcome scene's asks the
+// Java side to exit.
 TEST_F(Base, TheBackKeyOfEachKindOfScene) {
   struct Case {
     int scene;
@@ -126,8 +128,9 @@ TEST_F(Base, TheBackKeyOfEachKindOfScene) {
       EXPECT_EQ(javaSide().callsWithCode(16)[0].text, "");
       continue;
     }
-    EXPECT_TRUE(Loading::s_isLoading);
     EXPECT_FALSE(scene->isEnabled());
+    if (c.scene == 14) advance(0.25);
+    EXPECT_TRUE(Loading::s_isLoading);
     // A second press while the switch runs does nothing.
     carnival::test::pressBack();
     advance(Loading::kFadeSeconds + 0.1 + 0.5 + Loading::kFadeSeconds + 0.1);
