@@ -1,6 +1,7 @@
 #include "app/Loading.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "android/log.h"
 #include "framework/widgets/QBToolbar.h"
@@ -14,6 +15,9 @@
 #include "engine/LayerColor.h"
 #include "engine/Scene.h"
 #include "engine/TransitionFade.h"
+#include "framework/core/VHLayerJson.h"
+#include "framework/core/VHLayerJsonPreload.h"
+#include "framework/core/VHSkeletonAnimation.h"
 #include "framework/core/VHSkeletonDataCache.h"
 
 namespace {
@@ -195,20 +199,33 @@ bool Loading::init(GameNumber game, void* userData, Phase phase) {
 }
 
 void Loading::buildLoadingLayout() {
-  // Interim: the loading layout file needs the 2.x layout reader and the
-  // pets the skeleton node, both on their way; until then a plain backdrop
-  // of the layout's size stands in, with its anchor and place as the real
-  // layout gets them.
+  m_pets = drawPets();
+  VHLayerJson* layout = VHLayerJson::create(kLayoutFile);
+  if (!layout) {
+    // The reader has said why; the switch goes on over the bare layer.
+    __android_log_print(ANDROID_LOG_ERROR, kTag, "%s: %s", "buildLoadingLayout", "no loading layout");
+    return;
+  }
   const engine::Size winSize = engine::Director::getInstance()->getWinSize();
-  engine::LayerColor* layout = engine::LayerColor::create(engine::Color4B(250, 214, 120, 255),
-                                                          Common::kPlayFrameWidth, Common::kPlayFrameHeight);
-  layout->setName(kLayoutFile);
   layout->setIgnoreAnchorPointForPosition(false);
   layout->setAnchorPoint(engine::Vec2(0.5f, 0));
   layout->setPosition(engine::Vec2(winSize.width / 2, m_phase == kPhaseSlideIn ? winSize.height : 0));
+  layout->playAnimation(kLayoutAnimation, false, true, nullptr, nullptr);
   addChild(layout);
   m_loadingJson = layout;
-  m_pets = drawPets();
+
+  for (size_t i = 0; i < m_pets.size(); ++i) {
+    char skeleton[64];
+    char place[16];
+    std::snprintf(skeleton, sizeof skeleton, kPetSkeleton, m_pets[i]);
+    std::snprintf(place, sizeof place, kPetPlace, static_cast<int>(i + 1));
+    // The cache has logged a skeleton it cannot read; that place stays empty.
+    VHSkeletonAnimation* pet = VHSkeletonAnimation::createWithFile(skeleton, 1.0f);
+    if (!pet) continue;
+    layout->replaceSubNode(place, pet, true);
+    pet->playAnimation(kPetAnimation, true, 0);
+  }
+  layout->playAllAnimation(false, true, nullptr, nullptr);
 }
 
 void Loading::onEnterTransitionDidFinish() {
@@ -276,11 +293,7 @@ void Loading::loadNextSceneResources() {
   runAction(watchdog);
 }
 
-int32_t Loading::preloadTasksLeft() const {
-  // Interim: the layout preloader's own task count replaces this once the
-  // preloader is on main; until then the preloads still open, by their events.
-  return m_pendingCount;
-}
+int32_t Loading::preloadTasksLeft() const { return VHLayerJsonPreload::getInstance()->getTaskCount(); }
 
 void Loading::onWatchdogTick() {
   if (++m_watchdogTicks < kWatchdogTicks) return;

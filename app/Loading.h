@@ -27,6 +27,7 @@ class EventListenerCustom;
 class Node;
 class Scene;
 }  // namespace engine
+class VHLayerJson;
 
 class Loading : public VHLayer {
  public:
@@ -45,6 +46,10 @@ class Loading : public VHLayer {
   static constexpr float kHammerExtraSeconds = 4.0f;
   static constexpr const char* kLayoutFile = "game/json/loading.json";
   static constexpr const char* kLayoutAnimation = "aniLoading";
+  // The pets: skeleton by pet number, layout place by 1 to 3, idle loop.
+  static constexpr const char* kPetSkeleton = "game/skeleton/p008/pet/pet%02i";
+  static constexpr const char* kPetPlace = "pet%03i";
+  static constexpr const char* kPetAnimation = "aniIdle";
   static constexpr const char* kStartEvent = "AsyncPreloadStartNotification";
   static constexpr const char* kCompleteEvent = "AsyncPreloadCompleteNotification";
   // The backdrop of the stand-in shown when no scene can be built.
@@ -89,8 +94,8 @@ class Loading : public VHLayer {
   GameNumber getGameNumber() const { return m_gameNumber; }
   int32_t getPendingCount() const { return m_pendingCount; }
   int32_t getWatchdogTicks() const { return m_watchdogTicks; }
-  // The loading layout (its stand-in until the layout reader is on main).
-  engine::Node* getLoadingLayout() const { return m_loadingJson; }
+  // The loading layout; null when its file could not be built.
+  VHLayerJson* getLoadingLayout() const { return m_loadingJson; }
   const std::array<int, 3>& getPets() const { return m_pets; }
 
   static int32_t s_loadingType;
@@ -103,7 +108,7 @@ class Loading : public VHLayer {
  private:
   // Builds and plays the loading layout with its pets.
   void buildLoadingLayout();
-  // Preload tasks still queued.
+  // Tasks the layout preloader still counts.
   int32_t preloadTasksLeft() const;
   void onWatchdogTick();
   void removePreloadListeners();
@@ -116,7 +121,7 @@ class Loading : public VHLayer {
   int32_t m_watchdogTicks = 0;
   engine::EventListenerCustom* m_startListener = nullptr;
   engine::EventListenerCustom* m_completeListener = nullptr;
-  engine::Node* m_loadingJson = nullptr;
+  VHLayerJson* m_loadingJson = nullptr;  // a child of the layer
   std::array<int, 3> m_pets{};
   // Set once the layer has gone on to its scene.
   bool m_wentOn = false;

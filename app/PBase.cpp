@@ -10,6 +10,7 @@
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/LayerColor.h"
+#include "framework/core/VHLayerJson.h"
 #include "framework/core/VHSkeletonDataCache.h"
 
 int PBase::s_lastGame = 13;
@@ -47,10 +48,18 @@ void PBase::cameraButtonClicked(engine::Node*, VHTouchEvent*) {
 void PBase::enableItemClicked(engine::Node*, VHTouchEvent*) {}
 void PBase::on5StarsRateClosed() {}
 
+VHLayerJson* PBase::initJson(const char* file) {
+  VHLayerJson* layout = VHLayerJson::create(file ? file : "");
+  if (!layout) return nullptr;
+  layout->setIgnoreAnchorPointForPosition(false);
+  layout->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+  layout->setPosition(engine::Vec2(winSize.width / 2, winSize.height / 2));
+  return layout;
+}
+
 void PBase::initSceneJson(const char* file) {
-  // The scene layout needs the layout reader, which is on its way; until
-  // then a scene has no layout of its own.
-  __android_log_print(ANDROID_LOG_WARN, kTag, "initSceneJson(%s): no layout reader yet", file ? file : "(null)");
+  sceneJson = initJson(file);
+  if (sceneJson) addChild(sceneJson, kSceneJsonZOrder);
 }
 
 // ---------------------------------------------------------------- initialiser
@@ -101,11 +110,6 @@ bool PBase::init() {
   if (engine::Node* backKey = QBToolbar::createBackKey(onBack)) addChild(backKey);
   initCommonButtons();
   return true;
-}
-
-void PBase::initCommonButtons() {
-  // The common buttons are framework buttons, which are on their way; the
-  // slots they take are getButtonPosition's.
 }
 
 engine::Vec2 PBase::getButtonPosition(bool left, int slot) const {
@@ -172,6 +176,8 @@ void PBase::onExit() {
   }
   VHLayer::onExit();
   VHUtils::hideAds();
+  // The pinch hints' memory (KXTipHelper::clearFingerPinchTipsState) is
+  // forgotten here once the tip helper is part of the game.
 }
 
 // ---------------------------------------------------------------- banner strip

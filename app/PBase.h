@@ -62,6 +62,16 @@ class PBase : public VHLayer {
   static constexpr const char* kButtonVisible = "btn_visible";
   static constexpr const char* kButtonHidden = "btn_hide";
   static constexpr const char* kRateClosedEvent = "qb5StarsRateClosedNotif";
+  static constexpr const char* kHomeButtonFile = "button/home.png";
+  static constexpr const char* kBackButtonFile = "button/back.png";
+  static constexpr const char* kNextButtonFile = "button/next.png";
+  static constexpr const char* kCameraButtonFile = "button/camera.png";
+  static constexpr const char* kNextHintParticle = "particles/hint.plist";
+  static constexpr int kNextHintZOrder = 200;
+  static constexpr float kButtonFlySeconds = 0.5f;
+  static constexpr float kButtonFadeOutSeconds = 0.2f;
+  static constexpr float kCameraMoveSeconds = 0.3f;
+  static constexpr float kCameraReturnDelay = 0.2f;
   // The Java side's exit request, sent by the welcome scene's back key.
   static constexpr int kActionExit = 16;
 
@@ -111,6 +121,31 @@ class PBase : public VHLayer {
   // The home action: disables the scene, plays "Common:button" and 0.2 s
   // later opens the welcome scene from the hub, the hub from anywhere else.
   void homeAction();
+
+  // ---- the common buttons ----
+  // A button of `file` in uiLayer at z-order 100 (scale bounce on click,
+  // squash and stretch when idle), homed at its slot (its saved
+  // properties), parked just above the top edge and "btn_hide". Null (one
+  // log line) when the picture cannot be loaded. uiLayer owns it.
+  VHButton* createButton(const char* file, bool left, int slot);
+  // Home and back in the left slot, next and camera in right slot 1; the
+  // next button carries its hint particles and starts hidden.
+  void initCommonButtons();
+  // Brings a button to its slot after `delay`: a shown button stays as it
+  // is. While it flies (under tag 32146) it takes no touch. Showing the next
+  // button moves a shown camera button one slot left.
+  void showCommonButton(VHButton* button, float delay, _eButtonActionType type);
+  // Hides a shown button after `delay`, fading over 0.2 s with `fade`.
+  // Hiding the next button brings a shown camera button back to slot 1.
+  void hideCommonButton(VHButton* button, float delay, bool fade);
+  // Homes the camera button at slot 2 (next shown) or 1, and moves it there
+  // after `delay`, over 0.3 s when animated; then enables camera and next.
+  void horizontalMoveCameraButton(bool nextShown, bool animated, float delay);
+
+  // ---- the scene layout ----
+  // A layout of `file`, anchored at its centre on the window's centre, not
+  // added anywhere; null (the reader logs why) when it cannot be built.
+  VHLayerJson* initJson(const char* file);
 
   // ---- the banner strip ----
   void initAdsBanner();
@@ -184,7 +219,6 @@ class PBase : public VHLayer {
   engine::EventListenerCustom* rateClosedListener = nullptr;
 
  protected:
-  void initCommonButtons();
   // Moves `node` to `position` over `duration` under the slide tag.
   static void slideTo(engine::Node* node, const engine::Vec2& position, float duration);
 

@@ -9,6 +9,7 @@
 #include "app/LayoutDialog.h"
 #include "app/Loading.h"
 #include "app/PBase.h"
+#include "app/ScreenEdge.h"
 #include "app/TestGameMenu.h"
 #include "bridge/VHUtils.h"
 #include "config/AppSettings.h"
@@ -50,14 +51,6 @@ void pressLook(VHButton* button) {
   if (!button) return;
   button->setClickAniType(VHButton::kClickAniPress);
   button->noClickMoveEffect();
-}
-
-// Just above the top edge of the visible area, whatever the node's anchor.
-void parkAboveTop(engine::Node* node) {
-  engine::Director* director = engine::Director::getInstance();
-  const float top = director->getVisibleOrigin().y + director->getVisibleSize().height;
-  const engine::Rect box = node->getBoundingBox();
-  node->setPositionY(node->getPositionY() + (top - box.getMinY()));
 }
 
 // The Java side's text goes into the subject of a "|"-joined e-mail text:

@@ -4,6 +4,7 @@
 #include "engine/Clock.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
+#include "framework/core/VHLayerJsonPreload.h"
 
 namespace flow {
 
@@ -51,6 +52,9 @@ void asyncLoadSceneResource() {
   for (int i = 0; i < probe().starts; ++i) postStart();
   if (probe().completeAtOnce)
     for (int i = 0; i < probe().starts; ++i) postComplete();
+  for (const std::string& layout : probe().layouts)
+    VHLayerJsonPreload::getInstance()->asyncPreload(layout.c_str(), nullptr,
+                                                    [](const std::string&, void*) { ++probe().layoutsDone; });
 }
 
 const PLoader s_p001(GameNumber::P001, createSceneNode<GameNumber::P001>, asyncLoadSceneResource);

@@ -5,6 +5,8 @@
 // settable time, the hub (14), and a scene whose initialiser fails (25).
 // Numbers 2 to 7 stay unregistered.
 #include <map>
+#include <string>
+#include <vector>
 
 #include "framework/core/VHLayer.h"
 #include "app/GameNumber.h"
@@ -16,9 +18,14 @@ struct Probe {
   std::map<GameNumber, int> built;
   // Calls of the preload of scene 1.
   int loads = 0;
-  // Start events that preload posts, and whether it completes them at once.
+  // Start events that preload posts by hand, and whether it completes them
+  // at once (before it queues the real preloads below).
   int starts = 2;
   bool completeAtOnce = false;
+  // Layouts it then queues on the real layout preloader, and how many of
+  // those have called back.
+  std::vector<std::string> layouts{"preloader/empty.json"};
+  int layoutsDone = 0;
   // Virtual milliseconds the welcome scene's build takes.
   int64_t welcomeBuildMs = 10;
   // The user pointer the last built scene got.

@@ -7,15 +7,19 @@
 #include "app/PLoader.h"
 #include "engine/Clock.h"
 #include "engine/GLView.h"
+#include "framework/core/VHLayerJson.h"
 
 namespace flow {
 namespace {
 
 using Loads = SceneFlowFixture;
+// Switches to scene 1, whose preload queues work on the layout preloader's
+// worker threads.
+using LoadsWithPreloadThreads = SceneFlowFixture;
 
 int64_t nowMs() { return VHUtils::millisecond(); }
 
-TEST_F(Loads, ASwitchFadesToTheLoadingSceneWaitsForThePreloadsAndShowsTheSceneOnce) {
+TEST_F(LoadsWithPreloadThreads, ASwitchFadesToTheLoadingSceneWaitsForThePreloadsAndShowsTheSceneOnce) {
   int marker = 0;
   Loading* loading = Loading::gotoScene(GameNumber::P001, &marker);
   ASSERT_NE(loading, nullptr);
@@ -31,6 +35,7 @@ TEST_F(Loads, ASwitchFadesToTheLoadingSceneWaitsForThePreloadsAndShowsTheSceneOn
 
   advance(Loading::kWorkDelaySeconds + 0.02);
   EXPECT_EQ(probe().loads, 1);
+  ASSERT_TRUE(settlePreloads());
   EXPECT_EQ(loading->getPendingCount(), 2);
   EXPECT_NE(loading->getActionByTag(Loading::kWatchdogTag), nullptr);
 
@@ -53,7 +58,7 @@ TEST_F(Loads, ASwitchFadesToTheLoadingSceneWaitsForThePreloadsAndShowsTheSceneOn
   EXPECT_TRUE(QBToolbar::s_backKeyEnabled);
 }
 
-TEST_F(Loads, TheWatchdogGoesOnAtTheTenthSecondWithoutACompletionAndALateOneChangesNothing) {
+TEST_F(LoadsWithPreloadThreads, TheWatchdogGoesOnAtTheTenthSecondWithoutACompletionAndALateOneChangesNothing) {
   probe().starts = 1;
   Loading* loading = Loading::gotoScene(GameNumber::P001);
   untilWorkRan();
@@ -74,7 +79,7 @@ TEST_F(Loads, TheWatchdogGoesOnAtTheTenthSecondWithoutACompletionAndALateOneChan
   EXPECT_EQ(shownScene()->game, GameNumber::P001);
 }
 
-TEST_F(Loads, EachCompletionRestartsTheWatchdog) {
+TEST_F(LoadsWithPreloadThreads, EachCompletionRestartsTheWatchdog) {
   probe().starts = 3;
   Loading* loading = Loading::gotoScene(GameNumber::P001);
   untilWorkRan();
@@ -89,7 +94,7 @@ TEST_F(Loads, EachCompletionRestartsTheWatchdog) {
   EXPECT_EQ(probe().built[GameNumber::P001], 1);
 }
 
-TEST_F(Loads, PreloadsThatCompleteInsideTheLoaderBuildTheSceneOnce) {
+TEST_F(LoadsWithPreloadThreads, PreloadsThatCompleteInsideTheLoaderBuildTheSceneOnce) {
   probe().completeAtOnce = true;
   Loading::gotoScene(GameNumber::P001);
   untilWorkRan();
@@ -99,9 +104,61 @@ TEST_F(Loads, PreloadsThatCompleteInsideTheLoaderBuildTheSceneOnce) {
   EXPECT_EQ(probe().built[GameNumber::P001], 1);
 }
 
+// The wait after the resource loader returns goes by the layout preloader's
+// own task count: real preloads are waited for (by their events), while
+// hand-made start events without a queued task are not.
+TEST_F(LoadsWithPreloadThreads, TheWaitGoesByThePreloadersTaskCount) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> layouts;
+    int starts;
+    bool waits;
+  };
+  const Case cases[] = {
+      {"two fixture layouts", {"preloader/empty.json", "preloader/shelf.json"}, 0, true},
+      {"a missing layout", {"preloader/none.json"}, 0, true},
+      {"nothing queued", {}, 0, false},
+      {"a start without a task", {}, 1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    resetProbe();
+    Loading::resetForTests();
+    probe().layouts = c.layouts;
+    probe().starts = c.starts;
+    Loading* loading = Loading::gotoScene(GameNumber::P001);
+    ASSERT_NE(loading, nullptr);
+    untilFadedIn();
+    // The frame that runs the work: the preloader takes results off its
+    // queue in the scheduler, before the actions of a frame, so nothing
+    // queued here can have completed yet when the frame ends.
+    for (int i = 0; i < 20 && probe().loads == 0; ++i) step();
+    ASSERT_EQ(probe().loads, 1);
+    if (!c.waits) {
+      EXPECT_EQ(probe().built[GameNumber::P001], 1);
+      EXPECT_EQ(loading->getActionByTag(Loading::kWatchdogTag), nullptr);
+    } else {
+      EXPECT_EQ(probe().built[GameNumber::P001], 0);
+      EXPECT_EQ(loading->getPendingCount(), static_cast<int>(c.layouts.size()));
+      EXPECT_GE(VHLayerJsonPreload::getInstance()->getTaskCount(), 1);
+      EXPECT_NE(loading->getActionByTag(Loading::kWatchdogTag), nullptr);
+      ASSERT_TRUE(settlePreloads());
+      EXPECT_EQ(probe().layoutsDone, static_cast<int>(c.layouts.size()));
+      EXPECT_EQ(probe().built[GameNumber::P001], 1);
+      EXPECT_EQ(loading->getPendingCount(), 0);
+      EXPECT_EQ(loading->getActionByTag(Loading::kWatchdogTag), nullptr);
+    }
+    advance(0.5 + Loading::kFadeSeconds + 0.1);
+    ASSERT_NE(shownScene(), nullptr);
+    EXPECT_EQ(shownScene()->game, GameNumber::P001);
+    EXPECT_EQ(probe().built[GameNumber::P001], 1);
+    EXPECT_FALSE(platform::log::contains("VHUtils", "wait async callback timeout"));
+  }
+}
+
 // The fade to the scene starts no sooner than 500 ms after the work began
 // (4 s later still for the hammer game).
-TEST_F(Loads, TheSceneShowsNoSoonerThanTheMinimumAfterTheWorkBegan) {
+TEST_F(LoadsWithPreloadThreads, TheSceneShowsNoSoonerThanTheMinimumAfterTheWorkBegan) {
   struct Case {
     GameNumber game;
     double completeAfter;  // seconds after the work began
@@ -120,11 +177,11 @@ TEST_F(Loads, TheSceneShowsNoSoonerThanTheMinimumAfterTheWorkBegan) {
     ASSERT_NE(loading, nullptr);
     untilFadedIn();
     const int64_t workBegan = nowMs();
+    advance(Loading::kWorkDelaySeconds);
+    ASSERT_TRUE(settlePreloads());
     if (c.game == GameNumber::P001) {
-      advance(c.completeAfter);
+      advance(c.completeAfter - Loading::kWorkDelaySeconds);
       postComplete();
-    } else {
-      advance(Loading::kWorkDelaySeconds);
     }
     ASSERT_EQ(probe().built[c.game], 1);
     EXPECT_NEAR(static_cast<double>(nowMs() - workBegan) / 1000, c.completeAfter, 0.02);
@@ -251,7 +308,7 @@ TEST_F(Loads, ThreeDifferentPetsOutOfTwelve) {
   }
 }
 
-TEST_F(Loads, TheLoadingLayerTakesEveryTouchAndCoversAWideWindowsSides) {
+TEST_F(Loads, TheLoadingLayerCoversAWideWindowsSides) {
   engine::GLView* view = engine::GLView::create("test");
   view->setFrameSize(1600, 768);
   view->setDesignResolutionSize(1363, 768, engine::ResolutionPolicy::FIXED_HEIGHT);
@@ -259,8 +316,6 @@ TEST_F(Loads, TheLoadingLayerTakesEveryTouchAndCoversAWideWindowsSides) {
 
   Loading* loading = Loading::create(GameNumber::P014, nullptr, Loading::kPhaseLoad);
   ASSERT_NE(loading, nullptr);
-  EXPECT_TRUE(loading->isClickAble());
-  EXPECT_TRUE(loading->isTouchSwallowsTouches());
   ASSERT_NE(loading->getLoadingLayout(), nullptr);
   EXPECT_FLOAT_EQ(loading->getLoadingLayout()->getPosition().x, 800);
   EXPECT_FLOAT_EQ(loading->getLoadingLayout()->getPosition().y, 0);

@@ -1,8 +1,12 @@
 #pragma once
 // An engine with the in-process Java side and the scene flow's statics back
-// at their start, a plain first scene on stage, and helpers that read what
-// is on stage.
+// at their start, the bundled resources and the test fixtures on the search
+// path, a plain first scene on stage, and helpers that read what is on stage
+// and let the real layout preloader finish.
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
 
 #include "FlowScenes.h"
 #include "framework/widgets/QBToolbar.h"
@@ -12,6 +16,7 @@
 #include "engine/Layer.h"
 #include "engine/Scene.h"
 #include "engine/TransitionScene.h"
+#include "framework/core/VHLayerJsonPreload.h"
 #include "LogCapture.h"
 #include "support/JavaSideFixture.h"
 
@@ -26,11 +31,14 @@ class SceneFlowFixture : public carnival::test::JavaSideFixture {
     QBToolbar::resetKeyStateForTests();
     VHUtils::resetForTests();
     VHUtils::resetServicesForTests();
+    files->setSearchPaths({"resources/", "tests/fixtures/"});
     engine::Scene* first = engine::Scene::create();
     first->addChild(engine::Layer::create());
     runScene(first);
   }
   void TearDown() override {
+    // The preloader outlives the director: nothing may stay queued for the next.
+    EXPECT_TRUE(settlePreloads());
     Loading::resetForTests();
     JavaSideFixture::TearDown();
   }
@@ -50,11 +58,28 @@ class SceneFlowFixture : public carnival::test::JavaSideFixture {
     advance(Loading::kFadeSeconds);
     step(2);
   }
-  // Runs until the loading layer's work has begun (its fade-in finished) and
-  // the 0.1-s delay has run the preload.
+  // Runs until the loading layer's work has begun (its fade-in finished),
+  // the 0.1-s delay has run the preload and the real preloads have completed.
   void untilWorkRan() {
     untilFadedIn();
     advance(Loading::kWorkDelaySeconds + 0.02);
+    EXPECT_TRUE(settlePreloads());
+  }
+  // Runs frames of no time (the virtual clock stands, so no delay, watchdog
+  // or minimum time moves) until the layout preloader counts no task and
+  // every layout scene 1 queued has called back; its completion event has
+  // then been posted. False when that takes more than a generous real time.
+  bool settlePreloads() {
+    // Only scene 1 preloads; the preloader's workers start on first use.
+    if (probe().loads == 0) return true;
+    for (int i = 0; i < 20000; ++i) {
+      if (VHLayerJsonPreload::getInstance()->getTaskCount() == 0 &&
+          probe().layoutsDone >= static_cast<int>(probe().layouts.size()) * probe().loads)
+        return true;
+      director()->mainLoop(0);
+      std::this_thread::sleep_for(std::chrono::microseconds(500));
+    }
+    return false;
   }
 };
 
