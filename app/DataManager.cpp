@@ -10,7 +10,9 @@
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/FileUtils.h"
+#include "engine/RenderTexture.h"
 #include "engine/UserSettings.h"
+#include "bridge/VHUtils.h"
 
 namespace {
 
@@ -241,6 +243,18 @@ bool DataManager::savePhotoToAlter(const PhotoFileWriter& savePhoto, const Photo
   if (alter.size() > kPhotoSlots) alter.erase(alter.begin());
   saveVectorValue(alter, kAlter);
   return true;
+}
+
+bool DataManager::savePhotoToAlter(engine::RenderTexture* icon) {
+  // The game-side click table is not built yet; the bridge's throttle keeps
+  // the same rule under its own key.
+  if (!VHUtils::canClick("save_photo", 2500)) return false;
+  const std::string folder = engine::FileUtils::getInstance()->getWritablePath();
+  return savePhotoToAlter(
+      [&folder](const std::string& name) {
+        return VHUtils::saveLastScreenShot((folder + name).c_str(), true, false);
+      },
+      [icon](const std::string& name) { return icon && icon->saveToFile(name, true); });
 }
 
 void DataManager::removePhoto(const std::string& name, bool album) {

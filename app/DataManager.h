@@ -19,6 +19,10 @@
 
 #include "app/GameNumber.h"
 
+namespace engine {
+class RenderTexture;
+}
+
 class DataManager {
  public:
   DataManager() = delete;
@@ -81,6 +85,9 @@ class DataManager {
   // "alter_<n>.jpg" and `saveIcon` write "alter_<n>_icon.png", and lists the
   // photo only when both were written (dropping the oldest beyond five).
   static bool savePhotoToAlter(const PhotoFileWriter& savePhoto, const PhotoFileWriter& saveIcon);
+  // The same with the kept screenshot as the photo and `icon` as its icon;
+  // refused (false) within 2.5 s of the last accepted save.
+  static bool savePhotoToAlter(engine::RenderTexture* icon);
   // Empties the album slot or drops the "alter" entry holding `name`; stores
   // the list only when the name was found.
   static void removePhoto(const std::string& name, bool album);
