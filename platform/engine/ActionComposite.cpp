@@ -174,7 +174,19 @@ void Spawn::stop() {
   ActionInterval::stop();
 }
 
-void Spawn::update(float t) { updateTo(secondsAt(t, m_duration), t == 1.0f); }
+void Spawn::update(float t) {
+  // An overshooting ease (back, elastic) drives past the end and comes back:
+  // parts as long as the spawn follow it beyond their end instead of being
+  // finished early; shorter parts are done by then anyway.
+  if (t > 1.0f) {
+    for (size_t i = 0; i < m_actions.size() && m_target; ++i) {
+      FiniteTimeAction* part = m_actions[i];
+      if (m_running[i] && part->getDurationExact() >= m_duration - kEps) part->update(t);
+    }
+    return;
+  }
+  updateTo(secondsAt(t, m_duration), t == 1.0f);
+}
 
 void Spawn::updateTo(double seconds, bool end) {
   for (size_t i = 0; i < m_actions.size() && m_target; ++i) {

@@ -2,6 +2,8 @@
 // numbered tween table alike.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -170,6 +172,28 @@ TEST_F(EaseTest, BadTweenInputFallsBackSafely) {
   EXPECT_EQ(tf::tweenTypeFromInt(-1), tf::CUSTOM_EASING);
   EXPECT_EQ(tf::tweenTypeFromInt(30), tf::Bounce_EaseInOut);
   EXPECT_EQ(tf::tweenTo(0.3f, static_cast<tf::TweenType>(77), nullptr), 0.3f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EaseTest, AnOvershootingEaseCarriesASpawnPastItsEndAndBack) {
+  Node* plain = addNode();
+  Node* spawned = addNode();
+  plain->runAction(EaseBackOut::create(MoveBy::create(1, Vec2(1000, 0))));
+  spawned->runAction(EaseBackOut::create(
+      Spawn::create(MoveBy::create(1, Vec2(1000, 0)), RotateBy::create(1, 90), FadeTo::create(0.5f, 0))));
+  float furthest = 0;
+  for (int s = 1; s <= 61; ++s) {
+    tick();
+    EXPECT_NEAR(spawned->getPositionX(), plain->getPositionX(), 0.01) << "step " << s;
+    furthest = std::max(furthest, spawned->getPositionX());
+  }
+  EXPECT_GT(furthest, 1050) << "the move overshot";
+  EXPECT_EQ(spawned->getPositionX(), 1000);
+  EXPECT_EQ(spawned->getRotation(), 90);
+  EXPECT_EQ(spawned->getOpacity(), 0);
 }
 
 }  // namespace
