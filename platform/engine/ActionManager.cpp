@@ -39,25 +39,18 @@ void ActionManager::removeAction(Action* action) {
       }
 }
 
-void ActionManager::removeActionByTag(int tag, Node* target) {
-  auto it = m_targets.find(target);
-  if (it == m_targets.end()) return;
-  for (auto& e : it->second.actions)
-    if (!e.removed && e.action->getTag() == tag) {
-      e.removed = true;
-      e.action->stop();
-      break;
-    }
-  if (!m_updating) purge();
-}
+void ActionManager::removeActionByTag(int tag, Node* target) { removeByTag(tag, target, false); }
 
-void ActionManager::removeAllActionsByTag(int tag, Node* target) {
+void ActionManager::removeAllActionsByTag(int tag, Node* target) { removeByTag(tag, target, true); }
+
+void ActionManager::removeByTag(int tag, Node* target, bool all) {
   auto it = m_targets.find(target);
   if (it == m_targets.end()) return;
   for (auto& e : it->second.actions)
     if (!e.removed && e.action->getTag() == tag) {
       e.removed = true;
       e.action->stop();
+      if (!all) break;
     }
   if (!m_updating) purge();
 }

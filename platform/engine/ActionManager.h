@@ -49,6 +49,8 @@ class ActionManager {
     bool paused = false;
     unsigned long long order = 0;
   };
+  // The first (or every) live action of `target` with `tag`.
+  void removeByTag(int tag, Node* target, bool all);
   void purge();
 
   std::unordered_map<const Node*, TargetEntry> m_targets;

@@ -1,16 +1,12 @@
 #include "engine/Layer.h"
 
-#include "engine/Director.h"
-
 namespace engine {
 
 Layer* Layer::create() { return createObject<Layer>(); }
 
 bool Layer::init() {
   if (!Node::init()) return false;
-  setIgnoreAnchorPointForPosition(true);
-  setAnchorPoint(Vec2::ANCHOR_MIDDLE);
-  setContentSize(Director::getInstance()->getWinSize());
+  fillWindow();
   return true;
 }
 

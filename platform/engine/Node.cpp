@@ -125,6 +125,12 @@ void Node::sortAllChildren() {
   m_reorderChildDirty = false;
 }
 
+void Node::fillWindow() {
+  setIgnoreAnchorPointForPosition(true);
+  setAnchorPoint(Vec2::ANCHOR_MIDDLE);
+  setContentSize(Director::getInstance()->getWinSize());
+}
+
 void Node::childrenSnapshot(std::vector<RefPtr<Node>>& out) const {
   out.assign(m_children.begin(), m_children.end());
 }

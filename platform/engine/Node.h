@@ -220,6 +220,9 @@ class Node : public Ref {
   EventDispatcher* getEventDispatcher() const;
 
  protected:
+  // Content size of the window, anchor in the middle, positioned by its
+  // lower-left corner: how scenes and layers start.
+  void fillWindow();
   void childrenSnapshot(std::vector<RefPtr<Node>>& out) const;
   void markTransformDirty() {}
   // Re-pushes displayed colour/opacity to the children after a change.

@@ -1,16 +1,12 @@
 #include "engine/Scene.h"
 
-#include "engine/Director.h"
-
 namespace engine {
 
 Scene* Scene::create() { return createObject<Scene>(); }
 
 bool Scene::init() {
   if (!Node::init()) return false;
-  setIgnoreAnchorPointForPosition(true);
-  setAnchorPoint(Vec2::ANCHOR_MIDDLE);
-  setContentSize(Director::getInstance()->getWinSize());
+  fillWindow();
   return true;
 }
 

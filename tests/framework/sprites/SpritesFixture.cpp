@@ -1,5 +1,7 @@
 #include "SpritesFixture.h"
 
+#include "support/PictureFiles.h"
+
 #include <vector>
 
 #include "engine/FileUtils.h"
@@ -25,12 +27,7 @@ void SpritesFixture::TearDown() {
 }
 
 std::string SpritesFixture::writePicture(const std::string& name, int w, int h, const engine::Color4B& colour) const {
-  std::vector<engine::Color4B> pixels(static_cast<size_t>(w) * h, colour);
-  engine::RefPtr<engine::Image> image(engine::Image::create());
-  image->release();
-  image->initWithRawData(reinterpret_cast<const uint8_t*>(pixels.data()), pixels.size() * 4, w, h, true, false);
-  putFile(name, "");  // makes the folders
-  EXPECT_TRUE(image->saveToFile(scratch() + name, false)) << name;
+  EXPECT_TRUE(carnival::test::writePicture(scratch(), name, w, h, colour)) << name;
   return name;
 }
 
