@@ -12,6 +12,7 @@
 #include <cstring>
 #include <filesystem>
 #include <mutex>
+#include <set>
 
 #include "android/log.h"
 #include "engine/PlistReader.h"
@@ -105,6 +106,49 @@ bool writeAll(int fd, const char* data, size_t size) {
   return true;
 }
 
+// The temporary of a write is the file's name, kTempMark and the six
+// characters mkstemp picks.
+constexpr const char* kTempMark = ".tmp.";
+constexpr size_t kTempMarkLength = 5;
+constexpr size_t kTempUniqueLength = 6;
+
+// Temporaries of writes running in this process. A write creates its
+// temporary and enters it here under the one lock, and a sweep tests and
+// removes under the same lock, so no sweep takes a live write's file.
+std::mutex s_liveTempsMutex;
+std::set<std::string> s_liveTemps;
+
+bool isTemporaryName(const std::string& entry, const std::string& file) {
+  if (entry.size() != file.size() + kTempMarkLength + kTempUniqueLength) return false;
+  if (entry.compare(0, file.size(), file) != 0 || entry.compare(file.size(), kTempMarkLength, kTempMark) != 0)
+    return false;
+  return std::all_of(entry.end() - kTempUniqueLength, entry.end(), [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+  });
+}
+
+void sweepTemporaries(const std::string& fullPath) {
+  const fs::path path(fullPath);
+  const std::string file = path.filename().string();
+  if (file.empty()) return;
+  const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+  std::vector<std::string> stale;
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string entry = it->path().filename().string();
+    if (isTemporaryName(entry, file)) stale.push_back(fullPath + entry.substr(file.size()));
+  }
+  size_t removed = 0;
+  {
+    std::lock_guard<std::mutex> lock(s_liveTempsMutex);
+    for (const std::string& temp : stale)
+      if (!s_liveTemps.count(temp) && ::unlink(temp.c_str()) == 0) ++removed;
+  }
+  if (removed > 0)
+    __android_log_print(ANDROID_LOG_INFO, kTag, "removed %zu temporaries that killed writes left beside %s", removed,
+                        fullPath.c_str());
+}
+
 // The data goes to a temporary file next to the target, reaches the disk
 // (fsync) and only then replaces the target by rename, which is atomic: a
 // crash leaves either the old or the new file, never a torn one.
@@ -113,12 +157,25 @@ bool writeAtomically(const std::string& fullPath, const char* data, size_t size)
     __android_log_print(ANDROID_LOG_ERROR, kTag, "can't write \"%s\": not a file path", fullPath.c_str());
     return false;
   }
-  std::string temp = fullPath + ".tmp.XXXXXX";
-  int fd = ::mkstemp(temp.data());
+  sweepTemporaries(fullPath);
+  std::string temp = fullPath + kTempMark + std::string(kTempUniqueLength, 'X');
+  int fd = -1;
+  {
+    std::lock_guard<std::mutex> lock(s_liveTempsMutex);
+    fd = ::mkstemp(temp.data());
+    if (fd >= 0) s_liveTemps.insert(temp);
+  }
   if (fd < 0) {
     __android_log_print(ANDROID_LOG_ERROR, kTag, "can't write %s: %s", fullPath.c_str(), std::strerror(errno));
     return false;
   }
+  struct LiveTemp {
+    const std::string& path;
+    ~LiveTemp() {
+      std::lock_guard<std::mutex> lock(s_liveTempsMutex);
+      s_liveTemps.erase(path);
+    }
+  } live{temp};
   // Keep the permissions of the file being replaced; new files get the usual 0644.
   struct stat st;
   ::fchmod(fd, ::stat(fullPath.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0644);
@@ -283,14 +340,29 @@ bool FileUtils::isDirectoryExist(const std::string& name) const {
 
 std::string FileUtils::getStringFromFile(const std::string& name) const {
   std::string out;
+  sweepBeforeReading(name);
   readNamed(*this, name, "file", out);
   return out;
 }
 
 std::vector<uint8_t> FileUtils::getDataFromFile(const std::string& name) const {
   std::vector<uint8_t> out;
+  sweepBeforeReading(name);
   readNamed(*this, name, "file", out);
   return out;
+}
+
+void FileUtils::removeStaleTemporaries(const std::string& fullPath) const { sweepTemporaries(fullPath); }
+
+// Saved files live in the writable folder; resources are never swept.
+void FileUtils::sweepBeforeReading(const std::string& name) const {
+  const std::string full = fullPathForFilename(name);
+  bool saved = false;
+  {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    saved = !full.empty() && !m_writablePath.empty() && full.compare(0, m_writablePath.size(), m_writablePath) == 0;
+  }
+  if (saved) sweepTemporaries(full);
 }
 
 bool FileUtils::writeStringToFile(const std::string& data, const std::string& fullPath) const {
