@@ -7,8 +7,12 @@
 
 namespace engine::stb {
 
+// The picture's size as its header gives it, before anything is decoded;
+// false when the data is no PNG or JPEG header.
+bool pictureSize(const uint8_t* data, size_t length, int* width, int* height);
 // Pixels in 4 (with alpha) or 3 channels, top row first; freePixels them.
-// Null when the data is no readable PNG or JPEG.
+// Null when the data is no readable PNG or JPEG, or holds a JPEG Huffman
+// table of more than 256 codes (which stb would build past its arrays).
 uint8_t* decode(const uint8_t* data, size_t length, int* width, int* height, int* channels);
 void freePixels(uint8_t* pixels);
 const char* failureReason();
