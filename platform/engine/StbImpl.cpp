@@ -1,6 +1,14 @@
 // The one translation unit that compiles stb's image reader and writer.
+#include <cstdlib>
+
 #define STB_IMAGE_IMPLEMENTATION
 #define STB_IMAGE_STATIC
+// Zeroed memory for the decoder: a corrupt file that leaves parts of its
+// picture undecoded then shows black there, the same on every load, rather
+// than whatever the memory held before.
+#define STBI_MALLOC(size) std::calloc(1, size)
+#define STBI_REALLOC(pointer, size) std::realloc(pointer, size)
+#define STBI_FREE(pointer) std::free(pointer)
 #define STBI_ONLY_PNG
 #define STBI_ONLY_JPEG
 #define STB_IMAGE_WRITE_IMPLEMENTATION
@@ -30,8 +38,12 @@ thread_local const char* t_refusal = nullptr;
 // the end of its arrays (later stb refuses such a table). The segments are
 // walked here first, and a file with such a table is refused.
 bool jpegTablesFit(const uint8_t* d, size_t n) {
-  if (n < 2 || d[0] != 0xFF || d[1] != 0xD8) return true;  // no JPEG: stb decides
-  size_t i = 2;
+  // The start of image, after as many fill bytes as stb skips; else no JPEG.
+  size_t i = 0;
+  if (n < 2 || d[0] != 0xFF) return true;
+  while (i + 1 < n && d[i + 1] == 0xFF) ++i;
+  if (i + 1 >= n || d[i + 1] != 0xD8) return true;
+  i += 2;
   while (i + 4 <= n) {
     const uint8_t marker = d[i + 1];
     if (d[i] != 0xFF || marker == 0xFF) {
@@ -45,10 +57,12 @@ bool jpegTablesFit(const uint8_t* d, size_t n) {
     if (marker == 0xD9) return true;  // the end
     const size_t length = static_cast<size_t>(d[i + 2]) << 8 | d[i + 3];
     if (marker == 0xC4) {
-      const size_t end = std::min(n, i + 2 + length);
-      for (size_t table = i + 4; table + 17 <= end;) {
+      // As stb reads them: tables while the declared length lasts, a table's
+      // counts read on past it (and as 0 past the end of the data).
+      const size_t end = i + 2 + length;
+      for (size_t table = i + 4; table < end;) {
         size_t codes = 0;
-        for (size_t k = 1; k <= 16; ++k) codes += d[table + k];
+        for (size_t k = 1; k <= 16 && table + k < n; ++k) codes += d[table + k];
         if (codes > 256) return false;
         table += 17 + codes;
       }

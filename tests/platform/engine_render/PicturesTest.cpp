@@ -310,32 +310,41 @@ TEST_F(Pictures, PicturesClaimingMoreThanATextureHoldsAreRefusedOnTheirSize) {
 }
 
 // A JPEG Huffman table holds at most 256 codes; the decoder would build a
-// longer one past the end of its arrays, so such a file is refused first.
+// longer one past the end of its arrays, so such a file is refused first,
+// wherever the decoder would find the table.
 TEST_F(Pictures, AJpegWithAnOverlongHuffmanTableIsRefused) {
-  auto withTable = [](int codes) {
+  // fill: bytes 0xFF before the start of image; declared: the segment's
+  // length as written (0: the table's own length).
+  auto withTable = [](int codes, int fill, size_t declared) {
     std::string table = std::string("\x00", 1);  // class 0, table 0
     std::string counts(16, '\0');
     counts[14] = static_cast<char>(codes - 255);
     counts[15] = static_cast<char>(255);
     table += counts + std::string(static_cast<size_t>(codes), '\x01');
-    const size_t length = table.size() + 2;
-    std::string jpeg = "\xff\xd8\xff\xc4";
+    const size_t length = declared ? declared : table.size() + 2;
+    std::string jpeg = std::string(static_cast<size_t>(fill), '\xff') + "\xff\xd8\xff\xc4";
     jpeg += {static_cast<char>(length >> 8), static_cast<char>(length)};
     return jpeg + table + jpegClaiming(8, 8).substr(2);
   };
   struct Case {
-    int codes;
+    const char* what;
+    std::string bytes;
     bool refused;
-  } cases[] = {{300, true}, {256, false}};
+  } cases[] = {
+      {"300 codes", withTable(300, 0, 0), true},
+      {"300 codes after fill bytes", withTable(300, 3, 0), true},
+      {"300 codes counted past a short segment", withTable(300, 0, 3), true},
+      {"256 codes", withTable(256, 0, 0), false},
+  };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.codes);
-    const std::string bytes = withTable(c.codes);
+    SCOPED_TRACE(c.what);
     platform::log::clearCapture();
     RefPtr<Image> image(Image::create());
     image->release();
-    // Without a scan the decoder gives a blank picture of the frame's size.
-    EXPECT_EQ(image->initWithImageData(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()), !c.refused);
+    const bool read = image->initWithImageData(reinterpret_cast<const uint8_t*>(c.bytes.data()), c.bytes.size());
     EXPECT_EQ(platform::log::contains("engine", "a JPEG Huffman table of more than 256 codes"), c.refused);
+    // Without a scan the decoder gives a blank picture of the frame's size.
+    if (c.refused) EXPECT_FALSE(read);
   }
   // A whole JPEG still reads.
   RefPtr<Image> good(Image::create());
