@@ -6,6 +6,7 @@
 
 #include "android/log.h"
 #include "app/Common.h"
+#include "app/KXUtils.h"
 #include "app/ParabolaMove.h"
 #include "bridge/VHUtils.h"
 #include "engine/ActionEase.h"
@@ -205,6 +206,50 @@ void KXActionHelper::playScaleRotateInAction(engine::Node* node, float delay) {
             Sequence::create(DelayTime::create(delay),
                              Spawn::create(ScaleTo::create(0.4f, 1.6f), engine::RotateBy::create(0.4f, 720)),
                              Spawn::create(ScaleTo::create(0.2f, 1.0f), engine::RotateBy::create(0.2f, 360))));
+}
+
+void KXActionHelper::playFallFromSkyAction(engine::Node* node, const Vec2& target, float delay,
+                                           const Callback& callback) {
+  if (refuseNull(node, "playFallFromSkyAction")) return;
+  KXUtils::setNodeOutScreen(node, kDirectionTop);
+  node->setVisible(true);
+  setMixinEnabled(node, false);
+  runTagged(node, kTagFallFromSky,
+            Sequence::create(DelayTime::create(delay), engine::EaseIn::create(MoveTo::create(0.2f, target), 1),
+                             engine::EaseBounceOut::create(MoveTo::create(0.1f, target + Vec2(0, 50))),
+                             engine::EaseIn::create(MoveTo::create(0.1f, target), 1),
+                             CallFunc::create([node, callback] {
+                               setMixinEnabled(node, true);
+                               if (callback) callback();
+                             })));
+}
+
+void KXActionHelper::playEaseMoveInScreenAction(engine::Node* node, int side, const Vec2& target, float delay,
+                                                const Callback& callback, bool withSound) {
+  if (refuseNull(node, "playEaseMoveInScreenAction")) return;
+  setMixinEnabled(node, false);
+  KXUtils::setNodeOutScreen(node, side);
+  runTagged(node, kTagEaseMoveInScreen,
+            sequenceOf({DelayTime::create(delay), soundStep(withSound, "Common:003"),
+                        engine::EaseBackOut::create(MoveTo::create(0.5f, target)), CallFunc::create([node, callback] {
+                          setMixinEnabled(node, true);
+                          if (callback) callback();
+                        })}));
+}
+
+void KXActionHelper::playEaseMoveOutScreenAction(engine::Node* node, int side, float delay, const Callback& callback) {
+  if (refuseNull(node, "playEaseMoveOutScreenAction")) return;
+  node->stopActionByTag(kTagSuspen);
+  node->stopActionByTag(kTagJumpInSitu);
+  const Vec2 from = node->getPosition();
+  KXUtils::setNodeOutScreen(node, side);
+  const Vec2 out = node->getPosition();
+  node->setPosition(from);
+  runTagged(node, kTagEaseMoveOutScreen,
+            Sequence::create(DelayTime::create(delay), engine::EaseBackIn::create(MoveTo::create(0.5f, out)),
+                             CallFunc::create([callback] {
+                               if (callback) callback();
+                             })));
 }
 
 void KXActionHelper::restoreNodeToSavedProperty(engine::Node* node, float duration, const Callback& callback) {

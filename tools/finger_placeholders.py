@@ -105,14 +105,16 @@ def spread(duration, twist):
 
 def skeleton():
     # The region's centre lies below and right of the bone so that the
-    # fingertip is on the bone; hand_b is turned over to face hand_a.
+    # fingertip is on the bone. Bones turn counter-clockwise: hand_a, lower
+    # left, points up-right and hand_b, upper right, down-left, so the tips
+    # face each other across the origin.
     region = {"x": W * 0.5 - TIP_X, "y": -H * 0.5, "width": W, "height": H}
     return {
         "skeleton": {"hash": "finger", "spine": "3.6.53", "width": 2 * W + 120, "height": 2 * H + 120},
         "bones": [
             {"name": "root"},
-            {"name": "hand_a", "parent": "root", "rotation": 45},
-            {"name": "hand_b", "parent": "root", "rotation": 225},
+            {"name": "hand_a", "parent": "root", "rotation": -45},
+            {"name": "hand_b", "parent": "root", "rotation": 135},
         ],
         "slots": [
             {"name": "finger_a", "bone": "hand_a", "attachment": "finger"},

@@ -14,6 +14,7 @@
 #include "engine/ActionInterval.h"
 #include "engine/Director.h"
 #include "framework/core/VHScrollLayer.h"
+#include "framework/core/VHBase.h"
 #include "framework/core/VHScrollItem.h"
 #include "support/SoundFiles.h"
 
@@ -30,6 +31,8 @@ const Read kScaleX = [](Node* n) { return n->getScaleX(); };
 const Read kScaleY = [](Node* n) { return n->getScaleY(); };
 const Read kRotation = [](Node* n) { return n->getRotation(); };
 const Read kVisible = [](Node* n) { return n->isVisible() ? 1.0f : 0.0f; };
+const Read kEnabled = [](Node* n) { return VHBase::convertToVHBase(n)->isEnabled() ? 1.0f : 0.0f; };
+const Read kSlideSounds = [](Node*) { return static_cast<float>(timesPlayed("sound/Common_003.mp3")); };
 
 struct Check {
   double at;  // seconds since the start
@@ -116,6 +119,30 @@ const MemberCase kMembers[] = {
       {0.7, "x", kX, 100, false},
       {0.7, "y", kY, 200, false},
       {0.7, "rotation", kRotation, 0, false}}},
+    // The sprite's picture is 20 x 10; the play frame 1363 x 768 from (0, 0).
+    {"fall from the sky", false, H::kTagFallFromSky,
+     [](Node* n) { H::playFallFromSkyAction(n, Vec2(300, 400), 0.5f, nullptr); },
+     {{0.0, "y", kY, 778, true},
+      {0.0, "shown", kVisible, 1, true},
+      {0.5, "y", kY, 778, true},
+      {0.5, "enabled", kEnabled, 0, true},
+      {0.7, "y", kY, 400, true},
+      {0.7, "x", kX, 300, true},
+      {0.8, "y", kY, 450, true},
+      {0.9, "y", kY, 400, false},
+      {0.9, "enabled", kEnabled, 1, false}}},
+    {"slide in", false, H::kTagEaseMoveInScreen,
+     [](Node* n) { H::playEaseMoveInScreenAction(n, 1, Vec2(300, 400), 0.5f, nullptr, true); },
+     {{0.0, "x", kX, 1383, true},
+      {0.0, "y", kY, 0, true},
+      {0.0, "enabled", kEnabled, 0, true},
+      {0.45, "sounds", kSlideSounds, 0, true},
+      {0.5, "sounds", kSlideSounds, 1, true},
+      {1.0, "x", kX, 300, false},
+      {1.0, "y", kY, 400, false},
+      {1.0, "enabled", kEnabled, 1, false}}},
+    {"slide out", false, H::kTagEaseMoveOutScreen, [](Node* n) { H::playEaseMoveOutScreenAction(n, 3, 0.5f, nullptr); },
+     {{0.0, "y", kY, 0, true}, {0.5, "y", kY, 0, true}, {1.0, "y", kY, -10, false}, {1.0, "x", kX, 0, false}}},
     // A plain node at (50, 60): scale 1, rotation 0 and where it stands.
     {"plain bounce", true, H::kTagBounce, [](Node* n) { H::playBounceAction(n, 1, false); },
      {{0.15, "x scale", kScaleX, 0.8f, true}, {0.3, "y scale", kScaleY, 1.1f, true}}},
@@ -212,6 +239,54 @@ TEST_F(ActionFixture, TheShadowBreathesFromTheNodesScale) {
   }
   runActionsTo(3.9);
   EXPECT_EQ(shadow->getActionByTag(KXActionHelper::kTagJumpDeformation), nullptr);
+}
+
+TEST_F(ActionFixture, TheScreenSlidesCallBackEnabledAtTheEnd) {
+  struct Case {
+    const char* name;
+    std::function<void(Node*, const KXActionHelper::Callback&)> play;
+    double end;
+  } cases[] = {
+      {"fall", [](Node* n, const auto& done) { KXActionHelper::playFallFromSkyAction(n, Vec2(1, 2), 0.2f, done); }, 0.6},
+      {"in", [](Node* n, const auto& done) { KXActionHelper::playEaseMoveInScreenAction(n, 0, Vec2(1, 2), 0.2f, done, false); },
+       0.7},
+      {"out", [](Node* n, const auto& done) { KXActionHelper::playEaseMoveOutScreenAction(n, 2, 0.2f, done); }, 0.7},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    VHSprite* sprite = savedSprite();
+    VHSprite* child = VHSprite::create(picture(20, 10).c_str(), true);
+    sprite->addChild(child);
+    sprite->setEnabled(false, true);
+    int calls = 0;
+    c.play(sprite, [&] { ++calls; });
+    markActionStart();
+    runActionsTo(c.end - 0.1);
+    EXPECT_EQ(calls, 0);
+    runActionsTo(c.end);
+    EXPECT_EQ(calls, 1);
+    // The fall and the slide-in enable whatever the node was before.
+    const bool enables = std::string(c.name) != "out";
+    EXPECT_EQ(sprite->isEnabled(), enables);
+    EXPECT_EQ(child->isEnabled(), enables);
+  }
+}
+
+TEST_F(ActionFixture, ASlideOutStopsTheFloatAndTheJumpInPlace) {
+  VHSprite* sprite = savedSprite();
+  KXActionHelper::playSuspenAction(sprite);
+  KXActionHelper::playJumpInSituAction(sprite, 20, -2);
+  KXActionHelper::playBreathAction(sprite, false, 1.1f);
+  sprite->setVisible(false);
+  sprite->setOpacity(10);
+  KXActionHelper::playEaseMoveOutScreenAction(sprite, 0, 0.5f, nullptr);
+  EXPECT_EQ(sprite->getActionByTag(KXActionHelper::kTagSuspen), nullptr);
+  EXPECT_EQ(sprite->getActionByTag(KXActionHelper::kTagJumpInSitu), nullptr);
+  EXPECT_NE(sprite->getActionByTag(KXActionHelper::kTagBreath), nullptr);
+  // Still where it was, but shown and opaque.
+  EXPECT_EQ(sprite->getPosition(), Vec2(0, 0));
+  EXPECT_TRUE(sprite->isVisible());
+  EXPECT_EQ(sprite->getOpacity(), 255);
 }
 
 TEST_F(ActionFixture, RestoreBelowAHundredthOfASecondIsAtOnceAndLeavesTheZOrder) {
