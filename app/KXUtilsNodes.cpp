@@ -23,6 +23,7 @@
 #include "framework/core/VHBase.h"
 #include "framework/core/VHLayerJson.h"
 #include "framework/core/VHSkeletonAnimation.h"
+#include "framework/widgets/VHGraphics.h"
 #include "skeleton/Skeleton.h"
 #include "skeleton/SkeletonBounds.h"
 #include "skeleton/Slot.h"
@@ -259,8 +260,7 @@ bool KXUtils::isPointTransparentInImage(const Vec2& point, engine::Image* image)
   if (row < 0 || row >= image->getHeight() || x >= image->getWidth()) return true;
   // A picture without an alpha channel is opaque everywhere.
   if (image->getPixelFormat() != engine::Image::PixelFormat::RGBA8888) return false;
-  const size_t at = (static_cast<size_t>(row) * static_cast<size_t>(image->getWidth()) + static_cast<size_t>(x)) * 4;
-  return image->getData()[at + 3] <= 4;
+  return VHGraphics::getImagePointColor(image, x, row).a <= 4;
 }
 
 bool KXUtils::isPointInSkeletonBoundbox(const Vec2& worldPoint, VHSkeletonAnimation* node, const char* slotName) {
