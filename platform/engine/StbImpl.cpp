@@ -72,6 +72,22 @@ bool jpegTablesFit(const uint8_t* d, size_t n) {
   return true;
 }
 
+// stb sizes its buffer of picture data by each PNG chunk's declared length
+// before it reads the chunk, so a chunk that claims 2 GiB has it ask for
+// 2 GiB. Every chunk's data must be there: the file is all in memory.
+bool pngChunksFit(const uint8_t* d, size_t n) {
+  static const uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  if (n < 8 || !std::equal(kSignature, kSignature + 8, d)) return true;  // no PNG: stb decides
+  for (size_t i = 8; i + 8 <= n;) {
+    const size_t length = static_cast<size_t>(d[i]) << 24 | static_cast<size_t>(d[i + 1]) << 16 |
+                          static_cast<size_t>(d[i + 2]) << 8 | d[i + 3];
+    if (length > n - i - 8) return false;
+    if (std::equal(d + i + 4, d + i + 8, "IEND")) return true;
+    i += 12 + length;  // length and type, the data, the check sum
+  }
+  return true;
+}
+
 bool acceptable(const uint8_t* data, size_t length) {
   t_refusal = nullptr;
   if (length > 0x7fffffff) {
@@ -80,6 +96,10 @@ bool acceptable(const uint8_t* data, size_t length) {
   }
   if (!jpegTablesFit(data, length)) {
     t_refusal = "a JPEG Huffman table of more than 256 codes";
+    return false;
+  }
+  if (!pngChunksFit(data, length)) {
+    t_refusal = "a PNG chunk longer than the file";
     return false;
   }
   return true;

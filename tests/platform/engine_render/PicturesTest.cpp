@@ -349,6 +349,16 @@ TEST_F(Pictures, PicturesClaimingMoreThanATextureHoldsAreRefusedOnTheirSize) {
     EXPECT_EQ(platform::log::contains("engine", "more than a texture can hold"), c.tooLarge);
     EXPECT_EQ(platform::log::countContaining("engine", "Image:"), 1u);
   }
+  // A chunk that claims more bytes than the file holds would have the decoder
+  // size its buffer by the claim.
+  std::string longChunk = pngClaiming(4, 4);
+  longChunk.replace(33, 4, std::string("\x7f\xff\xff\xff", 4));  // the IDAT's length
+  platform::log::clearCapture();
+  RefPtr<Image> chunked(Image::create());
+  chunked->release();
+  EXPECT_FALSE(chunked->initWithImageData(reinterpret_cast<const uint8_t*>(longChunk.data()), longChunk.size()));
+  EXPECT_TRUE(platform::log::contains("engine", "a PNG chunk longer than the file"));
+
   writeBytes(scratch() + "huge.png", pngClaiming(16384, 16384));
   EXPECT_EQ(TextureCache::getInstance()->addImage(scratch() + "huge.png"), nullptr);
   EXPECT_TRUE(platform::log::contains("engine", "huge.png claims 16384x16384 pixels"));
