@@ -14,7 +14,6 @@
 #include "engine/Renderer.h"
 #include "engine/ScreenCapture.h"
 #include "engine/TextureCache.h"
-#include "framework/widgets/VHGraphics.h"
 
 namespace {
 
@@ -182,7 +181,7 @@ bool VHUtils::saveLastScreenShot(const char* path, bool jpg, bool unblendAlpha) 
       straight->release();
       straight->initWithRawData(s.image->getData(), s.image->getDataLen(), s.image->getWidth(),
                                 s.image->getHeight(), s.image->hasAlpha(), s.image->isPremultipliedAlpha());
-      VHGraphics::unblendAlpha(straight.get());
+      straight->unpremultiplyAlpha();
       written = straight->saveToFile(path, jpg);
     } else {
       written = s.image->saveToFile(path, jpg);

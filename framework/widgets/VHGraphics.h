@@ -10,9 +10,8 @@ class VHGraphics {
  public:
   VHGraphics() = delete;
 
-  // Premultiplied to straight alpha: each of r, g, b becomes
-  // colour / (alpha / 255), truncated (255 at most). A pixel of alpha 0 gets
-  // 255 for a non-zero colour byte and keeps 0 otherwise; alpha stays. An
-  // image without pixels, or not RGBA8888 (logged), is left alone.
+  // Premultiplied to straight alpha, as engine::Image::unpremultiplyAlpha
+  // does it (the pixel work is the engine's). An image without pixels, or
+  // not RGBA8888 (logged), is left alone.
   static void unblendAlpha(engine::Image* image);
 };

@@ -62,6 +62,12 @@ class Image : public Ref {
 
   // Multiplies colours by alpha in place (RGBA8888 only).
   void premultiplyAlpha();
+  // Premultiplied to straight alpha in place, whatever the flag says (read
+  // backs from a framebuffer are premultiplied without saying so): each of
+  // r, g, b becomes colour / (alpha / 255), truncated and held at 255; under
+  // alpha 0 a non-zero colour byte becomes 255 and 0 stays. Alpha stays and
+  // the flag turns off. False (nothing changed) unless RGBA8888.
+  bool unpremultiplyAlpha();
 
  private:
   bool decode(const uint8_t* data, size_t length, const std::string& what);

@@ -12,7 +12,7 @@
 #include "app/Loading.h"
 #include "engine/GLContext.h"
 #include "engine/Image.h"
-#include "host/AppFactory.h"
+#include "app/AppFactory.h"
 #include "host/core/Host.h"
 #include "support/GLFixture.h"
 

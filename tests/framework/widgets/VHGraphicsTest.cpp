@@ -22,24 +22,14 @@ engine::RefPtr<engine::Image> rgba(const std::vector<Pixel>& pixels) {
   return image;
 }
 
+// The pixel cases are the engine's (tests/platform/engine_base); this is the
+// framework's name for the same work.
 TEST(VHGraphics, UnblendAlphaTurnsPremultipliedColoursStraight) {
-  struct Case {
-    const char* what;
-    Pixel in, out;
-  } cases[] = {
-      {"transparent black stays", {0, 0, 0, 0}, {0, 0, 0, 0}},
-      {"opaque is unchanged", {10, 200, 255, 255}, {10, 200, 255, 255}},
-      // In float, 128 / (128 / 255) falls just short of 255.
-      {"half cover doubles, truncated", {128, 64, 0, 128}, {254, 127, 0, 128}},
-      {"colour under no alpha becomes full", {5, 0, 1, 0}, {255, 0, 255, 0}},
-      {"colour above alpha is held at 255", {200, 50, 0, 100}, {255, 127, 0, 100}},
-  };
-  std::vector<Pixel> in;
-  for (const Case& c : cases) in.push_back(c.in);
-  engine::RefPtr<engine::Image> image = rgba(in);
+  engine::RefPtr<engine::Image> image = rgba({{128, 64, 0, 128}, {5, 0, 1, 0}});
   VHGraphics::unblendAlpha(image.get());
   const Pixel* out = reinterpret_cast<const Pixel*>(image->getData());
-  for (size_t i = 0; i < in.size(); ++i) EXPECT_EQ(out[i], cases[i].out) << cases[i].what;
+  EXPECT_EQ(out[0], (Pixel{254, 127, 0, 128}));
+  EXPECT_EQ(out[1], (Pixel{255, 0, 255, 0}));
 }
 
 TEST(VHGraphics, UnblendAlphaLeavesOtherImagesAlone) {
