@@ -22,7 +22,9 @@ class Image : public Ref {
   enum class PixelFormat { RGBA8888, RGB888 };
 
   Image() = default;
-  // A fresh image (reference count 1, not autoreleased: the caller owns it).
+  // A fresh image the caller owns (count 1, never pooled, because images
+  // are also made on worker threads and the pool is the engine thread's).
+  // Hold it with `RefPtr<Image> image = adopt(Image::create());`.
   static Image* create() { return new Image(); }
 
   // Loads through FileUtils (search paths, absolute paths). Missing or corrupt

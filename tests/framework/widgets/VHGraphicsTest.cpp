@@ -15,8 +15,7 @@ struct Pixel {
 void PrintTo(const Pixel& p, std::ostream* os) { *os << "(" << +p.r << "," << +p.g << "," << +p.b << "," << +p.a << ")"; }
 
 engine::RefPtr<engine::Image> rgba(const std::vector<Pixel>& pixels) {
-  engine::RefPtr<engine::Image> image(engine::Image::create());
-  image->release();
+  engine::RefPtr<engine::Image> image = engine::adopt(engine::Image::create());
   image->initWithRawData(reinterpret_cast<const uint8_t*>(pixels.data()), pixels.size() * 4,
                          static_cast<int>(pixels.size()), 1, true, true);
   return image;
@@ -33,15 +32,13 @@ TEST(VHGraphics, UnblendAlphaTurnsPremultipliedColoursStraight) {
 }
 
 TEST(VHGraphics, UnblendAlphaLeavesOtherImagesAlone) {
-  engine::RefPtr<engine::Image> empty(engine::Image::create());
-  empty->release();
+  engine::RefPtr<engine::Image> empty = engine::adopt(engine::Image::create());
   VHGraphics::unblendAlpha(empty.get());
   VHGraphics::unblendAlpha(nullptr);
   EXPECT_TRUE(empty->isEmpty());
 
   const uint8_t rgb[] = {100, 50, 0};
-  engine::RefPtr<engine::Image> opaque(engine::Image::create());
-  opaque->release();
+  engine::RefPtr<engine::Image> opaque = engine::adopt(engine::Image::create());
   opaque->initWithRawData(rgb, 3, 1, 1, false, false);
   VHGraphics::unblendAlpha(opaque.get());
   EXPECT_EQ(std::vector<uint8_t>(opaque->getData(), opaque->getData() + 3), std::vector<uint8_t>(rgb, rgb + 3));

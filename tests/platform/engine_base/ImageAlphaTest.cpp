@@ -10,8 +10,7 @@ using namespace engine;
 namespace {
 
 RefPtr<Image> rgba(const std::vector<uint8_t>& bytes, bool premultiplied) {
-  RefPtr<Image> image(Image::create());
-  image->release();
+  RefPtr<Image> image = adopt(Image::create());
   image->initWithRawData(bytes.data(), bytes.size(), static_cast<int>(bytes.size() / 4), 1, true, premultiplied);
   return image;
 }
@@ -38,8 +37,7 @@ TEST(ImageAlpha, UnpremultiplyingTurnsColoursStraightAndClearsTheFlag) {
 
 TEST(ImageAlpha, PicturesWithoutAlphaAreLeftAlone) {
   const uint8_t rgb[] = {100, 50, 0};
-  RefPtr<Image> opaque(Image::create());
-  opaque->release();
+  RefPtr<Image> opaque = adopt(Image::create());
   ASSERT_TRUE(opaque->initWithRawData(rgb, 3, 1, 1, false, false));
   EXPECT_FALSE(opaque->unpremultiplyAlpha());
   EXPECT_EQ(std::vector<uint8_t>(opaque->getData(), opaque->getData() + 3), std::vector<uint8_t>(rgb, rgb + 3));
