@@ -4,6 +4,7 @@
 #include "framework/widgets/QBToolbar.h"
 #include "app/Common.h"
 #include "app/Loading.h"
+#include "app/PSceneExitHook.h"
 #include "app/WhiteSideBars.h"
 #include "bridge/VHUtils.h"
 #include "engine/Actions.h"
@@ -176,8 +177,8 @@ void PBase::onExit() {
   }
   VHLayer::onExit();
   VHUtils::hideAds();
-  // The pinch hints' memory (KXTipHelper::clearFingerPinchTipsState) is
-  // forgotten here once the tip helper is part of the game.
+  // The game side forgets what it showed once per scene (the pinch hints).
+  PSceneExitHook::runAll();
 }
 
 // ---------------------------------------------------------------- banner strip

@@ -29,6 +29,17 @@ constexpr double kDegreesPerRadian = 57.29578;
 int s_endTouchCounter = 0;
 
 engine::EventDispatcher* dispatcher() { return engine::Director::getInstance()->getEventDispatcher(); }
+
+// The bridge's helpers sit below the framework and cannot name the mixin;
+// they learn a mixin node's touch rectangle through this look-up, set once
+// whenever the mixin is linked in.
+bool touchRectOf(Node* node, Rect* rect) {
+  VHBase* base = VHBase::convertToVHBase(node);
+  if (!base) return false;
+  *rect = base->getContentRectInNode();
+  return true;
+}
+[[maybe_unused]] const bool s_touchRectLookupSet = (VHUtils::setTouchRectLookup(&touchRectOf), true);
 }  // namespace
 
 int VHBase::globalMovingTouchId = -1;

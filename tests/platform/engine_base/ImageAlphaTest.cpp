@@ -1,4 +1,6 @@
-// Alpha work on pictures in memory: no GL, no files.
+// Alpha work on pictures in memory: no GL, no files. The exact truncations
+// of undoing premultiplied alpha are tabled under the framework's name for
+// it (tests/framework/widgets, VHGraphics::unblendAlpha).
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -15,24 +17,25 @@ RefPtr<Image> rgba(const std::vector<uint8_t>& bytes, bool premultiplied) {
   return image;
 }
 
-TEST(ImageAlpha, UnpremultiplyingTurnsColoursStraightAndClearsTheFlag) {
-  struct Case {
-    const char* what;
-    std::vector<uint8_t> in, out;
-  } cases[] = {
-      {"transparent black stays", {0, 0, 0, 0}, {0, 0, 0, 0}},
-      {"opaque is unchanged", {10, 200, 255, 255}, {10, 200, 255, 255}},
-      // In float, 128 / (128 / 255) falls just short of 255.
-      {"half cover doubles, truncated", {128, 64, 0, 128}, {254, 127, 0, 128}},
-      {"colour under no alpha becomes full", {5, 0, 1, 0}, {255, 0, 255, 0}},
-      {"colour above alpha is held at 255", {200, 50, 0, 100}, {255, 127, 0, 100}},
-  };
-  for (const Case& c : cases) {
-    RefPtr<Image> image = rgba(c.in, true);
-    EXPECT_TRUE(image->unpremultiplyAlpha()) << c.what;
-    EXPECT_EQ(std::vector<uint8_t>(image->getData(), image->getData() + 4), c.out) << c.what;
-    EXPECT_FALSE(image->isPremultipliedAlpha()) << c.what;
-  }
+TEST(ImageAlpha, UnpremultiplyingUndoesPremultiplyingAndSaysSo) {
+  // Opaque, half and fully transparent pixels of straight colour.
+  const std::vector<uint8_t> straight = {200, 100, 50, 255, 200, 100, 50, 128, 0, 0, 0, 0};
+  RefPtr<Image> image = rgba(straight, false);
+  image->premultiplyAlpha();
+  ASSERT_TRUE(image->isPremultipliedAlpha());
+  EXPECT_EQ(image->getData()[4], 100);  // half cover halves the colour
+
+  ASSERT_TRUE(image->unpremultiplyAlpha());
+  EXPECT_FALSE(image->isPremultipliedAlpha());
+  const uint8_t* p = image->getData();
+  for (size_t i = 0; i < straight.size(); ++i) EXPECT_NEAR(p[i], straight[i], 1) << "byte " << i;
+}
+
+TEST(ImageAlpha, UnpremultiplyingTrustsThePixelsOverTheFlag) {
+  // Read-backs of a framebuffer are premultiplied without being marked so.
+  RefPtr<Image> image = rgba({64, 32, 0, 128}, false);
+  ASSERT_TRUE(image->unpremultiplyAlpha());
+  EXPECT_EQ(std::vector<uint8_t>(image->getData(), image->getData() + 4), (std::vector<uint8_t>{127, 63, 0, 128}));
 }
 
 TEST(ImageAlpha, PicturesWithoutAlphaAreLeftAlone) {
