@@ -90,9 +90,13 @@ TEST_F(BaseTypes, ValuesCopyDeepAndConvert) {
 TEST_F(BaseTypes, VirtualClockMovesOnlyWhenTold) {
   int64_t ms = Clock::monotonicMillis();
   int64_t wall = Clock::wallMillis();
+  int64_t wallNs = Clock::wallNanos();
   for (int i = 0; i < 60; ++i) Clock::advanceSeconds(1.0 / 60);
   EXPECT_EQ(Clock::monotonicMillis() - ms, 1000);
   EXPECT_EQ(Clock::wallMillis() - wall, 1000);
+  EXPECT_EQ(Clock::wallNanos() - wallNs, 1000000000);
+  Clock::setWallMillis(wall);
+  EXPECT_EQ(Clock::wallNanos(), wall * 1000000);
   EXPECT_EQ(Clock::localTime().tm_year + 1900, 2026);
 }
 
