@@ -163,6 +163,9 @@ TEST_F(Placeholders, LayoutsHoldTheirNodesAndSections) {
             << file << ": node " << name;
       }
     }
+    if (layout.getInt("frames", 0) > 0) {
+      EXPECT_FLOAT_EQ(root->getAnimationDuration(""), layout.getFloat("frames", 0) / 60.0f) << file << ": timeline";
+    }
     for (const Json& s : *layout.get("sections")) {
       EXPECT_FLOAT_EQ(root->getAnimationDuration(str(s, "name").c_str()), s.getFloat("frames", 0) / 60.0f)
           << file << ": section " << str(s, "name");
