@@ -41,13 +41,16 @@ Vec2 onCircle(const Vec2& centre, float degrees, float radius = 60) {
 
 class Calendar : public CalendarFixture {
  protected:
-  // Opens the calendar and waits out the wheel's lock.
+  // Opens the calendar and waits out the wheel's lock. The calendar is held
+  // until the next one, so a test can ask it after it has gone.
   DailyBonus* openUnlocked() {
     DailyBonus* calendar = open();
     EXPECT_NE(calendar, nullptr);
+    held = calendar;
     advance(1.6);
     return calendar;
   }
+  engine::RefPtr<DailyBonus> held;
   // Leaves only the day's gift, stores 20 stars, opens the calendar past its
   // lock, counts its closings in `closed` and taps the wheel.
   DailyBonus* spinFor(int day) {
@@ -294,7 +297,6 @@ TEST_F(Calendar, AStarGiftIsNeverLost) {
     SCOPED_TRACE(c.what);
     DailyBonus* calendar = spinFor(3);
     ASSERT_NE(calendar, nullptr);
-    engine::RefPtr<DailyBonus> keep(calendar);
     ASSERT_TRUE(runUntilDateStored(3.5));
     bool pressed = false;
     int landedAtFrame = -1;
