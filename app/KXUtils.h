@@ -100,8 +100,8 @@ class KXUtils {
   // transforms. False when either is null.
   static bool isNodeIntersectsAnotherNode(engine::Node* a, engine::Node* b);
   // Whether the image is transparent (alpha 4 or less) at `point`, in image
-  // coordinates with y upwards. Outside the image, a null image and an image
-  // that is not RGBA8888 count as transparent.
+  // coordinates with y upwards. Outside the image and a null image count as
+  // transparent; a picture without alpha is opaque everywhere inside.
   static bool isPointTransparentInImage(const engine::Vec2& point, engine::Image* image);
   // Whether the world point lies in the bounding-box polygon the slot shows.
   // False for a null node, a missing or empty slot, or no polygon.
@@ -160,9 +160,9 @@ class KXUtils {
                                                                      const std::vector<std::string>& images,
                                                                      std::vector<std::string>& bones, int count,
                                                                      const engine::Vec2& offset);
-  // Plays the names one after another on track 0 (the last one looping with
+  // Plays the names back to back on track 0 (the last one looping with
   // `loopLast`) and answers the chain's length in seconds. Null and unknown
-  // names are skipped; a count below 1 gives 0.
+  // names are skipped (unknown ones logged); a count below 1 gives 0.
   static float playSkeletonAnimationQueue(VHSkeletonAnimation* skeleton, bool loopLast, int count, ...);
 
   // ============================================================ the rest

@@ -6,6 +6,7 @@
 #include "android/log.h"
 #include "framework/widgets/QBToolbar.h"
 #include "app/Common.h"
+#include "app/KXUtils.h"
 #include "app/PLoader.h"
 #include "app/WhiteSideBars.h"
 #include "bridge/VHUtils.h"
@@ -100,10 +101,8 @@ bool Loading::countsAsMiniGame(GameNumber game) {
 }
 
 std::array<int, 3> Loading::drawPets() {
-  // The numbers 1 to 12 shuffled with the system's generator; the first three.
-  std::array<int, 12> all{};
-  for (int i = 0; i < 12; ++i) all[i] = i + 1;
-  for (int i = 11; i > 0; --i) std::swap(all[i], all[VHUtils::randomInt(i + 1)]);
+  // The first three of the numbers 1 to 12 in a random order.
+  const std::vector<int> all = KXUtils::getShuffleVector(1, 12);
   return {all[0], all[1], all[2]};
 }
 

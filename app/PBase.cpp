@@ -3,6 +3,7 @@
 #include "android/log.h"
 #include "framework/widgets/QBToolbar.h"
 #include "app/Common.h"
+#include "app/KXUtils.h"
 #include "app/Loading.h"
 #include "app/PSceneExitHook.h"
 #include "app/WhiteSideBars.h"
@@ -44,7 +45,7 @@ GameNumber PBase::getStarGameNumber() { return getGameNumber(); }
 void PBase::nextButtonClicked(engine::Node*, VHTouchEvent*) {}
 void PBase::backButtonClicked(engine::Node*, VHTouchEvent*) {}
 void PBase::cameraButtonClicked(engine::Node*, VHTouchEvent*) {
-  if (VHUtils::canClick("click_camera", 1000)) showSnapshot();
+  if (KXUtils::canClick("click_camera", 1000)) showSnapshot();
 }
 void PBase::enableItemClicked(engine::Node*, VHTouchEvent*) {}
 void PBase::on5StarsRateClosed() {}
@@ -123,8 +124,7 @@ void PBase::homeAction() {
   setEnabled(false, true);
   Common::sound.play("Common:button");
   const GameNumber target = getGameNumber() == GameNumber::P014 ? GameNumber::P013 : GameNumber::P014;
-  runAction(engine::Sequence::create(engine::DelayTime::create(0.2f),
-                                     engine::CallFunc::create([target] { Loading::gotoScene(target); })));
+  KXUtils::delayExecuteWithNode(this, 0.2f, engine::CallFunc::create([target] { Loading::gotoScene(target); }));
 }
 
 // ---------------------------------------------------------------- stage

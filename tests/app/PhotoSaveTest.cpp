@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/DataManager.h"
+#include "app/KXUtils.h"
 #include "bridge/VHUtils.h"
 #include "engine/Clock.h"
 #include "engine/FileUtils.h"
@@ -20,6 +21,7 @@ class PhotoSave : public carnival::test::GLFixture {
   void SetUp() override {
     GLFixture::SetUp();
     VHUtils::resetForTests();
+    KXUtils::resetForTests();  // the "save_photo" throttle
     VHUtils::releaseLastScreenShot();
   }
   void TearDown() override {

@@ -14,6 +14,7 @@ class KXFixture : public JavaSideFixture {
   void SetUp() override {
     JavaSideFixture::SetUp();
     VHUtils::resetForTests();
+    VHUtils::start();  // the banner the fade shows again refuses otherwise
     KXUtils::resetForTests();
   }
   void TearDown() override {
