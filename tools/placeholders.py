@@ -247,7 +247,7 @@ def _polygon_spans(points, width, height, y):
 class PictureSpec:
     """What a placeholder picture looks like: its size, shape, colour, label."""
 
-    KEYS = ("color", "label", "shape", "margin", "sectors", "sector_start", "points", "alpha", "border")
+    KEYS = ("color", "label", "label_at", "shape", "margin", "sectors", "sector_start", "points", "alpha", "border")
 
     def __init__(self, path, width, height, **style):
         unknown = set(style) - set(self.KEYS)
@@ -269,12 +269,16 @@ class PictureSpec:
         self.points = style.get("points")
         self.alpha = int(style.get("alpha", 255))
         self.border = int(style.get("border", 2))
+        # A background's label can go to an edge, clear of what stands on it.
+        self.label_at = style.get("label_at", "center")
+        if self.label_at not in ("center", "top", "bottom"):
+            fail("picture %s: label_at is center, top or bottom" % path)
         if self.shape == "polygon" and (not self.points or len(self.points) < 3):
             fail("picture %s: a polygon needs at least three points" % path)
         if self.margin * 2 >= min(self.width, self.height) and self.shape != "none":
             fail("picture %s: margin %d leaves nothing of a %dx%d picture" % (path, self.margin, self.width, self.height))
         self.key = (self.width, self.height, self.shape, self.label, self.color, self.margin, self.sectors,
-                    self.sector_start, json.dumps(self.points), self.alpha, self.border)
+                    self.sector_start, json.dumps(self.points), self.alpha, self.border, self.label_at)
 
     def render(self):
         c = Canvas(self.width, self.height)
@@ -315,14 +319,18 @@ class PictureSpec:
         if self.sectors > 1:
             cx, cy = m + w / 2.0, m + h / 2.0
             step = 360.0 / self.sectors
-            lighter = shade(fill, 1.18)
+            # Alternating sectors; with an odd count the last one takes a third shade.
+            shades = [shade(fill, 1.18) if i % 2 else None for i in range(self.sectors)]
+            if self.sectors % 2:
+                shades[-1] = shade(fill, 0.88)
             for y in range(m, m + h):
                 for x in range(m, m + w):
                     if c.alpha_at(x, y) == 0:
                         continue
-                    angle = math.degrees(math.atan2(cy - (y + 0.5), (x + 0.5) - cx)) - self.sector_start
-                    if int(math.floor(angle / step)) % 2:
-                        c.dot(x, y, lighter, self.alpha)
+                    angle = (math.degrees(math.atan2(cy - (y + 0.5), (x + 0.5) - cx)) - self.sector_start) % 360
+                    tone = shades[min(int(angle / step), self.sectors - 1)]
+                    if tone:
+                        c.dot(x, y, tone, self.alpha)
         # A darker rim shows the picture's edge against a neighbour of the same colour.
         b = self.border
         for row, parts in enumerate(spans):
@@ -342,7 +350,11 @@ class PictureSpec:
                     c.span(m + row, m + hi, m + x1, edge, self.alpha)
         inner = 0.72 if self.shape == "circle" else 0.9
         iw, ih = int(w * inner) - 4, int(h * inner) - 4
-        draw_label(c, self.label, ink, (m + (w - iw) // 2, m + (h - ih) // 2, iw, ih))
+        box = (m + (w - iw) // 2, m + (h - ih) // 2, iw, ih)
+        if self.label_at != "center":
+            band = max(font.HEIGHT + 4, min(ih, h // 5))
+            box = (box[0], m + self.border + 2 if self.label_at == "top" else m + h - self.border - 2 - band, iw, band)
+        draw_label(c, self.label, ink, box)
         return c
 
 
@@ -794,7 +806,8 @@ class Layout(Node):
                 entry["animation"] = n.options["animation"]
             nodes.append(entry)
         sections = [{"name": s["Name"], "frames": s["EndIndex"] - s["StartIndex"]} for s in self.sections]
-        return {"file": self.path, "name": self.name, "nodes": nodes, "sections": sections}
+        return {"file": self.path, "name": self.name, "frames": self.duration if self.tracks or self.sections else 0,
+                "nodes": nodes, "sections": sections}
 
 
 # ---------------------------------------------------------------- skeletons
@@ -1129,6 +1142,7 @@ class Pack:
         self.owner = ""
         # The motion helpers, for descriptions.
         self.swing, self.bob, self.pulse, self.grow, self.merge = swing, bob, pulse, grow, merge
+        self.colour_for, self.shade, self.fail = colour_for, shade, fail
 
     def add_file(self, path, data, kind):
         check_path(path, "output")

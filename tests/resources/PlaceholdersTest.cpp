@@ -163,6 +163,9 @@ TEST_F(Placeholders, LayoutsHoldTheirNodesAndSections) {
             << file << ": node " << name;
       }
     }
+    if (layout.getInt("frames", 0) > 0) {
+      EXPECT_FLOAT_EQ(root->getAnimationDuration(""), layout.getFloat("frames", 0) / 60.0f) << file << ": timeline";
+    }
     for (const Json& s : *layout.get("sections")) {
       EXPECT_FLOAT_EQ(root->getAnimationDuration(str(s, "name").c_str()), s.getFloat("frames", 0) / 60.0f)
           << file << ": section " << str(s, "name");
@@ -221,7 +224,7 @@ TEST_F(Placeholders, SkeletonsHoldTheirBonesSlotsSkinsAndAnimations) {
   }
 }
 
-TEST_F(Placeholders, PicturesParticlesAndSoundsLoad) {
+TEST_F(Placeholders, PicturesParticlesSoundsAndPropertyListsLoad) {
   for (const Json& p : section("pictures")) {
     engine::Image image;
     ASSERT_TRUE(image.initWithImageFile(str(p, "file"))) << str(p, "file");
@@ -239,6 +242,10 @@ TEST_F(Placeholders, PicturesParticlesAndSoundsLoad) {
     ASSERT_NE(id, -1) << str(s, "file");
     EXPECT_NEAR(engine::AudioEngine::getDuration(id), s.getFloat("seconds", 0), 0.01) << str(s, "file");
     engine::AudioEngine::stop(id);
+  }
+  for (const Json& p : section("plists")) {
+    const engine::ValueMap map = engine::FileUtils::getInstance()->getValueMapFromFile(str(p, "file"));
+    for (const std::string& key : texts(p.get("keys"))) EXPECT_TRUE(map.count(key)) << str(p, "file") << ": " << key;
   }
   EXPECT_EQ(loggedTrouble(), "");
 }
