@@ -65,6 +65,14 @@ int QBAudioControllerT<T>::play(const std::string& key) {
 }
 
 template <typename T>
+void QBAudioControllerT<T>::resetForTests() {
+  tickScheduled = false;
+  conParams.clear();
+  preloadedFiles.clear();
+  orderIndex.clear();
+}
+
+template <typename T>
 int QBAudioControllerT<T>::play(const std::string& key, float duration, float delay, bool loop, T* row,
                                 float volume) {
   // A director made anew (after Director::resetInstance) has a scheduler of

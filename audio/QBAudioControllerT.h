@@ -85,6 +85,10 @@ class QBAudioControllerT : public engine::Ref {
   const std::map<std::string, std::unique_ptr<ConParam>>& getConParams() const { return conParams; }
   const std::map<std::string, int>& getPreloadedFiles() const { return preloadedFiles; }
   bool isTickScheduled() const { return tickScheduled; }
+  // Tests that replace the director: forgets every record and the tick,
+  // which went with the old director's scheduler, so that the next play
+  // schedules it on the new one. Only after the director was replaced.
+  void resetForTests();
 
   static constexpr const char* kTickKey = "QBAudioControllerT::tick";
 
