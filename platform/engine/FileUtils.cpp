@@ -106,8 +106,8 @@ bool writeAll(int fd, const char* data, size_t size) {
   return true;
 }
 
-// The temporary of a write is the file's name, kTempMark and the six
-// characters mkstemp picks.
+// Temporaries of an atomic write are named "<file>.tmp.<six characters
+// mkstemp picks>".
 constexpr const char* kTempMark = ".tmp.";
 constexpr size_t kTempMarkLength = 5;
 constexpr size_t kTempUniqueLength = 6;
@@ -127,10 +127,10 @@ bool isTemporaryName(const std::string& entry, const std::string& file) {
   });
 }
 
-void sweepTemporaries(const std::string& fullPath) {
+size_t sweepTemporaries(const std::string& fullPath) {
   const fs::path path(fullPath);
   const std::string file = path.filename().string();
-  if (file.empty()) return;
+  if (file.empty()) return 0;
   const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
   std::vector<std::string> stale;
   std::error_code ec;
@@ -147,6 +147,7 @@ void sweepTemporaries(const std::string& fullPath) {
   if (removed > 0)
     __android_log_print(ANDROID_LOG_INFO, kTag, "removed %zu temporaries that killed writes left beside %s", removed,
                         fullPath.c_str());
+  return removed;
 }
 
 // The data goes to a temporary file next to the target, reaches the disk
@@ -352,7 +353,6 @@ std::vector<uint8_t> FileUtils::getDataFromFile(const std::string& name) const {
   return out;
 }
 
-void FileUtils::removeStaleTemporaries(const std::string& fullPath) const { sweepTemporaries(fullPath); }
 
 // Saved files live in the writable folder; resources are never swept.
 void FileUtils::sweepBeforeReading(const std::string& name) const {
@@ -362,7 +362,7 @@ void FileUtils::sweepBeforeReading(const std::string& name) const {
     std::lock_guard<std::mutex> lock(m_mutex);
     saved = !full.empty() && !m_writablePath.empty() && full.compare(0, m_writablePath.size(), m_writablePath) == 0;
   }
-  if (saved) sweepTemporaries(full);
+  if (saved) removeTemporaryLeftovers(full);
 }
 
 bool FileUtils::writeStringToFile(const std::string& data, const std::string& fullPath) const {
@@ -371,6 +371,12 @@ bool FileUtils::writeStringToFile(const std::string& data, const std::string& fu
 
 bool FileUtils::writeDataToFile(const std::vector<uint8_t>& data, const std::string& fullPath) const {
   return writeAtomically(fullPath, reinterpret_cast<const char*>(data.data()), data.size());
+}
+
+int FileUtils::removeTemporaryLeftovers(const std::string& fullPath) const {
+  const size_t removed = sweepTemporaries(fullPath);
+  if (removed) forgetLookups();
+  return static_cast<int>(removed);
 }
 
 // --- folders ----------------------------------------------------------------

@@ -49,9 +49,10 @@ class FileUtils {
   bool writeStringToFile(const std::string& data, const std::string& fullPath) const;
   bool writeDataToFile(const std::vector<uint8_t>& data, const std::string& fullPath) const;
   // Removes the temporaries that killed writes of the file left beside it,
-  // sparing those of writes running in this process. Every write does it
-  // first, and so does every read of a file in the writable folder.
-  void removeStaleTemporaries(const std::string& fullPath) const;
+  // sparing those of writes running in this process; answers how many went.
+  // Every write does it first, and so does every read of a file in the
+  // writable folder; savers may call it when they open their file.
+  int removeTemporaryLeftovers(const std::string& fullPath) const;
 
   // Folders end in '/', created on first use. Defaults: $XDG_DATA_HOME/carnival/
   // (or ~/.local/share/carnival/) and a per-process folder in /tmp.

@@ -70,7 +70,7 @@ std::string UserSettings::getFilePath() const { return m_path; }
 
 void UserSettings::load() {
   FileUtils* files = FileUtils::getInstance();
-  files->removeStaleTemporaries(m_path);
+  files->removeTemporaryLeftovers(m_path);
   if (!files->isFileExist(m_path)) return;  // first run: nothing saved yet
   std::string text = files->getStringFromFile(m_path);
   ValueMap map;
