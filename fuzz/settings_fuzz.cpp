@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -19,12 +20,17 @@ using namespace engine;
 
 namespace {
 
-// One scratch folder for the run, the store's writable folder.
+// One scratch folder for the run, the store's writable folder; removed at
+// the end of the run.
+char g_folder[] = "/tmp/carnival-settings-fuzz-XXXXXX";
+
+void removeFolder() { std::filesystem::remove_all(g_folder); }
+
 const std::string& folder() {
   static const std::string path = [] {
-    char name[] = "/tmp/carnival-settings-fuzz-XXXXXX";
-    if (!::mkdtemp(name)) std::abort();
-    std::string made = std::string(name) + "/";
+    if (!::mkdtemp(g_folder)) std::abort();
+    std::atexit(removeFolder);
+    std::string made = std::string(g_folder) + "/";
     FileUtils::getInstance()->setWritablePath(made);
     return made;
   }();
