@@ -10,7 +10,8 @@
 //
 // Timing: the first full-form play schedules `tick` every 0.1 s on the
 // director's scheduler with the controller as target, for the rest of the
-// controller's life; the destructor unschedules it. Engine thread only; a
+// controller's life (a later play puts it on a new director's scheduler);
+// the destructor unschedules it. Engine thread only; a
 // play may be requested from inside any scheduled callback or handler.
 //
 // Music never passes through here: the base scene only asks getSoundFilePath
