@@ -101,17 +101,13 @@ void KXEraserLayer::initCanvas() {
   m_canvas->setTouchDrawOutside(true);
   m_canvas->setTouchSwallowsTouches(false);
   setPen(kDefaultBrush, 1.0f, 0.0f);
-  m_canvasImage = m_canvas->getCanvasImageNew();
-  if (m_canvasImage) {
-    m_canvasImage->release();  // the holder keeps the one reference
-    return;
-  }
+  m_canvasImage = engine::adopt(m_canvas->getCanvasImageNew());
+  if (m_canvasImage) return;
   // A canvas that cannot be read now still gets its buffer for later tests.
   const Size pixels = m_canvas->getCanvasSize();
   const auto w = static_cast<int>(pixels.width), h = static_cast<int>(pixels.height);
   std::vector<uint8_t> blank(static_cast<size_t>(w) * static_cast<size_t>(h) * 4, 0);
-  m_canvasImage = engine::Image::create();
-  m_canvasImage->release();
+  m_canvasImage = engine::adopt(engine::Image::create());
   m_canvasImage->initWithRawData(blank.data(), blank.size(), w, h, true, true);
 }
 

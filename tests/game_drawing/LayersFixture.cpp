@@ -44,8 +44,7 @@ std::string LayersFixture::picture(const std::string& name, int w, int h,
   px.reserve(static_cast<size_t>(w) * static_cast<size_t>(h));
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) px.push_back(colourAt(x, y));
-  engine::RefPtr<engine::Image> image(engine::Image::create());
-  image->release();
+  engine::RefPtr<engine::Image> image = engine::adopt(engine::Image::create());
   image->initWithRawData(reinterpret_cast<const uint8_t*>(px.data()), px.size() * 4, w, h, true, false);
   EXPECT_TRUE(image->saveToFile(m_pictures + name, false)) << name;
   return name;
@@ -113,8 +112,7 @@ void LayersFixture::cutOut(engine::RenderTexture* rt, const engine::Rect& rect) 
   engine::Texture2D* white = cache->getTextureForKey("cut_out_white");
   if (!white) {
     const Color4B px(255, 255, 255, 255);
-    engine::RefPtr<engine::Image> image(engine::Image::create());
-    image->release();
+    engine::RefPtr<engine::Image> image = engine::adopt(engine::Image::create());
     image->initWithRawData(reinterpret_cast<const uint8_t*>(&px), 4, 1, 1, true, true);
     white = cache->addImage(image.get(), "cut_out_white");
   }

@@ -74,8 +74,7 @@ void freshEngine() {
   std::filesystem::create_directories(folder);
   for (bool shape : {false, true}) {
     std::vector<uint8_t> px = picturePixels(shape);
-    engine::RefPtr<engine::Image> image(engine::Image::create());
-    image->release();
+    engine::RefPtr<engine::Image> image = engine::adopt(engine::Image::create());
     image->initWithRawData(px.data(), px.size(), kCateWidth, kCateHeight, true, false);
     image->saveToFile(folder + (shape ? kShape : kPicture), false);
   }

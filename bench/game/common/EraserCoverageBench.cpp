@@ -44,8 +44,7 @@ void freshEngine() {
   std::string folder = (std::filesystem::temp_directory_path() / "carnival_coverage_bench/").string();
   std::filesystem::create_directories(folder);
   std::vector<uint8_t> px(static_cast<size_t>(kWidth) * kHeight * 4, 255);
-  engine::RefPtr<engine::Image> image(engine::Image::create());
-  image->release();
+  engine::RefPtr<engine::Image> image = engine::adopt(engine::Image::create());
   image->initWithRawData(px.data(), px.size(), kWidth, kHeight, true, false);
   image->saveToFile(folder + kPicture, false);
   engine::FileUtils::getInstance()->setSearchPaths({folder, std::string(CARNIVAL_SOURCE_DIR) + "/resources/"});
@@ -54,8 +53,7 @@ void freshEngine() {
 // Clears the left half of the canvas at once.
 void eraseLeftHalf(KXEraserLayer* layer) {
   const uint8_t white[4] = {255, 255, 255, 255};
-  engine::RefPtr<engine::Image> image(engine::Image::create());
-  image->release();
+  engine::RefPtr<engine::Image> image = engine::adopt(engine::Image::create());
   image->initWithRawData(white, 4, 1, 1, true, true);
   engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage(image.get(), "bench_white");
   engine::RefPtr<engine::Sprite> cut(engine::Sprite::createWithTexture(texture));
