@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/PlainGLProgram.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/FileUtils.h"
@@ -185,13 +186,6 @@ void BM_CanvasStroke(benchmark::State& state, bool queued) {
 
 // ---- the peer: plain GL quads into a framebuffer of the same size ----
 
-GLuint compile(GLenum kind, const char* source) {
-  GLuint shader = glCreateShader(kind);
-  glShaderSource(shader, 1, &source, nullptr);
-  glCompileShader(shader);
-  return shader;
-}
-
 void BM_PlainGLQuads(benchmark::State& state) {
   if (!haveContext(state)) return;
   freshEngine();
@@ -208,38 +202,25 @@ void BM_PlainGLQuads(benchmark::State& state) {
   }
   engine::Director::resetInstance();
 
-  GLuint program = glCreateProgram();
-  glAttachShader(program, compile(GL_VERTEX_SHADER,
-                                  "attribute vec2 a_pos; attribute vec2 a_uv; uniform vec2 u_half; varying vec2 v_uv;"
-                                  "void main() { gl_Position = vec4(a_pos / u_half - 1.0, 0.0, 1.0); v_uv = a_uv; }"));
-  glAttachShader(program, compile(GL_FRAGMENT_SHADER,
-                                  "precision mediump float; uniform sampler2D u_tex; varying vec2 v_uv;"
-                                  "void main() { gl_FragColor = texture2D(u_tex, v_uv); }"));
-  glBindAttribLocation(program, 0, "a_pos");
-  glBindAttribLocation(program, 1, "a_uv");
-  glLinkProgram(program);
+  GLuint program = bench::plainProgram(
+      "attribute vec2 a_pos; attribute vec2 a_uv; uniform vec2 u_half; varying vec2 v_uv;"
+      "void main() { gl_Position = vec4(a_pos / u_half - 1.0, 0.0, 1.0); v_uv = a_uv; }",
+      "precision mediump float; uniform sampler2D u_tex; varying vec2 v_uv;"
+      "void main() { gl_FragColor = texture2D(u_tex, v_uv); }",
+      {"a_pos", "a_uv"});
 
   std::vector<uint8_t> brush = brushPixels();
   for (size_t i = 0; i < brush.size(); i += 4) {  // premultiplied, as the engine loads it
     for (int c = 0; c < 3; ++c) brush[i + c] = static_cast<uint8_t>(brush[i + c] * brush[i + 3] / 255);
   }
-  GLuint brushTexture = 0, target = 0, fbo = 0;
+  GLuint brushTexture = 0;
   glGenTextures(1, &brushTexture);
   glBindTexture(GL_TEXTURE_2D, brushTexture);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 32, 32, 0, GL_RGBA, GL_UNSIGNED_BYTE, brush.data());
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glGenTextures(1, &target);
-  glBindTexture(GL_TEXTURE_2D, target);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, kWidth, kHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-  GLint previousFbo = 0;
-  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previousFbo);
-  glGenFramebuffers(1, &fbo);
-  glBindFramebuffer(GL_FRAMEBUFFER, fbo);
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target, 0);
-  glViewport(0, 0, kWidth, kHeight);
-  glClearColor(0, 0, 0, 0);
-  glClear(GL_COLOR_BUFFER_BIT);
+  bench::PlainTarget target;
+  target.make(kWidth, kHeight);
 
   glUseProgram(program);
   glUniform2f(glGetUniformLocation(program, "u_half"), kWidth / 2.0f, kHeight / 2.0f);
@@ -273,9 +254,7 @@ void BM_PlainGLQuads(benchmark::State& state) {
   }
   state.counters["stamps_per_stroke"] = static_cast<double>(stamps);
 
-  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previousFbo));
-  glDeleteFramebuffers(1, &fbo);
-  glDeleteTextures(1, &target);
+  target.release();
   glDeleteTextures(1, &brushTexture);
   glDeleteProgram(program);
   engine::Director::resetInstance();
