@@ -223,8 +223,7 @@ bool KXUtils::saveRenderPhotoToAlbum(engine::RenderTexture* texture) {
     return false;
   }
   const std::string path = engine::FileUtils::getInstance()->getWritablePath() + kAlbumPhotoFile;
-  engine::RefPtr<engine::Image> image(texture->newImage(true));
-  if (image) image->release();  // the holder keeps the one reference
+  engine::RefPtr<engine::Image> image = engine::adopt(texture->newImage(true));
   // The Java side reads the file at once: hand it over only once written.
   if (!image || !image->saveToFile(path, false)) {
     __android_log_print(ANDROID_LOG_WARN, kxutils::kTag, "%s: %s %s", "saveRenderPhotoToAlbum", "could not write",

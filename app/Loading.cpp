@@ -176,7 +176,6 @@ Loading* Loading::create(GameNumber game, void* userData, Phase phase) {
 
 Loading::~Loading() {
   removePreloadListeners();
-  if (m_nextNode) m_nextNode->release();
 }
 
 bool Loading::init(GameNumber game, void* userData, Phase phase) {
@@ -321,18 +320,16 @@ void Loading::createAndShowNextScene() {
   removePreloadListeners();
 
   m_nextNode = createNextSceneNode(m_gameNumber, m_userData);
-  m_nextNode->retain();
   const int64_t elapsed = VHUtils::millisecond() - m_startTime;
   float delay = elapsed >= kMinimumShowMs ? 0.0f : static_cast<float>(kMinimumShowMs - elapsed) / 1000.0f;
   if (m_gameNumber == GameNumber::P008) delay += kHammerExtraSeconds;
   runAction(engine::Sequence::create(engine::DelayTime::create(delay),
-                                     engine::CallFunc::create([this] { showNextScene(m_nextNode); })));
+                                     engine::CallFunc::create([this] { showNextScene(m_nextNode.get()); })));
 }
 
 void Loading::showNextScene(engine::Node* node) {
   s_isLoading = false;
   QBToolbar::setBackKeyEnabled(true);
   fadeTo(node);
-  if (node == m_nextNode) m_nextNode = nullptr;
-  node->release();
+  if (node == m_nextNode.get()) m_nextNode = nullptr;
 }

@@ -33,7 +33,7 @@ void VHCanvas::pushUndo() {
   if (!m_undo || !m_canvasRender) return;
   flushBeforeRead();
   // The read comes first: a failed one leaves the stack as it was.
-  engine::Image* picture = m_canvasRender->newImage(false);
+  engine::RefPtr<engine::Image> picture = engine::adopt(m_canvasRender->newImage(false));
   if (!picture) {
     __android_log_print(ANDROID_LOG_DEBUG, kTag, "%s: %s", "pushUndo", "get render image failed.");
     return;
@@ -44,8 +44,7 @@ void VHCanvas::pushUndo() {
     dropped = true;
     logCount("pushUndo", "pop first:", m_undo->size());
   }
-  m_undo->emplace_back(picture);
-  picture->release();  // the stack holds the one reference it was made with
+  m_undo->push_back(picture);
   doEventUndoChanged(dropped ? CanvasUndoTypePushDropFirst : CanvasUndoTypePush);
   if (m_undo) logCount("pushUndo", "push undo:", m_undo->size());
 }

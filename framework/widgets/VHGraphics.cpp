@@ -223,22 +223,8 @@ void VHGraphics::blendAlpha(engine::Image* image) {
 
 void VHGraphics::unblendAlpha(engine::Image* image) {
   if (!image || image->isEmpty()) return;
-  uint8_t* p = rgbaPixels(image, "unblendAlpha");
-  if (!p) return;
-  const size_t pixels = static_cast<size_t>(image->getWidth()) * static_cast<size_t>(image->getHeight());
-  for (size_t i = 0; i < pixels; ++i, p += 4) {
-    uint8_t alpha = p[3];
-    for (int c = 0; c < 3; ++c) {
-      if (alpha == 0) {
-        p[c] = p[c] ? 255 : 0;
-        continue;
-      }
-      // Valid premultiplied data has colour <= alpha; anything above would
-      // overflow the byte, so it is held at 255.
-      float straight = static_cast<float>(p[c]) / (static_cast<float>(alpha) / 255.0f);
-      p[c] = straight >= 255.0f ? 255 : static_cast<uint8_t>(static_cast<unsigned>(straight));
-    }
-  }
+  if (!image->unpremultiplyAlpha())
+    __android_log_print(ANDROID_LOG_WARN, kTag, "%s: %s", "unblendAlpha", "not an RGBA8888 image; left as it is");
 }
 
 engine::Color4B VHGraphics::getImagePointColor(engine::Image* image, int x, int y) {

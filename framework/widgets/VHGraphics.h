@@ -31,10 +31,9 @@ class VHGraphics {
   // alpha / 255 (a float) and truncated; alpha stays.
   static void blendAlpha(engine::Image* image);
 
-  // Premultiplied to straight alpha: each of r, g, b becomes
-  // colour / (alpha / 255), truncated (255 at most). A pixel of alpha 0 gets
-  // 255 for a non-zero colour byte and keeps 0 otherwise; alpha stays. An
-  // image without pixels, or not RGBA8888 (logged), is left alone.
+  // Premultiplied to straight alpha, as engine::Image::unpremultiplyAlpha
+  // does it (the pixel work is the engine's). An image without pixels, or
+  // not RGBA8888 (logged), is left alone.
   static void unblendAlpha(engine::Image* image);
 
   // The four bytes of pixel (x, y).

@@ -342,10 +342,9 @@ bool Host::screenshot(const std::string& name) {
     __android_log_print(ANDROID_LOG_WARN, kTag, "no GL context: screenshot %s skipped", name.c_str());
     return false;
   }
-  engine::Image* image = engine::ScreenCapture::captureScreen();
+  engine::RefPtr<engine::Image> image = engine::adopt(engine::ScreenCapture::captureScreen());
   std::string path = m_out + name + ".png";
   bool saved = image && image->saveToFile(path, true);
-  if (image) image->release();
   if (saved)
     __android_log_print(ANDROID_LOG_INFO, kTag, "%.2f s: screenshot %s", now(), path.c_str());
   else

@@ -48,8 +48,7 @@ bool RenderTexture::initWithWidthAndHeight(int width, int height, Texture2D::Pix
   m_width = width;
   m_height = height;
   m_depthStencilFormat = depthStencilFormat;
-  RefPtr<Texture2D> texture(new Texture2D());
-  texture->release();
+  RefPtr<Texture2D> texture = adopt(new Texture2D());
   if (!texture->initEmpty(width, height)) return false;
   m_texture = texture;
   if (GLContext::isCurrent()) {
@@ -260,9 +259,8 @@ bool RenderTexture::saveToFile(const std::string& fileName, bool isRGBA) {
     __android_log_print(ANDROID_LOG_WARN, kTag, "RenderTexture: no file name to save to");
     return false;
   }
-  RefPtr<Image> image(newImage(true));
+  RefPtr<Image> image = adopt(newImage(true));
   if (!image) return false;
-  image->release();  // the RefPtr holds the only reference
   std::string path = FileUtils::getInstance()->getWritablePath() + fileName;
   return image->saveToFile(path, !isRGBA);
 }

@@ -59,7 +59,7 @@ class RenderTexture : public Node {
   static void renderNow();
 
   // ---- read-back ----
-  // A new RGBA image (the caller owns it), upright when flipped (top row
+  // A new RGBA image (the caller owns it: take it with adopt()), upright when flipped (top row
   // first), else bottom row first. Null on failure.
   Image* newImage(bool flipped = true);
   // Into an existing RGBA8888 image of this size, bottom row first, without

@@ -33,8 +33,7 @@ class PhotoSave : public carnival::test::GLFixture {
 };
 
 TEST_F(PhotoSave, ScreenshotAndIconAreWrittenThenListedOncePerTwoAndAHalfSeconds) {
-  engine::RefPtr<engine::Texture2D> holder(new engine::Texture2D());
-  holder->release();  // the holder keeps the one reference
+  engine::RefPtr<engine::Texture2D> holder = engine::adopt(new engine::Texture2D());
   ASSERT_TRUE(holder->initWithImage(quadrants().get()));
   engine::Texture2D* texture = holder.get();
   engine::Sprite* sprite = engine::Sprite::createWithTexture(texture);

@@ -85,8 +85,7 @@ TEST_F(KXGeometry, TransparencyReadsRowsFromTheTopWithYUpwards) {
   const uint8_t alpha[] = {0, 200, 4, 5, 255, 0};
   std::vector<uint8_t> pixels;
   for (uint8_t a : alpha) pixels.insert(pixels.end(), {10, 20, 30, a});
-  engine::RefPtr<engine::Image> image(engine::Image::create());
-  image->release();
+  engine::RefPtr<engine::Image> image = engine::adopt(engine::Image::create());
   ASSERT_TRUE(image->initWithRawData(pixels.data(), pixels.size(), 3, 2, true, false));
 
   struct Case {

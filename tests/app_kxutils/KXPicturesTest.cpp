@@ -37,8 +37,7 @@ class KXPictures : public carnival::test::GLFixture {
   // A sprite of `image` with its lower left corner at the origin; the
   // holder keeps the texture.
   engine::Sprite* spriteOf(const engine::RefPtr<engine::Image>& image) {
-    m_texture = new engine::Texture2D();
-    m_texture->release();
+    m_texture = engine::adopt(new engine::Texture2D());
     EXPECT_TRUE(m_texture->initWithImage(image.get()));
     engine::Sprite* sprite = engine::Sprite::createWithTexture(m_texture.get());
     sprite->setAnchorPoint(engine::Vec2());
@@ -61,8 +60,7 @@ TEST_F(KXPictures, TheAlbumPhotoIsAnUprightPngWithAlphaThenPathThenDone) {
 
   ASSERT_TRUE(KXUtils::saveRenderPhotoToAlbum(rt.get()));
   const std::string path = writable() + "temp_photo.png";
-  engine::RefPtr<engine::Image> saved(engine::Image::create());
-  saved->release();
+  engine::RefPtr<engine::Image> saved = engine::adopt(engine::Image::create());
   ASSERT_TRUE(saved->initWithImageFile(path));
   ASSERT_TRUE(saved->hasAlpha());
   EXPECT_TRUE(carnival::test::near(pixelOf(saved.get(), 0, 0), r)) << "top left";

@@ -103,8 +103,7 @@ class HostRun : public carnival::test::GLFixture {
   }
 
   engine::RefPtr<engine::Image> load(const std::string& name) const {
-    engine::RefPtr<engine::Image> image(engine::Image::create());
-    image->release();
+    engine::RefPtr<engine::Image> image = engine::adopt(engine::Image::create());
     EXPECT_TRUE(image->initWithImageFile(out() + name)) << name;
     return image;
   }

@@ -94,8 +94,7 @@ void freshEngine() {
   std::string folder = (std::filesystem::temp_directory_path() / "carnival_stroke_bench/").string();
   std::filesystem::create_directories(folder);
   std::vector<uint8_t> px = brushPixels();
-  engine::RefPtr<engine::Image> image(engine::Image::create());
-  image->release();
+  engine::RefPtr<engine::Image> image = engine::adopt(engine::Image::create());
   image->initWithRawData(px.data(), px.size(), 32, 32, true, false);
   image->saveToFile(folder + kBrush, false);
   engine::FileUtils::getInstance()->setSearchPaths({folder});

@@ -136,12 +136,10 @@ struct Picture {
 
 Picture prepare(const Canvas& canvas) {
   Picture p;
-  p.original = engine::Image::create();
-  p.original->release();
+  p.original = engine::adopt(engine::Image::create());
   p.original->initWithRawData(reinterpret_cast<const uint8_t*>(canvas.pixels.data()), canvas.pixels.size() * 4,
                               kWidth, kHeight, true, true);
-  p.image = engine::Image::create();
-  p.image->release();
+  p.image = engine::adopt(engine::Image::create());
   p.image->initWithRawData(p.original->getData(), p.original->getDataLen(), kWidth, kHeight, true, true);
   p.cvOriginal.create(kHeight, kWidth, CV_8UC3);
   for (int i = 0; i < kWidth * kHeight; ++i) {

@@ -450,12 +450,10 @@ TEST_P(UndoModes, APictureOfAnotherSizeIsDroppedNotWrittenBack) {
   EXPECT_TRUE(pixels(c->getRender()) == resized);
   EXPECT_TRUE(platform::log::contains("VHUtils", "picture of another size dropped"));
   // Handed-in pictures are checked the same way; a fitting one restores.
-  RefPtr<engine::Image> small(engine::Image::create());
-  small->release();
+  RefPtr<engine::Image> small = adopt(engine::Image::create());
   std::vector<Color4B> green(16, kGreen), blue(40 * 36, kBlue);
   small->initWithRawData(reinterpret_cast<const uint8_t*>(green.data()), 64, 4, 4, true, true);
-  RefPtr<engine::Image> fits(engine::Image::create());
-  fits->release();
+  RefPtr<engine::Image> fits = adopt(engine::Image::create());
   fits->initWithRawData(reinterpret_cast<const uint8_t*>(blue.data()), blue.size() * 4, 40, 36, true, true);
   VHCanvas::Pictures given = {fits, small};
   c->setEnableUndo(true, 3, &given);
@@ -539,9 +537,8 @@ TEST_F(CanvasTest, ReadsSeeAQueuedClearAndComeUprightOrBottomUp) {
   c->clear(0, 0, 1, 1);
   c->drawSprite(engine::Sprite::create(brush("r2.png", 2, 2, kRed)), Vec2(1, 3));  // top-left
   c->clear(0, 1, 0, 1);  // queued, not flushed
-  RefPtr<engine::Image> upright(c->getCanvasImageNew());
+  RefPtr<engine::Image> upright = adopt(c->getCanvasImageNew());
   ASSERT_TRUE(upright);
-  upright->release();
   const auto* top = reinterpret_cast<const Color4B*>(upright->getData());
   EXPECT_EQ(top[0], kGreen);
   c->drawSprite(engine::Sprite::create(brush("r2.png", 2, 2, kRed)), Vec2(1, 3));
@@ -552,8 +549,7 @@ TEST_F(CanvasTest, ReadsSeeAQueuedClearAndComeUprightOrBottomUp) {
   EXPECT_EQ(top[3 * 4], kGreen);  // the bottom row
   // Bottom-up into the caller's image, in its own buffer.
   std::vector<Color4B> blank(16, kWhite);
-  RefPtr<engine::Image> mine(engine::Image::create());
-  mine->release();
+  RefPtr<engine::Image> mine = adopt(engine::Image::create());
   mine->initWithRawData(reinterpret_cast<const uint8_t*>(blank.data()), 64, 4, 4, true, true);
   const uint8_t* buffer = mine->getData();
   ASSERT_TRUE(c->readCanvasImage(mine.get()));
@@ -562,8 +558,7 @@ TEST_F(CanvasTest, ReadsSeeAQueuedClearAndComeUprightOrBottomUp) {
   EXPECT_EQ(bottomUp[3 * 4], kRed);
   EXPECT_EQ(bottomUp[0], kGreen);
   // Another size is refused and the image left alone.
-  RefPtr<engine::Image> other(engine::Image::create());
-  other->release();
+  RefPtr<engine::Image> other = adopt(engine::Image::create());
   other->initWithRawData(reinterpret_cast<const uint8_t*>(blank.data()), 32, 4, 2, true, true);
   EXPECT_FALSE(c->readCanvasImage(other.get()));
   EXPECT_EQ(reinterpret_cast<const Color4B*>(other->getData())[0], kWhite);

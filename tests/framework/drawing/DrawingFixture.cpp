@@ -61,9 +61,8 @@ std::string DrawingFixture::brush(const std::string& name, int w, int h, const C
 }
 
 std::vector<Color4B> DrawingFixture::pixels(engine::RenderTexture* rt) {
-  engine::RefPtr<engine::Image> image(rt->newImage(false));
+  engine::RefPtr<engine::Image> image = engine::adopt(rt->newImage(false));
   if (!image) return {};
-  image->release();
   const auto* data = reinterpret_cast<const Color4B*>(image->getData());
   return std::vector<Color4B>(data, data + static_cast<size_t>(image->getWidth()) * image->getHeight());
 }

@@ -22,8 +22,7 @@ struct Pixel {
 void PrintTo(const Pixel& p, std::ostream* os) { *os << "(" << +p.r << "," << +p.g << "," << +p.b << "," << +p.a << ")"; }
 
 engine::RefPtr<engine::Image> rgba(const std::vector<Pixel>& pixels) {
-  engine::RefPtr<engine::Image> image(engine::Image::create());
-  image->release();
+  engine::RefPtr<engine::Image> image = engine::adopt(engine::Image::create());
   image->initWithRawData(reinterpret_cast<const uint8_t*>(pixels.data()), pixels.size() * 4,
                          static_cast<int>(pixels.size()), 1, true, true);
   return image;
@@ -55,15 +54,13 @@ TEST(VHGraphics, UnblendAlphaTurnsPremultipliedColoursStraight) {
 }
 
 TEST(VHGraphics, UnblendAlphaLeavesOtherImagesAlone) {
-  engine::RefPtr<engine::Image> empty(engine::Image::create());
-  empty->release();
+  engine::RefPtr<engine::Image> empty = engine::adopt(engine::Image::create());
   VHGraphics::unblendAlpha(empty.get());
   VHGraphics::unblendAlpha(nullptr);
   EXPECT_TRUE(empty->isEmpty());
 
   const uint8_t rgb[] = {100, 50, 0};
-  engine::RefPtr<engine::Image> opaque(engine::Image::create());
-  opaque->release();
+  engine::RefPtr<engine::Image> opaque = engine::adopt(engine::Image::create());
   opaque->initWithRawData(rgb, 3, 1, 1, false, false);
   VHGraphics::unblendAlpha(opaque.get());
   EXPECT_EQ(std::vector<uint8_t>(opaque->getData(), opaque->getData() + 3), std::vector<uint8_t>(rgb, rgb + 3));
@@ -88,8 +85,7 @@ engine::RefPtr<engine::Image> picture(const std::vector<std::string>& rows) {
       pixels.push_back({colour.r, colour.g, colour.b, colour.a});
     }
   }
-  engine::RefPtr<engine::Image> image(engine::Image::create());
-  image->release();
+  engine::RefPtr<engine::Image> image = engine::adopt(engine::Image::create());
   image->initWithRawData(reinterpret_cast<const uint8_t*>(pixels.data()), pixels.size() * 4,
                          static_cast<int>(rows[0].size()), static_cast<int>(rows.size()), true, true);
   return image;
@@ -155,8 +151,7 @@ TEST(VHGraphics, PixelsOutsideReadTransparentAndAreNeverWritten) {
 TEST(VHGraphics, ImagesOfAnotherFormatAreLeftAlone) {
   const uint8_t rgb[] = {100, 50, 0, 255, 255, 255, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
   const std::vector<uint8_t> before(rgb, rgb + sizeof rgb);
-  engine::RefPtr<engine::Image> image(engine::Image::create());
-  image->release();
+  engine::RefPtr<engine::Image> image = engine::adopt(engine::Image::create());
   image->initWithRawData(rgb, sizeof rgb, 3, 2, false, false);
   struct Case {
     const char* what;

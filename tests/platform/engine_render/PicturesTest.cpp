@@ -32,8 +32,7 @@ const Color4B RED(255, 0, 0, 255), GREEN(0, 255, 0, 255), BLUE(0, 0, 255, 255), 
 class Pictures : public GLFixture {
  protected:
   RefPtr<Image> load(const std::string& path) {
-    RefPtr<Image> image(Image::create());
-    image->release();
+    RefPtr<Image> image = adopt(Image::create());
     if (!image->initWithImageFile(path)) return RefPtr<Image>();
     return image;
   }
@@ -48,10 +47,8 @@ TEST_F(Pictures, RenderTextureRoundTripKeepsThePixels) {
   sprite->setPosition(2, 2);
   auto rt = drawInto(8, 8, Color4F(0, 0, 0, 1), sprite);
 
-  RefPtr<Image> upright(rt->newImage(true));
-  upright->release();
-  RefPtr<Image> bottomUp(rt->newImage(false));
-  bottomUp->release();
+  RefPtr<Image> upright = adopt(rt->newImage(true));
+  RefPtr<Image> bottomUp = adopt(rt->newImage(false));
   // The sprite's top-left quadrant: upright row 2, bottom-up row 5.
   EXPECT_TRUE(near(pixelOf(upright.get(), 2, 2), RED, 0));
   EXPECT_TRUE(near(pixelOf(bottomUp.get(), 2, 5), RED, 0));
@@ -185,8 +182,7 @@ TEST_F(Pictures, PremultiplyingOnLoadCanBeSwitchedOff) {
   Image::setPremultipliedAlphaEnabled(false);
   RefPtr<Image> straight = load(path);
   // Another thread's decode meanwhile waits for the switch and premultiplies.
-  RefPtr<Image> other(Image::create());
-  other->release();
+  RefPtr<Image> other = adopt(Image::create());
   std::thread worker([&] { other->initWithImageFile(path); });
   Texture2D* texture = TextureCache::getInstance()->addImage(path);
   Image::setPremultipliedAlphaEnabled(true);
@@ -273,8 +269,7 @@ TEST_F(Pictures, CorruptInputsGiveALogLineAndNull) {
   EXPECT_EQ(TextureCache::getInstance()->addImage(scratch() + "corrupt.png"), nullptr);
   EXPECT_EQ(Sprite::create(scratch() + "corrupt.png"), nullptr);
   EXPECT_EQ(Sprite::create(scratch() + "nowhere.png"), nullptr);
-  RefPtr<Image> raw(Image::create());
-  raw->release();
+  RefPtr<Image> raw = adopt(Image::create());
   const uint8_t few[3] = {1, 2, 3};
   EXPECT_FALSE(raw->initWithRawData(few, 3, 2, 2, true, false));
 

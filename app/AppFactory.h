@@ -11,11 +11,8 @@
 // It stands for the engine's Android entry of the app, so what that entry
 // does before making the object (its log line) belongs here too.
 //
-// Who provides it: the library `app`, in app/AppFactory.cpp, once it has the
-// application object. Until then the host's own host/DefaultApp.cpp answers
-// with the placeholder scene. host/CMakeLists.txt picks one of the two by
-// whether app/AppFactory.cpp exists, so adding that one file switches the
-// host over; nothing else needs an edit.
+// Declared here, below the host, so that the host includes it and app/
+// never includes host/; app/AppFactory.cpp defines it.
 namespace engine {
 class Application;
 }
