@@ -7,14 +7,19 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
+
+#include <unistd.h>
+
 
 #include "LogCapture.h"
 #include "android/log.h"
 #include "engine/ActionManager.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
+#include "engine/PlistWriter.h"
 #include "engine/Ref.h"
 #include "engine/Value.h"
 #include "game/common/DecorationLayer.h"
@@ -39,7 +44,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     platform::log::setStderrThreshold(ANDROID_LOG_FATAL);
     // The picture "dot.png" and the skeleton "toy" are there to be named.
     files->setSearchPaths({"tests/fixtures/kxutils/"});
-    files->setWritablePath(files->getTemporaryPath() + "stickers/");
+    // Every save is flushed to disk: in memory the target runs far faster.
+    // The folder goes when the run ends.
+    static const std::string folder =
+        (files->isDirectoryExist("/dev/shm/") ? "/dev/shm/carnival_sticker_fuzz_" + std::to_string(getpid())
+                                              : files->getTemporaryPath() + "stickers") +
+        "/";
+    files->setWritablePath(folder);
+    std::atexit([] { std::filesystem::remove_all(folder); });
     return true;
   }();
   (void)ready;
@@ -59,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     engine::ValueMap root;
     root[DecorationLayer::kSaveKey] = engine::Value(std::move(entries));
-    if (!files->writeValueMapToFile(root, path)) std::abort();
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << engine::PlistWriter::writeMap(root);
   }
 
   {

@@ -129,10 +129,8 @@ void DecorationLayer::setAddDecorationEnableArea(Node* area) {
   area->setIgnoreAnchorPointForPosition(ignoreAnchor);
   area->setAnchorPoint(anchor);
 
-  engine::Image* image = texture->newImage(true);
-  if (!image) return logLine("setAddDecorationEnableArea", "the area could not be read back: no drop mask");
-  m_enableAreaImage = image;
-  image->release();
+  m_enableAreaImage = engine::adopt(texture->newImage(true));
+  if (!m_enableAreaImage) logLine("setAddDecorationEnableArea", "the area could not be read back: no drop mask");
 }
 
 bool DecorationLayer::isMaskOpaque(const Vec2& point) const {

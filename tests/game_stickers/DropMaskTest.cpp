@@ -5,6 +5,7 @@
 #include "LogCapture.h"
 #include "StickerFixture.h"
 #include "app/KXUtils.h"
+#include "engine/RenderTexture.h"
 
 using engine::Size;
 using engine::Vec2;
@@ -102,6 +103,19 @@ TEST_F(DropMask, AnAreaWithoutSizeGivesNoMaskAndRefusesEverywhere) {
   EXPECT_TRUE(platform::log::contains("VHUtils", "no drop mask"));
   EXPECT_FALSE(layer->isAddDecorationEnable(Vec2(kAreaX, kAreaY)));
   EXPECT_EQ(DecorationLayer::create(static_cast<engine::Node*>(nullptr), false, false), nullptr);
+}
+
+TEST_F(DropMask, AFailedReadBackDropsTheOldMaskWithOneLine) {
+  VHSprite* area = addArea("mask.png", kAreaX, kAreaY);
+  DecorationLayer* layer = DecorationLayer::create(area, false, false);
+  ASSERT_NE(layer->getEnableAreaImage(), nullptr);
+  platform::log::clearCapture();
+  engine::RenderTexture::failReadBacks(true);
+  layer->setAddDecorationEnableArea(area);
+  engine::RenderTexture::failReadBacks(false);
+  EXPECT_EQ(layer->getEnableAreaImage(), nullptr);
+  EXPECT_EQ(platform::log::countContaining("VHUtils", "no drop mask"), 1u);
+  EXPECT_FALSE(layer->isAddDecorationEnable(world(layer, Vec2(100.5f, 70.5f))));
 }
 
 TEST_F(DropMask, ALayerMadeFromASizeAcceptsItsWholeRectangleEdgesIncluded) {

@@ -73,8 +73,7 @@ VHSprite* freshArea() {
   const std::string folder = (std::filesystem::temp_directory_path() / "carnival_sticker_bench/").string();
   std::filesystem::create_directories(folder);
   const std::vector<uint8_t> px = areaPixels();
-  engine::RefPtr<engine::Image> image(engine::Image::create());
-  image->release();
+  engine::RefPtr<engine::Image> image = engine::adopt(engine::Image::create());
   image->initWithRawData(px.data(), px.size(), kSide, kSide, true, false);
   image->saveToFile(folder + kArea, false);
   engine::FileUtils::getInstance()->setSearchPaths({folder});
