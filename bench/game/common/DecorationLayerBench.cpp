@@ -21,7 +21,7 @@
 
 #include "LogCapture.h"
 #include "android/log.h"
-#include "bench/support/PlainGLProgram.h"
+#include "bench/support/PlainGL.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/GLContext.h"
@@ -141,42 +141,27 @@ BENCHMARK(BM_DropTest)->UseManualTime()->Unit(benchmark::kMicrosecond);
 // The same area drawn with plain GL into a new framebuffer and read back
 // top row first.
 struct PlainRender {
-  GLuint program = 0;
+  bench_support::QuadProgram program{true};
   GLuint texture = 0;
   std::vector<uint8_t> pixels = std::vector<uint8_t>(static_cast<size_t>(kSide) * kSide * 4);
   std::vector<uint8_t> upright = std::vector<uint8_t>(static_cast<size_t>(kSide) * kSide * 4);
 
-  explicit PlainRender(GLuint areaTexture) : texture(areaTexture) {
-    program = bench::plainProgram(
-        "attribute vec2 a_pos; varying vec2 v_uv;"
-        "void main() { gl_Position = vec4(a_pos * 2.0 - 1.0, 0.0, 1.0); v_uv = a_pos; }",
-        "precision highp float; uniform sampler2D u_tex; varying vec2 v_uv;"
-        "void main() { gl_FragColor = texture2D(u_tex, vec2(v_uv.x, 1.0 - v_uv.y)); }",
-        {"a_pos"});
-  }
-  ~PlainRender() { glDeleteProgram(program); }
+  explicit PlainRender(GLuint areaTexture) : texture(areaTexture) {}
 
   void run() {
-    GLint viewport[4];
+    GLint previousFbo = 0, viewport[4];
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previousFbo);
     glGetIntegerv(GL_VIEWPORT, viewport);
-    bench::PlainTarget target;
-    target.make(kSide, kSide);
-    glUseProgram(program);
-    glUniform1i(glGetUniformLocation(program, "u_tex"), 0);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glBindBuffer(GL_ARRAY_BUFFER, 0);
-    const float quad[] = {0, 0, 1, 0, 0, 1, 1, 1};
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, quad);
-    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    bench_support::GLTarget target = bench_support::makeTarget(kSide, kSide);
+    program.bind(target, true);
+    // The picture's first row on top, as a sprite shows it.
+    program.quad(texture, kSide / 2.0f, kSide / 2.0f, kSide, -kSide, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glReadPixels(0, 0, kSide, kSide, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     const size_t row = static_cast<size_t>(kSide) * 4;
     for (int y = 0; y < kSide; ++y) std::memcpy(&upright[y * row], &pixels[(kSide - 1 - y) * row], row);
-    target.release();
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previousFbo));
     glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+    bench_support::deleteTarget(target);
     engine::Renderer::getInstance()->invalidateStateCache();
   }
 };
