@@ -62,15 +62,6 @@ bool parseNumber(const std::string& text, float* out) {
   return true;
 }
 
-// A crash mid-write leaves "<file>.tmp.XXXXXX" beside the file; the next
-// save or load of that file removes it.
-void removeLeftoverTemporaries(const std::string& folder, const std::string& fileName) {
-  engine::FileUtils* files = engine::FileUtils::getInstance();
-  const std::string prefix = fileName + ".tmp.";
-  for (const std::string& entry : files->listFiles(folder))
-    if (entry.compare(0, prefix.size(), prefix) == 0) files->removeFile(folder + entry);
-}
-
 }  // namespace
 
 std::string DecorationLayer::saveFileName(const std::string& name) {
@@ -98,7 +89,8 @@ bool DecorationLayer::saveToFile(const std::string& name) {
   engine::FileUtils* files = engine::FileUtils::getInstance();
   const std::string folder = files->getWritablePath();
   const std::string fileName = saveFileName(name);
-  removeLeftoverTemporaries(folder, fileName);
+  // A crash's half-written temporary goes with the next save or load.
+  files->removeTemporaryLeftovers(folder + fileName);
   if (files->writeValueMapToFile(root, folder + fileName)) return true;
   __android_log_print(ANDROID_LOG_WARN, kTag, "%s: %s %s", "saveToFile", "the stickers could not be saved to",
                       fileName.c_str());
@@ -109,8 +101,8 @@ void DecorationLayer::addDecosFromFile(const std::string& name) {
   engine::FileUtils* files = engine::FileUtils::getInstance();
   const std::string folder = files->getWritablePath();
   const std::string fileName = saveFileName(name);
-  removeLeftoverTemporaries(folder, fileName);
   const std::string path = folder + fileName;
+  files->removeTemporaryLeftovers(path);
   if (!files->isFileExist(path)) return;
 
   const std::string text = files->getStringFromFile(path);
