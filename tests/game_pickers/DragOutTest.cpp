@@ -163,6 +163,7 @@ TEST_F(DragOut, WithoutAnEndCallbackTheNodeStaysAndTheIconWaitsForItsRelease) {
   tap(centre(icon));
   EXPECT_EQ(calls.clicked, 0) << "the icon takes no touch while the node hangs on it";
   advance(0.5);
+  engine::RefPtr<engine::Node> keep(node);
   bar->resumeScroll(icon);
   EXPECT_EQ(node->getParent(), nullptr);
   advance(0.2);
