@@ -122,7 +122,7 @@ def build(pack):
     menu(pack)
 
     pack.particle("particles/click.plist", duration=0.6, color=(255, 255, 200), count=30, speed=120)
-    for key in ("Common:045", "Common:014", "Common:004", "Common:015", "Common:016", "BGM:005"):
+    for key in ("Common:045", "Common:014", "Common:004", "Common:015", "BGM:005"):
         pack.sound(key, seconds=2.0 if key in ("Common:045", "BGM:005") else 0.5)
     for n in range(1, 8):
         pack.sound("Home:%03d" % n, seconds=1.0)
