@@ -1,5 +1,5 @@
 // The engine's Android entry for the app, as the desktop host calls it.
-#include "host/AppFactory.h"
+#include "app/AppFactory.h"
 
 #include "android/log.h"
 #include "app/AppDelegate.h"

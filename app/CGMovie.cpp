@@ -35,8 +35,7 @@ void CGMovie::playCGMovie() {
   engine::Rect skipRect;
   if (!VHUtils::isFirstRunAfterInstall()) {
     skipImage = files->fullPathForFilename(kSkipButtonFile);
-    engine::RefPtr<engine::Image> image(engine::Image::create());
-    image->release();  // the RefPtr holds the one reference
+    engine::RefPtr<engine::Image> image = engine::adopt(engine::Image::create());
     if (!skipImage.empty() && image->initWithImageFile(skipImage)) {
       const float w = static_cast<float>(image->getWidth());
       const float h = static_cast<float>(image->getHeight());

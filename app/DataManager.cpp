@@ -12,6 +12,7 @@
 #include "engine/FileUtils.h"
 #include "engine/RenderTexture.h"
 #include "engine/UserSettings.h"
+#include "app/KXUtils.h"
 #include "bridge/VHUtils.h"
 
 namespace {
@@ -37,27 +38,14 @@ constexpr int kDefaultStars = 0;
 
 engine::UserSettings* store() { return engine::UserSettings::getInstance(); }
 
-// Splits at every "#"; an empty text is an empty list.
-std::vector<std::string> splitList(const std::string& text, char separator = '#') {
-  std::vector<std::string> pieces;
-  if (text.empty()) return pieces;
-  size_t start = 0;
-  for (;;) {
-    size_t end = text.find(separator, start);
-    pieces.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
-    if (end == std::string::npos) return pieces;
-    start = end + 1;
-  }
-}
-
 std::vector<std::string> readList(const char* key, const char* defaultValue = "") {
-  return splitList(store()->getStringForKey(key, defaultValue));
+  return KXUtils::split(store()->getStringForKey(key, defaultValue), "#");
 }
 
 // The number after the last "_" of a name ("alter_3.jpg" gives 3), read as
 // atoi reads, so a name without one gives 0.
 int trailingNumber(const std::string& name) {
-  const std::vector<std::string> pieces = splitList(name, '_');
+  const std::vector<std::string> pieces = KXUtils::split(name, "_");
   return pieces.empty() ? 0 : std::atoi(pieces.back().c_str());
 }
 
@@ -248,7 +236,7 @@ bool DataManager::savePhotoToAlter(const PhotoFileWriter& savePhoto, const Photo
 bool DataManager::savePhotoToAlter(engine::RenderTexture* icon) {
   // The game-side click table is not built yet; the bridge's throttle keeps
   // the same rule under its own key.
-  if (!VHUtils::canClick("save_photo", 2500)) return false;
+  if (!KXUtils::canClick("save_photo", 2500)) return false;
   const std::string folder = engine::FileUtils::getInstance()->getWritablePath();
   return savePhotoToAlter(
       [&folder](const std::string& name) {

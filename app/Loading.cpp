@@ -6,6 +6,7 @@
 #include "android/log.h"
 #include "framework/widgets/QBToolbar.h"
 #include "app/Common.h"
+#include "app/KXUtils.h"
 #include "app/PLoader.h"
 #include "app/WhiteSideBars.h"
 #include "bridge/VHUtils.h"
@@ -100,10 +101,8 @@ bool Loading::countsAsMiniGame(GameNumber game) {
 }
 
 std::array<int, 3> Loading::drawPets() {
-  // The numbers 1 to 12 shuffled with the system's generator; the first three.
-  std::array<int, 12> all{};
-  for (int i = 0; i < 12; ++i) all[i] = i + 1;
-  for (int i = 11; i > 0; --i) std::swap(all[i], all[VHUtils::randomInt(i + 1)]);
+  // The first three of the numbers 1 to 12 in a random order.
+  const std::vector<int> all = KXUtils::getShuffleVector(1, 12);
   return {all[0], all[1], all[2]};
 }
 
@@ -177,7 +176,6 @@ Loading* Loading::create(GameNumber game, void* userData, Phase phase) {
 
 Loading::~Loading() {
   removePreloadListeners();
-  if (m_nextNode) m_nextNode->release();
 }
 
 bool Loading::init(GameNumber game, void* userData, Phase phase) {
@@ -322,18 +320,16 @@ void Loading::createAndShowNextScene() {
   removePreloadListeners();
 
   m_nextNode = createNextSceneNode(m_gameNumber, m_userData);
-  m_nextNode->retain();
   const int64_t elapsed = VHUtils::millisecond() - m_startTime;
   float delay = elapsed >= kMinimumShowMs ? 0.0f : static_cast<float>(kMinimumShowMs - elapsed) / 1000.0f;
   if (m_gameNumber == GameNumber::P008) delay += kHammerExtraSeconds;
   runAction(engine::Sequence::create(engine::DelayTime::create(delay),
-                                     engine::CallFunc::create([this] { showNextScene(m_nextNode); })));
+                                     engine::CallFunc::create([this] { showNextScene(m_nextNode.get()); })));
 }
 
 void Loading::showNextScene(engine::Node* node) {
   s_isLoading = false;
   QBToolbar::setBackKeyEnabled(true);
   fadeTo(node);
-  if (node == m_nextNode) m_nextNode = nullptr;
-  node->release();
+  if (node == m_nextNode.get()) m_nextNode = nullptr;
 }

@@ -21,6 +21,7 @@
 #include "framework/core/VHLayer.h"
 #include "app/GameNumber.h"
 #include "engine/Color.h"
+#include "engine/Ref.h"
 
 namespace engine {
 class EventListenerCustom;
@@ -125,6 +126,6 @@ class Loading : public VHLayer {
   std::array<int, 3> m_pets{};
   // Set once the layer has gone on to its scene.
   bool m_wentOn = false;
-  // The built scene layer, retained until shown.
-  engine::Node* m_nextNode = nullptr;
+  // The built scene layer, held until shown.
+  engine::RefPtr<engine::Node> m_nextNode;
 };

@@ -3,7 +3,9 @@
 #include "android/log.h"
 #include "framework/widgets/QBToolbar.h"
 #include "app/Common.h"
+#include "app/KXUtils.h"
 #include "app/Loading.h"
+#include "app/PSceneExitHook.h"
 #include "app/WhiteSideBars.h"
 #include "bridge/VHUtils.h"
 #include "engine/Actions.h"
@@ -43,7 +45,7 @@ GameNumber PBase::getStarGameNumber() { return getGameNumber(); }
 void PBase::nextButtonClicked(engine::Node*, VHTouchEvent*) {}
 void PBase::backButtonClicked(engine::Node*, VHTouchEvent*) {}
 void PBase::cameraButtonClicked(engine::Node*, VHTouchEvent*) {
-  if (VHUtils::canClick("click_camera", 1000)) showSnapshot();
+  if (KXUtils::canClick("click_camera", 1000)) showSnapshot();
 }
 void PBase::enableItemClicked(engine::Node*, VHTouchEvent*) {}
 void PBase::on5StarsRateClosed() {}
@@ -122,8 +124,7 @@ void PBase::homeAction() {
   setEnabled(false, true);
   Common::sound.play("Common:button");
   const GameNumber target = getGameNumber() == GameNumber::P014 ? GameNumber::P013 : GameNumber::P014;
-  runAction(engine::Sequence::create(engine::DelayTime::create(0.2f),
-                                     engine::CallFunc::create([target] { Loading::gotoScene(target); })));
+  KXUtils::delayExecuteWithNode(this, 0.2f, engine::CallFunc::create([target] { Loading::gotoScene(target); }));
 }
 
 // ---------------------------------------------------------------- stage
@@ -176,8 +177,8 @@ void PBase::onExit() {
   }
   VHLayer::onExit();
   VHUtils::hideAds();
-  // The pinch hints' memory (KXTipHelper::clearFingerPinchTipsState) is
-  // forgotten here once the tip helper is part of the game.
+  // The game side forgets what it showed once per scene (the pinch hints).
+  PSceneExitHook::runAll();
 }
 
 // ---------------------------------------------------------------- banner strip

@@ -5,7 +5,8 @@
 // scene's kind, the banner strip of the mini-games and the common buttons'
 // slots; when its fade-in has finished it starts the background music of
 // its game number and purges the caches; when it leaves it records itself
-// as the last game.
+// as the last game and runs the game side's scene-exit hooks
+// (app/PSceneExitHook.h).
 //
 // Scene classes derive from it, override getGameNumber (and the hooks they
 // need) and register themselves with one static PLoader whose factory is

@@ -6,7 +6,7 @@
 // both outlive the action, which the button owns.
 #include "android/log.h"
 #include "app/PBase.h"
-#include "app/ScreenEdge.h"
+#include "app/KXUtils.h"
 #include "engine/Actions.h"
 #include "engine/ParticleSystemQuad.h"
 #include "framework/core/VHButton.h"
@@ -14,20 +14,6 @@
 namespace {
 
 constexpr const char* kTag = "VHUtils";
-
-// Particles of `file`, centred on `parent` at `zOrder`; null (one log line)
-// when the list cannot be read. The parent owns them.
-engine::ParticleSystemQuad* playParticle(const char* file, engine::Node* parent, int zOrder) {
-  engine::ParticleSystemQuad* particles = engine::ParticleSystemQuad::create(file);
-  if (!particles) {
-    __android_log_print(ANDROID_LOG_ERROR, kTag, "%s: %s %s", "playParticle", "cannot read", file);
-    return nullptr;
-  }
-  const engine::Size size = parent->getContentSize();
-  particles->setPosition(engine::Vec2(size.width / 2, size.height / 2));
-  parent->addChild(particles, zOrder);
-  return particles;
-}
 
 // The hint particles a button carries: its user data, when that is one of
 // its children and a particle system.
@@ -54,7 +40,7 @@ VHButton* PBase::createButton(const char* file, bool left, int slot) {
   button->setNormalAniType(VHButton::kNormalAniSquash);
   button->setPosition(getButtonPosition(left, slot));
   button->saveCurrentProperties();
-  parkAboveTop(button);
+  KXUtils::setNodeOutScreen(button, kDirectionTop);
   button->setUserString(kButtonHidden);
   return button;
 }
@@ -68,7 +54,7 @@ void PBase::initCommonButtons() {
   nextButton = createButton(kNextButtonFile, false, 1);
   if (nextButton) {
     nextButton->setOnClick([this](engine::Node* node, VHTouchEvent* event) { nextButtonClicked(node, event); });
-    if (engine::ParticleSystemQuad* hint = playParticle(kNextHintParticle, nextButton, kNextHintZOrder)) {
+    if (engine::ParticleSystemQuad* hint = KXUtils::playParticle(kNextHintParticle, nextButton, kNextHintZOrder)) {
       hint->setAutoRemoveOnFinish(false);
       nextButton->setUserData(hint);
     }
@@ -97,7 +83,7 @@ void PBase::showCommonButton(VHButton* button, float delay, _eButtonActionType t
     button->setPosition(button->getSavedPosition());
     duration = kButtonFlySeconds;
   } else {
-    parkAboveTop(button);
+    KXUtils::setNodeOutScreen(button, kDirectionTop);
     button->setRotation(-360);
     duration = type == kButtonFromTopSpinning ? kButtonFlySeconds : 0;
   }

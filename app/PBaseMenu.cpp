@@ -9,7 +9,7 @@
 #include "app/LayoutDialog.h"
 #include "app/Loading.h"
 #include "app/PBase.h"
-#include "app/ScreenEdge.h"
+#include "app/KXUtils.h"
 #include "app/TestGameMenu.h"
 #include "bridge/VHUtils.h"
 #include "config/AppSettings.h"
@@ -126,9 +126,8 @@ void PBase::onPopupMenuClick(engine::Node* node, VHTouchEvent*) {
     case kHomeTag:
       Common::sound.play("Common:button");
       setEnabled(false, true);
-      runAction(engine::Sequence::create(engine::DelayTime::create(0.2f), engine::CallFunc::create([] {
-                                           Loading::gotoScene(GameNumber::P013);
-                                         })));
+      KXUtils::delayExecuteWithNode(this, 0.2f,
+                                    engine::CallFunc::create([] { Loading::gotoScene(GameNumber::P013); }));
       break;
     default:  // the music button included: the toolbar has toggled it
       break;
@@ -198,7 +197,7 @@ void PBase::showForParents() {
     forParentsButton->setPosition(frameOrigin.x + width * 0.5f + 15, frameOrigin.y + frameSize.height - 65);
     forParentsButton->setNormalAniType(VHButton::kNormalAniSquash);
     forParentsButton->saveCurrentProperties();
-    parkAboveTop(forParentsButton);
+    KXUtils::setNodeOutScreen(forParentsButton, kDirectionTop);
   }
   forParentsButton->stopActionByTag(kButtonActionTag);
   engine::Action* flyIn = engine::Sequence::create(engine::DelayTime::create(0.5f),

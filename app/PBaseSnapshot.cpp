@@ -7,6 +7,7 @@
 #include "android/log.h"
 #include "app/AppDelegate.h"
 #include "app/Common.h"
+#include "app/KXUtils.h"
 #include "app/LayoutDialog.h"
 #include "app/PBase.h"
 #include "bridge/VHUtils.h"
@@ -197,7 +198,7 @@ void PBase::onSnapshotClick(engine::Node* node, VHTouchEvent*) {
       break;
     }
     case kSnapshotAlbumTag:
-      if (!VHUtils::canClick("photos", 2000)) return;
+      if (!KXUtils::canClick("photos", 2000)) return;
       Common::sound.play("Common:button");
       VHUtils::saveLastScreenShotToSystemAlbum(kAlbumName, true, false);
       break;
@@ -240,7 +241,7 @@ void PBase::showContestDialog() {
   addChild(dialog, kContestTipZOrder);
   dialog->show(QBModalDialogAnimationBackOut);
   layout->playAllAnimation(false, false, nullptr, nullptr);
-  Common::sound.play("Common:044");
+  KXUtils::playVoice("Common:044", 0, 0);
   // The dialog is captured raw: both buttons live no longer than it does.
   layout->setSubNodeOnClick("cancel", [dialog](engine::Node*, VHTouchEvent*) {
     dialog->close(-1);

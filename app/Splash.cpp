@@ -13,9 +13,7 @@ engine::Scene* Splash::createScene() {
 
 Splash* Splash::create() { return engine::createObject<Splash>(); }
 
-Splash::~Splash() {
-  if (m_nextScene) m_nextScene->release();
-}
+Splash::~Splash() = default;
 
 bool Splash::init() {
   if (!engine::Layer::init()) return false;
@@ -33,7 +31,6 @@ void Splash::onCreateNextScene(float) {
   // The welcome scene by its registration, as its factory makes it with a
   // null user pointer; the registry's fallbacks when it is missing.
   m_nextScene = Loading::createNextScene(Loading::resolveGameNumber(GameNumber::P013), nullptr);
-  m_nextScene->retain();
   const int64_t wait = m_startTime + kMinimumShowMs - VHUtils::millisecond();
   if (wait <= 0) {
     onGotoNextScene(0);
@@ -44,8 +41,7 @@ void Splash::onCreateNextScene(float) {
 
 void Splash::onGotoNextScene(float) {
   if (!m_nextScene) return;
-  engine::Director::getInstance()->replaceScene(m_nextScene);
+  engine::Director::getInstance()->replaceScene(m_nextScene.get());
   VHUtils::callaction_void(kActionGameReady, "");
-  m_nextScene->release();
   m_nextScene = nullptr;
 }

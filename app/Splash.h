@@ -9,10 +9,8 @@
 #include <cstdint>
 
 #include "engine/Layer.h"
-
-namespace engine {
-class Scene;
-}
+#include "engine/Ref.h"
+#include "engine/Scene.h"
 
 class Splash : public engine::Layer {
  public:
@@ -34,5 +32,5 @@ class Splash : public engine::Layer {
 
  private:
   int64_t m_startTime = 0;
-  engine::Scene* m_nextScene = nullptr;
+  engine::RefPtr<engine::Scene> m_nextScene;
 };

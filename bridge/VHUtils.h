@@ -30,6 +30,7 @@
 namespace engine {
 class Image;
 class Node;
+class ParticleSystemQuad;
 class RenderTexture;
 class Scene;
 class Texture2D;
@@ -117,8 +118,10 @@ class VHUtils {
   // ===================================================== platform services
   // (VHUtilsServices.cpp) Each service packs its arguments into one
   // parameter text and sends one action code. Texts are built to their full
-  // length; a free-text part never carries its message's field separator
-  // (it is stripped, with one log line), so later fields cannot shift.
+  // length; a free-text part of a message with several fields never carries
+  // the field separator (it is stripped, with one log line), so later fields
+  // cannot shift. A message that is one text alone (showMessage,
+  // showMessageYesNo, showMessage3Button without a title) goes unchanged.
   // Cached replies are asked for again while they are empty.
 
   // ---- ads ----
@@ -478,6 +481,24 @@ class VHUtils {
   // not 0.
   static void showScene(engine::Scene* scene, float duration);
   static void showScene(engine::TransitionScene* transition);
+
+  // ------------------------------------------------------------- particles
+  // Particles from the property list `file`, added to `parent` at `z` and
+  // named by the file; with autoRemove they leave the parent when they
+  // finish. With atCentre they sit at the centre of the parent's touch
+  // rectangle (a node with the touch mixin) or of its content size, else at
+  // `position`; then scaled and turned (degrees). The parent owns them. Null
+  // (one log line, nothing added) for a null file or parent or a list that
+  // cannot be read.
+  static engine::ParticleSystemQuad* playParticle(const char* file, engine::Node* parent, int z, bool autoRemove,
+                                                  bool atCentre, const engine::Vec2& position, float scale,
+                                                  float rotation);
+
+  // The framework's answer to "is this a node with the touch mixin, and
+  // what is its touch rectangle in its own space". The framework sets it
+  // once at load; without it every node counts as a plain engine node.
+  using TouchRectLookup = bool (*)(engine::Node* node, engine::Rect* rect);
+  static void setTouchRectLookup(TouchRectLookup lookup);
 
   // ======================================================== audio façade
   // (VHUtilsAudio.cpp) All sound goes through the engine's audio engine.

@@ -7,6 +7,7 @@
 #include "engine/Director.h"
 #include "engine/GLView.h"
 #include "engine/Node.h"
+#include "engine/ParticleSystemQuad.h"
 #include "engine/TransitionFade.h"
 
 namespace {
@@ -16,6 +17,10 @@ constexpr float kPi = 3.1415927f;
 constexpr float kTwoPi = 6.2831855f;
 constexpr float kDegreesPerRadian = 57.29578f;
 constexpr float kRadiansPerDegree = 0.017453292f;
+
+// Set by the framework when its touch mixin is linked in; plain zero before
+// any constructor runs, so the order of start-up does not matter.
+VHUtils::TouchRectLookup s_touchRectLookup = nullptr;
 
 struct ViewMetrics {
   float scaleX = 1, scaleY = 1;
@@ -236,4 +241,36 @@ void VHUtils::showScene(engine::Scene* scene, float duration) {
 
 void VHUtils::showScene(engine::TransitionScene* transition) {
   if (transition) engine::Director::getInstance()->replaceScene(transition);
+}
+
+// ---- particles ----
+
+void VHUtils::setTouchRectLookup(TouchRectLookup lookup) { s_touchRectLookup = lookup; }
+
+engine::ParticleSystemQuad* VHUtils::playParticle(const char* file, engine::Node* parent, int z, bool autoRemove,
+                                                  bool atCentre, const engine::Vec2& position, float scale,
+                                                  float rotation) {
+  if (!file || !parent) {
+    __android_log_print(ANDROID_LOG_WARN, "VHUtils", "%s: %s", "playParticle",
+                        file ? "no parent node" : "no particle file");
+    return nullptr;
+  }
+  engine::ParticleSystemQuad* particles = engine::ParticleSystemQuad::create(file);
+  if (!particles) {
+    __android_log_print(ANDROID_LOG_WARN, "VHUtils", "%s: %s %s", "playParticle", "cannot read", file);
+    return nullptr;
+  }
+  particles->setAutoRemoveOnFinish(autoRemove);
+  if (atCentre) {
+    engine::Rect area(engine::Vec2(), parent->getContentSize());
+    engine::Rect touchArea;
+    if (s_touchRectLookup && s_touchRectLookup(parent, &touchArea)) area = touchArea;
+    particles->setPosition(engine::Vec2(area.getMidX(), area.getMidY()));
+  } else {
+    particles->setPosition(position);
+  }
+  particles->setScale(scale);
+  particles->setRotation(rotation);
+  parent->addChild(particles, z, std::string(file));
+  return particles;
 }

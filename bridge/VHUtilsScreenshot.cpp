@@ -14,7 +14,6 @@
 #include "engine/Renderer.h"
 #include "engine/ScreenCapture.h"
 #include "engine/TextureCache.h"
-#include "framework/widgets/VHGraphics.h"
 
 namespace {
 
@@ -35,12 +34,11 @@ engine::TextureCache* cache() { return engine::TextureCache::getInstance(); }
 
 std::string fullPath(const std::string& path) { return engine::FileUtils::getInstance()->fullPathForFilename(path); }
 
-// Keeps `image` (already owned by the caller's reference) as the screenshot.
-engine::Texture2D* keep(engine::Image* image) {
+// Keeps `image` as the screenshot.
+engine::Texture2D* keep(const engine::RefPtr<engine::Image>& image) {
   if (!image) return nullptr;
   shot().image = image;
-  image->release();
-  return cache()->addImage(image, VHUtils::kScreenShotTextureKey);
+  return cache()->addImage(image.get(), VHUtils::kScreenShotTextureKey);
 }
 
 // A folder the Java side named: an absolute one, ending with "/". Anything
@@ -121,7 +119,7 @@ engine::Texture2D* VHUtils::captureScreen(engine::Node* node, const engine::Rect
     return nullptr;
   }
   releaseLastScreenShot();
-  engine::Image* image = rt->newImage(true);
+  engine::RefPtr<engine::Image> image = engine::adopt(rt->newImage(true));
   rt = nullptr;
   s_isCaptureScreen = false;
   engine::ScreenCapture::setVisitOffset(engine::Vec2(0, 0));
@@ -134,7 +132,7 @@ engine::Texture2D* VHUtils::captureScreenFromRender(engine::RenderTexture* rt) {
     return nullptr;
   }
   releaseLastScreenShot();
-  return keep(rt->newImage(true));
+  return keep(engine::adopt(rt->newImage(true)));
 }
 
 engine::Texture2D* VHUtils::captureScreenFromFile(const char* path) {
@@ -178,19 +176,17 @@ bool VHUtils::saveLastScreenShot(const char* path, bool jpg, bool unblendAlpha) 
     if (unblendAlpha) {
       // On a copy: the kept picture stays premultiplied for its texture and
       // for the next save.
-      engine::RefPtr<engine::Image> straight(engine::Image::create());
-      straight->release();
+      engine::RefPtr<engine::Image> straight = engine::adopt(engine::Image::create());
       straight->initWithRawData(s.image->getData(), s.image->getDataLen(), s.image->getWidth(),
                                 s.image->getHeight(), s.image->hasAlpha(), s.image->isPremultipliedAlpha());
-      VHGraphics::unblendAlpha(straight.get());
+      straight->unpremultiplyAlpha();
       written = straight->saveToFile(path, jpg);
     } else {
       written = s.image->saveToFile(path, jpg);
     }
   } else if (!s.filePath.empty()) {
     if (jpg && endWith(s.filePath, ".png")) {
-      engine::RefPtr<engine::Image> picture(engine::Image::create());
-      picture->release();
+      engine::RefPtr<engine::Image> picture = engine::adopt(engine::Image::create());
       written = picture->initWithImageFile(s.filePath) && picture->saveToFile(path, true);
     } else {
       written = copyFile(fullPath(s.filePath).c_str(), path);

@@ -348,7 +348,10 @@ void VHUtils::showForParentDialog(const char* a, const char* b) {
 
 void VHUtils::showVerificationDialog(int n) { callaction_void(108, std::to_string(n).c_str()); }
 
-void VHUtils::showMessage(const char* text) { callaction_void_callback(7, -1, field(7, str(text), "|").c_str(), nullptr); }
+// The text-alone forms send the text as it is: it is the whole message, so
+// no later field can shift, and the app's own tables join a title and a
+// message with "|" for the Java side to split.
+void VHUtils::showMessage(const char* text) { callaction_void_callback(7, -1, str(text).c_str(), nullptr); }
 
 void VHUtils::showMessage(const char* title, const char* text) {
   if (!title) return showMessage(text);
@@ -356,7 +359,7 @@ void VHUtils::showMessage(const char* title, const char* text) {
 }
 
 void VHUtils::showMessageYesNo(const char* text, int tag, ActionCallback callback) {
-  callaction_void_callback(3, tag, field(3, str(text), "|").c_str(), std::move(callback));
+  callaction_void_callback(3, tag, str(text).c_str(), std::move(callback));
 }
 
 void VHUtils::showMessageYesNo(const char* title, const char* text, int tag, ActionCallback callback) {
@@ -365,7 +368,7 @@ void VHUtils::showMessageYesNo(const char* title, const char* text, int tag, Act
 }
 
 void VHUtils::showMessage3Button(const char* text, int tag, ActionCallback callback) {
-  callaction_void_callback(27, tag, field(27, str(text), "|").c_str(), std::move(callback));
+  callaction_void_callback(27, tag, str(text).c_str(), std::move(callback));
 }
 
 void VHUtils::showMessage3Button(const char* title, const char* text, const char* button1, const char* button2,

@@ -138,3 +138,18 @@ function(carnival_sources_declare_test_matching OUT REGEX)
   endforeach()
   set(${OUT} ${found} PARENT_SCOPE)
 endfunction()
+
+# carnival_link_whole(TARGET <libraries...>)
+# Links each library into TARGET with every object kept, so that static
+# registrations nothing calls by name (scenes, hooks, the bridge's native
+# entry) survive the link. Plain linker flags rather than CMake's
+# WHOLE_ARCHIVE feature, which refuses a library that another one also
+# links normally (game_common links app, app links the bridge). Each
+# library's three flags form one option: CMake drops repeated options, which
+# would leave every library after the first outside the whole-archive span.
+function(carnival_link_whole TARGET)
+  foreach(lib ${ARGN})
+    target_link_libraries(${TARGET} PRIVATE ${lib})
+    target_link_options(${TARGET} PRIVATE "LINKER:--whole-archive,$<TARGET_FILE:${lib}>,--no-whole-archive")
+  endforeach()
+endfunction()

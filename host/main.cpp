@@ -4,7 +4,7 @@
 
 #include "LogCapture.h"
 #include "android/log.h"
-#include "host/AppFactory.h"
+#include "app/AppFactory.h"
 #include "host/core/Host.h"
 
 // Mesa's drivers keep allocations for the life of the process.

@@ -26,8 +26,7 @@ bool haveContext(benchmark::State& state) {
 // 500 sprites of a 32x32 picture spread over the screen.
 Scene* spriteScene() {
   std::vector<uint8_t> pixels(32 * 32 * 4, 200);
-  RefPtr<Image> image(Image::create());
-  image->release();
+  RefPtr<Image> image = adopt(Image::create());
   image->initWithRawData(pixels.data(), pixels.size(), 32, 32, true, true);
   Texture2D* texture = TextureCache::getInstance()->addImage(image.get(), "bench");
   Scene* scene = Scene::create();
@@ -70,8 +69,7 @@ void BM_ReadBackScreenSizedRenderTexture(benchmark::State& state) {
   Renderer::getInstance()->visit(scene.get());
   rt->end();
   Renderer::getInstance()->render();
-  RefPtr<Image> image(rt->newImage(false));
-  image->release();
+  RefPtr<Image> image = adopt(rt->newImage(false));
   for (auto _ : state) {
     rt->readImage(image.get());
     benchmark::DoNotOptimize(image->getData());

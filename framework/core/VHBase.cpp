@@ -29,6 +29,17 @@ constexpr double kDegreesPerRadian = 57.29578;
 int s_endTouchCounter = 0;
 
 engine::EventDispatcher* dispatcher() { return engine::Director::getInstance()->getEventDispatcher(); }
+
+// The bridge's helpers sit below the framework and cannot name the mixin;
+// they learn a mixin node's touch rectangle through this look-up, set once
+// whenever the mixin is linked in.
+bool touchRectOf(Node* node, Rect* rect) {
+  VHBase* base = VHBase::convertToVHBase(node);
+  if (!base) return false;
+  *rect = base->getContentRectInNode();
+  return true;
+}
+[[maybe_unused]] const bool s_touchRectLookupSet = (VHUtils::setTouchRectLookup(&touchRectOf), true);
 }  // namespace
 
 int VHBase::globalMovingTouchId = -1;
@@ -269,42 +280,41 @@ VHBase::TouchSample VHBase::sample(Touch* touch) const {
   TouchSample s;
   s.world = touch->getLocation();
   Node* parent = nodeInstance()->getParent();
-  s.parent = parent ? parent->convertToNodeSpace(s.world) : m_lastLocation;
+  s.parent = parent ? parent->convertToNodeSpace(s.world) : m_touch.lastLocation;
   return s;
 }
 
 VHTouchEvent VHBase::makeEvent(Touch* touch, const Vec2& parentLocation, const Vec2& world) {
   VHTouchEvent e;
   e.location = parentLocation;
-  e.deltaFromBegin = parentLocation - m_beginLocation;
-  e.worldDeltaFromBegin = world - m_beginWorld;
-  m_maxWorldDelta.x = std::fmax(m_maxWorldDelta.x, std::fabs(e.worldDeltaFromBegin.x));
-  m_maxWorldDelta.y = std::fmax(m_maxWorldDelta.y, std::fabs(e.worldDeltaFromBegin.y));
-  e.maxWorldDelta = m_maxWorldDelta;
-  e.worldDeltaFromLast = world - m_lastWorld;
-  e.worldDeltaFromTurn = world - m_turnWorld;
-  e.elapsedMs = VHUtils::millisecond() - m_beginMs;
+  e.deltaFromBegin = parentLocation - m_touch.beginLocation;
+  e.worldDeltaFromBegin = world - m_touch.beginWorld;
+  m_touch.maxWorldDelta.x = std::fmax(m_touch.maxWorldDelta.x, std::fabs(e.worldDeltaFromBegin.x));
+  m_touch.maxWorldDelta.y = std::fmax(m_touch.maxWorldDelta.y, std::fabs(e.worldDeltaFromBegin.y));
+  e.maxWorldDelta = m_touch.maxWorldDelta;
+  e.worldDeltaFromLast = world - m_touch.lastWorld;
+  e.worldDeltaFromTurn = world - m_touch.turnWorld;
+  e.elapsedMs = VHUtils::millisecond() - m_touch.beginMs;
   e.touch = touch;
   e.owner = this;
   return e;
 }
 
 bool VHBase::wantsEffect() const {
-  bool marker = m_selectedMarker != nullptr;
+  bool marker = !m_selectedMarker.empty();
   return (m_clickAble && (m_clickEffect || marker)) || (m_moveAble && (m_moveEffect || marker));
 }
 
 void VHBase::releaseGlobalTouch() {
-  if (m_ownsGlobalTouch && m_trackedTouchId != -1 && globalMovingTouchId == m_trackedTouchId)
+  if (m_touch.claim.ownsGlobalTouch && m_touch.claim.touchId != -1 && globalMovingTouchId == m_touch.claim.touchId)
     globalMovingTouchId = -1;
-  m_ownsGlobalTouch = false;
+  m_touch.claim.ownsGlobalTouch = false;
 }
 
 void VHBase::stopTracking() {
   releaseGlobalTouch();
-  m_tracking = false;
-  m_trackedTouchId = -1;
-  m_twoFingerUsed = false;
+  m_touch.claim = TouchClaim();
+  m_touch.pinch = Pinch();
 }
 
 bool VHBase::touchBegan(Touch* touch, Event*) {
@@ -314,35 +324,31 @@ bool VHBase::touchBegan(Touch* touch, Event*) {
   if (!m_invisibleTouchAble && !VHUtils::isVisibleInParent(node)) return false;
   int id = touch->getID();
   if (m_oneNodeOnce && globalMovingTouchId != -1 && globalMovingTouchId != id) return false;
-  if (m_tracking || m_twoFingerUsed) return false;
+  if (m_touch.claim.tracking || m_touch.claim.twoFingerUsed) return false;
   if (!containsTouchLocation(touch)) return false;
 
   RefPtr<Node> keep(node);
-  m_trackedTouchId = m_firstTouchId = id;
-  m_secondTouchId = -1;
-  m_tracking = true;
-  m_ignored = false;
+  m_touch = TouchState();
+  m_touch.claim.touchId = m_touch.firstId = id;
+  m_touch.claim.tracking = true;
   // A node that shares a touch another node already claimed leaves the
   // claim to that node.
-  m_ownsGlobalTouch = globalMovingTouchId != id;
+  m_touch.claim.ownsGlobalTouch = globalMovingTouchId != id;
   globalMovingTouchId = id;
 
   Vec2 world = touch->getLocation();
   Node* parent = node->getParent();
   Vec2 local = parent ? parent->convertToNodeSpace(world) : world;
-  m_beginPosition = node->getPosition();
-  m_beginLocation = m_lastLocation = local;
-  m_beginWorld = m_lastWorld = m_turnWorld = world;
-  m_maxWorldDelta = Vec2();
-  m_beginMs = VHUtils::millisecond();
-  m_firstMoveStep = true;
-  m_isClick = true;
-  m_lastDistance = 0;
-  m_lastAngle = 0;
+  m_touch.beginPosition = node->getPosition();
+  m_touch.beginLocation = m_touch.lastLocation = local;
+  m_touch.beginWorld = m_touch.lastWorld = m_touch.turnWorld = world;
+  m_touch.beginMs = VHUtils::millisecond();
+  m_touch.firstMoveStep = true;
+  m_touch.isClick = true;
 
   VHTouchEvent event = makeEvent(touch, local, world);
   bool accepted = doEventTouchAble(node, &event);
-  if (!accepted || m_ignored) {
+  if (!accepted || m_touch.ignored) {
     stopTracking();
     return accepted;
   }
@@ -352,29 +358,29 @@ bool VHBase::touchBegan(Touch* touch, Event*) {
 
 void VHBase::touchMoved(Touch* touch, Event*) {
   Node* node = nodeInstance();
-  if (!node || !touch || !m_tracking || touch->getID() != m_trackedTouchId) return;
+  if (!node || !touch || !m_touch.claim.tracking || touch->getID() != m_touch.claim.touchId) return;
   RefPtr<Node> keep(node);
   TouchSample s = sample(touch);
 
-  if (!m_twoFinger && !m_ignored) {
-    if (m_isClick) {
-      if (m_twoFingerUsed)
-        m_isClick = false;
+  if (!m_touch.pinch.active && !m_touch.ignored) {
+    if (m_touch.isClick) {
+      if (m_touch.claim.twoFingerUsed)
+        m_touch.isClick = false;
       else
-        m_isClick = std::fabs(s.world.x - m_beginWorld.x) < kClickSlop &&
-                    std::fabs(s.world.y - m_beginWorld.y) < kClickSlop;
+        m_touch.isClick = std::fabs(s.world.x - m_touch.beginWorld.x) < kClickSlop &&
+                    std::fabs(s.world.y - m_touch.beginWorld.y) < kClickSlop;
     }
 
     if (m_moveAble) {
       VHTouchEvent event = makeEvent(touch, s.parent, s.world);
-      float dx = s.world.x - m_lastWorld.x;
-      float dy = s.world.y - m_lastWorld.y;
+      float dx = s.world.x - m_touch.lastWorld.x;
+      float dy = s.world.y - m_touch.lastWorld.y;
       bool right = dx > kDirectionStep ? true : dx < -kDirectionStep ? false : m_lastRight;
       bool up = dy > kDirectionStep ? true : dy < -kDirectionStep ? false : m_lastUp;
-      if (!m_firstMoveStep && (right != m_lastRight || up != m_lastUp)) m_turnWorld = m_lastWorld;
+      if (!m_touch.firstMoveStep && (right != m_lastRight || up != m_lastUp)) m_touch.turnWorld = m_touch.lastWorld;
       m_lastRight = right;
       m_lastUp = up;
-      m_firstMoveStep = false;
+      m_touch.firstMoveStep = false;
 
       if (!m_horizontalMove && !m_verticalMove) {
         doEventMoving(node, &event);
@@ -382,12 +388,12 @@ void VHBase::touchMoved(Touch* touch, Event*) {
         Vec2 target;
         if (m_relativeMove) {
           target = node->getPosition();
-          if (m_horizontalMove) target.x += s.parent.x - m_lastLocation.x;
-          if (m_verticalMove) target.y += s.parent.y - m_lastLocation.y;
+          if (m_horizontalMove) target.x += s.parent.x - m_touch.lastLocation.x;
+          if (m_verticalMove) target.y += s.parent.y - m_touch.lastLocation.y;
         } else {
-          target = m_beginPosition;
-          if (m_horizontalMove) target.x += s.parent.x - m_beginLocation.x;
-          if (m_verticalMove) target.y += s.parent.y - m_beginLocation.y;
+          target = m_touch.beginPosition;
+          if (m_horizontalMove) target.x += s.parent.x - m_touch.beginLocation.x;
+          if (m_verticalMove) target.y += s.parent.y - m_touch.beginLocation.y;
         }
         const Rect& r = m_moveAbleRect;
         if (r.size.width != 0 || r.size.height != 0) {
@@ -396,21 +402,21 @@ void VHBase::touchMoved(Touch* touch, Event*) {
         }
         event.location = target;
         bool go = doEventWillMoveTo(node, &event);
-        if (go && m_moveAble && !m_ignored) {
+        if (go && m_moveAble && !m_touch.ignored) {
           node->setPosition(event.location);
           doEventMoving(node, &event);
         }
       }
     }
 
-    if (m_clickAble && !m_moveAble && !m_isClick && (m_clickEffect || m_selectedMarker)) setEffect(m_selected);
+    if (m_clickAble && !m_moveAble && !m_touch.isClick && (m_clickEffect || !m_selectedMarker.empty())) setEffect(m_selected);
   }
-  m_lastLocation = s.parent;
-  m_lastWorld = s.world;
+  m_touch.lastLocation = s.parent;
+  m_touch.lastWorld = s.world;
 }
 
 void VHBase::touchEnded(Touch* touch, Event*) {
-  if (!touch || m_ignored || !m_tracking || touch->getID() != m_trackedTouchId) return;
+  if (!touch || m_touch.ignored || !m_touch.claim.tracking || touch->getID() != m_touch.claim.touchId) return;
   handleTouchEnd(touch);
 }
 
@@ -422,9 +428,9 @@ void VHBase::handleTouchEnd(Touch* touch) {
   TouchSample s = sample(touch);
   VHTouchEvent event = makeEvent(touch, s.parent, s.world);
 
-  bool click = m_clickAble && m_isClick;
+  bool click = m_clickAble && m_touch.isClick;
   if (click) {
-    if (!m_twoFingerUsed && isEnabled()) {
+    if (!m_touch.claim.twoFingerUsed && isEnabled()) {
       int64_t now = VHUtils::millisecond();
       if (now - m_lastClickMs <= getDoubleClickSpeed() && m_onDoubleClick)
         doEventDblClick(node, &event);
@@ -455,13 +461,13 @@ void VHBase::touchCancelled(Touch* touch, Event* event) {
 
 void VHBase::cancelThisTouch(Touch*) {
   if (wantsEffect()) setEffect(m_selected);
-  m_ignored = true;
   resetVariable();
+  m_touch.ignored = true;
 }
 
 void VHBase::endThisTouch(Touch* touch) {
   Node* node = nodeInstance();
-  m_ignored = true;
+  m_touch.ignored = true;
   if (!node || !touch) return;
   std::string key = VHUtils::stringAddInt("EndTouchId", ++s_endTouchCounter, 0);
   // The timer dies with the node (its target), so the raw pointers hold.
@@ -469,44 +475,36 @@ void VHBase::endThisTouch(Touch* touch) {
   node->schedule(
       [this, node, copy](float) mutable {
         RefPtr<Node> keep(node);
-        m_ignored = false;
+        m_touch.ignored = false;
         touchEnded(&copy, nullptr);
-        m_ignored = true;
+        m_touch.ignored = true;
       },
       0, 0, 0, key);
 }
 
-void VHBase::resetVariable() {
-  releaseGlobalTouch();
-  m_tracking = false;
-  m_twoFingerUsed = false;
-  m_twoFinger = false;
-  m_trackedTouchId = -1;
-  m_lastDistance = 0;
-  m_lastAngle = 0;
-}
+void VHBase::resetVariable() { stopTracking(); }
 
 // ---- two fingers ----
 
 void VHBase::touchesBegan(const std::vector<Touch*>& touches, Event*) {
   Node* node = nodeInstance();
-  if (!node || !m_tracking || !(m_zoomAble || m_rotateAble) || m_secondTouchId != -1) return;
+  if (!node || !m_touch.claim.tracking || !(m_zoomAble || m_rotateAble) || m_touch.secondId != -1) return;
   Touch* second = nullptr;
   for (Touch* t : touches)
-    if (t && t->getID() != m_firstTouchId) {
+    if (t && t->getID() != m_touch.firstId) {
       second = t;
       break;
     }
   if (!second) return;
-  m_secondTouchId = second->getID();
-  m_twoFinger = true;
-  m_twoFingerUsed = true;
-  m_isClick = false;
+  m_touch.secondId = second->getID();
+  m_touch.pinch.active = true;
+  m_touch.claim.twoFingerUsed = true;
+  m_touch.isClick = false;
 
   const engine::Size& size = node->getContentSize();
   if (m_pinchAboutMidpoint && !node->isIgnoreAnchorPointForPosition() && size.width != 0 && size.height != 0) {
     // The pivot moves to the fingers' midpoint while the node stays put.
-    Vec2 p1 = node->convertToNodeSpace(m_lastWorld);
+    Vec2 p1 = node->convertToNodeSpace(m_touch.lastWorld);
     Vec2 p2 = node->convertToNodeSpace(second->getLocation());
     Vec2 m = p1 + (p2 - p1) * 0.5f;
     Vec2 world = node->convertToWorldSpace(m);
@@ -518,18 +516,18 @@ void VHBase::touchesBegan(const std::vector<Touch*>& touches, Event*) {
 
 void VHBase::touchesMoved(const std::vector<Touch*>& touches, Event*) {
   Node* node = nodeInstance();
-  if (!node || !m_tracking || !m_twoFinger || m_ignored) return;
+  if (!node || !m_touch.claim.tracking || !m_touch.pinch.active || m_touch.ignored) return;
   for (Touch* t : touches) {
-    if (!t || t->getID() != m_secondTouchId) continue;
-    Vec2 v = t->getLocation() - m_lastWorld;
+    if (!t || t->getID() != m_touch.secondId) continue;
+    Vec2 v = t->getLocation() - m_touch.lastWorld;
     double d = std::sqrt(double(v.x) * v.x + double(v.y) * v.y);
-    if (m_lastDistance == 0) {
-      m_lastDistance = d;
+    if (m_touch.pinch.lastDistance == 0) {
+      m_touch.pinch.lastDistance = d;
       return;
     }
     if (m_zoomAble) applyZoom(d);
     if (m_rotateAble) applyRotation(v);
-    m_lastDistance = d;
+    m_touch.pinch.lastDistance = d;
     return;
   }
 }
@@ -538,7 +536,7 @@ void VHBase::applyZoom(double distance) {
   Node* node = nodeInstance();
   double width = engine::Director::getInstance()->getWinSize().width;
   if (!(width > 0)) return;
-  float f = static_cast<float>(1 + 2 * (distance - m_lastDistance) / width);
+  float f = static_cast<float>(1 + 2 * (distance - m_touch.pinch.lastDistance) / width);
   float lo = m_zoomMinScale, hi = m_zoomMaxScale;
   // Clamps the magnitude and keeps the sign, so a mirrored node stays so.
   auto clamp = [lo, hi](float s) {
@@ -564,25 +562,21 @@ void VHBase::applyRotation(const Vec2& v) {
     a = 180 + a;
   else if (v.x > 0 && v.y < 0)
     a = 360 - a;
-  if (m_lastAngle == 0) {
-    m_lastAngle = a;
+  if (m_touch.pinch.lastAngle == 0) {
+    m_touch.pinch.lastAngle = a;
     return;
   }
   Node* node = nodeInstance();
-  double r = node->getRotation() - (a - m_lastAngle);
+  double r = node->getRotation() - (a - m_touch.pinch.lastAngle);
   if (r > 360)
     r -= 360;
   else if (r < 0)
     r += 360;
   node->setRotation(static_cast<float>(r));
-  m_lastAngle = a;
+  m_touch.pinch.lastAngle = a;
 }
 
-void VHBase::touchesEnded(const std::vector<Touch*>&, Event*) {
-  m_twoFinger = false;
-  m_lastDistance = 0;
-  m_lastAngle = 0;
-}
+void VHBase::touchesEnded(const std::vector<Touch*>&, Event*) { m_touch.pinch = Pinch(); }
 
 void VHBase::touchesCancelled(const std::vector<Touch*>& touches, Event* event) {
   __android_log_print(ANDROID_LOG_DEBUG, kTag, "%s: %s", "touchesCancelled", "touches cancelled");
@@ -610,17 +604,17 @@ VHBase* VHBase::noClickMoveEffect() {
 }
 
 void VHBase::setSelectedSpriteSuffix(const char* marker, const char* suffix, bool async) {
-  m_selectedMarker = marker;
+  m_selectedMarker = marker ? marker : "";
   if (suffix) m_selectedSuffix = suffix;
   m_selectedAsync = async;
 }
 
 void VHBase::setEffect(bool show) {
-  if (m_selectedMarker) {
+  if (!m_selectedMarker.empty()) {
     if (show)
-      loadSpriteTextureAddSuffix(m_selectedMarker, m_selectedSuffix.c_str(), m_selectedAsync);
+      loadSpriteTextureAddSuffix(m_selectedMarker.c_str(), m_selectedSuffix.c_str(), m_selectedAsync);
     else
-      loadSpriteTextureRemoveSuffix(m_selectedMarker, m_selectedAsync);
+      loadSpriteTextureRemoveSuffix(m_selectedMarker.c_str(), m_selectedAsync);
   }
   if (m_effectColorEnabled) setColorAndChildren(show ? m_effectColor : Color3B::WHITE);
   if (m_effectOpacityEnabled) setOpacityAndChildren(show ? m_effectOpacity : 255);

@@ -275,11 +275,12 @@ class VHBase {
   VHBase* defaultClickMoveEffect();
   // Every effect off, white, 255.
   VHBase* noClickMoveEffect();
-  // The marker is kept by pointer (pass a literal); a null suffix keeps the
-  // stored one. A null marker means no picture swap.
+  // Both texts are copied; a null suffix keeps the stored one. A null or
+  // empty marker means no picture swap.
   void setSelectedSpriteSuffix(const char* marker, const char* suffix, bool async);
   void setSelectedFileName(const char* fileName) { setSelectedSpriteSuffix("|", fileName, false); }
-  const char* getSelectedMarker() const { return m_selectedMarker; }
+  // "" when there is none.
+  const std::string& getSelectedMarker() const { return m_selectedMarker; }
   const std::string& getSelectedSuffix() const { return m_selectedSuffix; }
   // Shows or removes the pressed look.
   void setEffect(bool show);
@@ -293,10 +294,14 @@ class VHBase {
   // Ignores the rest of the touch and runs its end, as it is now, on the
   // next scheduler tick.
   void endThisTouch(engine::Touch* touch);
-  bool isClick() const { return m_isClick; }
-  void setIsClick(bool click) { m_isClick = click; }
+  // Whether the touch so far is a click; stays readable by the end
+  // callbacks until the next touch begins.
+  bool isClick() const { return m_touch.isClick; }
+  void setIsClick(bool click) { m_touch.isClick = click; }
+  // Drops the claim on the touch in progress (and a pinch), as a touch's end
+  // does.
   void resetVariable();
-  bool isTracking() const { return m_tracking; }
+  bool isTracking() const { return m_touch.claim.tracking; }
 
   // ---- saved properties ----
   void saveCurrentProperties();
@@ -345,11 +350,12 @@ class VHBase {
   uint8_t getSavedOpacity() const { return m_savedOpacity; }
 
   // ---- looks the node class applies when enabled or disabled ----
-  // The marker is kept by pointer (pass a literal); a null suffix keeps the
-  // stored one.
+  // Both texts are copied; a null suffix keeps the stored one. A null or
+  // empty marker means no picture swap.
   void setDisabledSpriteSuffix(const char* marker, const char* suffix);
   void setDisabledFileName(const char* fileName) { setDisabledSpriteSuffix("|", fileName); }
-  const char* getDisabledMarker() const { return m_disabledMarker; }
+  // "" when there is none.
+  const std::string& getDisabledMarker() const { return m_disabledMarker; }
   const std::string& getDisabledSuffix() const { return m_disabledSuffix; }
   void setNormalFileName(const char* fileName) { m_normalFileName = fileName ? fileName : ""; }
   const std::string& getNormalFileName() const { return m_normalFileName; }
@@ -411,6 +417,40 @@ class VHBase {
   virtual void applyGrayProgram(bool grey);
 
  private:
+  // The claim on a touch: dropped as a whole when the touch ends or is
+  // dropped.
+  struct TouchClaim {
+    bool tracking = false;
+    int touchId = -1;
+    // Whether this node set globalMovingTouchId (another node may have set
+    // it to the same touch first).
+    bool ownsGlobalTouch = false;
+    // A second finger came down during the touch: it is no click.
+    bool twoFingerUsed = false;
+  };
+  // The second finger's zoom and rotation: dropped as a whole when a
+  // finger lifts.
+  struct Pinch {
+    bool active = false;
+    double lastDistance = 0;
+    double lastAngle = 0;
+  };
+  // One touch, reset as a whole when a touch begins; what the end callbacks
+  // read (whether it was a click, where it went) stays until then.
+  struct TouchState {
+    TouchClaim claim;
+    Pinch pinch;
+    int firstId = -1;
+    int secondId = -1;
+    bool ignored = false;
+    bool isClick = false;
+    bool firstMoveStep = false;
+    engine::Vec2 beginPosition;
+    engine::Vec2 beginLocation, lastLocation;
+    engine::Vec2 beginWorld, lastWorld, turnWorld;
+    engine::Vec2 maxWorldDelta;
+    int64_t beginMs = 0;
+  };
   struct TouchSample;
   TouchSample sample(engine::Touch* touch) const;
   VHTouchEvent makeEvent(engine::Touch* touch, const engine::Vec2& parentLocation, const engine::Vec2& world);
@@ -453,7 +493,7 @@ class VHBase {
   bool m_effectOpacityEnabled = true;
   uint8_t m_effectOpacity = 200;
   bool m_selected = false;
-  const char* m_selectedMarker = nullptr;
+  std::string m_selectedMarker;
   std::string m_selectedSuffix;
   bool m_selectedAsync = false;
   bool m_customTouchRect = false;
@@ -464,28 +504,12 @@ class VHBase {
   bool m_enabled = true;
   bool m_gray = false;
 
-  // The touch in progress.
-  int m_trackedTouchId = -1;
-  int m_firstTouchId = -1;
-  int m_secondTouchId = -1;
-  bool m_tracking = false;
-  bool m_twoFinger = false;
-  bool m_twoFingerUsed = false;
-  bool m_ignored = false;
-  bool m_isClick = false;
-  bool m_firstMoveStep = false;
-  // Whether this node set globalMovingTouchId (another node may have set
-  // it to the same touch first).
-  bool m_ownsGlobalTouch = false;
-  engine::Vec2 m_beginPosition;
-  engine::Vec2 m_beginLocation, m_lastLocation;
-  engine::Vec2 m_beginWorld, m_lastWorld, m_turnWorld;
-  engine::Vec2 m_maxWorldDelta;
-  int64_t m_beginMs = 0;
+  // The touch in progress (or the last one, until the next begins).
+  TouchState m_touch;
+  // Kept from touch to touch: the last click's time for a double click and
+  // the last drag direction on each axis.
   int64_t m_lastClickMs = 0;
   bool m_lastRight = true, m_lastUp = true;
-  double m_lastDistance = 0;
-  double m_lastAngle = 0;
   engine::EventListenerTouchOneByOne* m_oneByOne = nullptr;
   engine::EventListenerTouchAllAtOnce* m_allAtOnce = nullptr;
 
@@ -499,7 +523,7 @@ class VHBase {
   bool m_savedEnabled = true;
   uint8_t m_savedOpacity = 255;
 
-  const char* m_disabledMarker = nullptr;
+  std::string m_disabledMarker;
   std::string m_disabledSuffix;
   std::string m_normalFileName;
   float m_userTag = -1.0f;

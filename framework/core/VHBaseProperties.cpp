@@ -343,7 +343,7 @@ void VHBase::setGrayEnabled(bool grey, bool recursive) {
 void VHBase::applyGrayProgram(bool grey) { VHSpriteShaderGray::setNodeGray(nodeInstance(), grey); }
 
 void VHBase::setDisabledSpriteSuffix(const char* marker, const char* suffix) {
-  m_disabledMarker = marker;
+  m_disabledMarker = marker ? marker : "";
   if (suffix) m_disabledSuffix = suffix;
 }
 
@@ -467,7 +467,7 @@ void VHBase::copyProperties(VHBase* source, VHBase* target, bool withBehaviour) 
     target->m_effectOpacityEnabled = source->m_effectOpacityEnabled;
   }
   if (source->m_customTouchRect) target->setCustomizeTouchRect(source->m_touchRect, source->m_touchRectInNode);
-  target->setSelectedSpriteSuffix(source->m_selectedMarker, source->m_selectedSuffix.c_str(), false);
+  target->setSelectedSpriteSuffix(source->m_selectedMarker.c_str(), source->m_selectedSuffix.c_str(), false);
   target->setIsSelected(source->m_selected);
   if (withBehaviour) {
     target->m_zoomAble = source->m_zoomAble;

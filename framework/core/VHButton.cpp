@@ -18,7 +18,10 @@ constexpr int kTitleZOrder = 1;
 
 // The bounce steps: each a scale to factor × S in its duration.
 constexpr float kClickBounce[] = {1.2f, 1.0f, 1.15f, 1.0f, 1.1f, 1.0f};
-constexpr float kLiftBounce[] = {1.2f, 1.0f, 1.12f, 1.0f, 1.05f, 1.0f};
+// A finger dragged off the button, and one lifted on it: the lift is
+// quicker and its third step lower.
+constexpr float kDragOutBounce[] = {1.2f, 1.0f, 1.12f, 1.0f, 1.05f, 1.0f};
+constexpr float kReleaseBounce[] = {1.2f, 1.0f, 1.1f, 1.0f, 1.05f, 1.0f};
 constexpr float kTenths[] = {0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f};
 constexpr float kReleaseTimes[] = {0.07f, 0.1f, 0.08f, 0.1f, 0.09f, 0.1f};
 constexpr int kSteps = 6;
@@ -77,7 +80,7 @@ bool VHButton::doEventWillMoveTo(Node* node, VHTouchEvent* event) {
   } else if (!inside && m_pressed) {
     m_pressed = false;
     stopAllActionsByTag(kTagLiftAni);
-    runScaleSteps(kTagLiftAni, kLiftBounce, kTenths, kSteps, false);
+    runScaleSteps(kTagLiftAni, kDragOutBounce, kTenths, kSteps, false);
   }
   VHBase::doEventWillMoveTo(node, event);
   return false;
@@ -86,7 +89,7 @@ bool VHButton::doEventWillMoveTo(Node* node, VHTouchEvent* event) {
 void VHButton::doEventTouchEnded(Node* node, VHTouchEvent* event) {
   if (m_clickAniType == kClickAniPress && m_pressed) {
     stopAllActionsByTag(kTagLiftAni);
-    runScaleSteps(kTagLiftAni, kLiftBounce, kReleaseTimes, kSteps, true);
+    runScaleSteps(kTagLiftAni, kReleaseBounce, kReleaseTimes, kSteps, true);
   }
   VHBase::doEventTouchEnded(node, event);
 }

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
 
 #include "android/log.h"
 #include "bridge/VHUtils.h"
@@ -26,12 +25,6 @@ constexpr const char* kResumeKey = "scrollResumeKey";
 
 // The mixin keeps a selected marker by pointer, so every marker a view
 // passes on lives for the whole process (there are only a few).
-const char* internMarker(const char* marker) {
-  if (!marker) return nullptr;
-  static std::set<std::string> markers;
-  return markers.insert(marker).first->c_str();
-}
-
 bool refusedIndex(const char* what, int index, int count) {
   if (index >= 0 && index < count) return false;
   __android_log_print(ANDROID_LOG_WARN, kTag, "VHScrollLayer::%s: index %d outside 0..%d", what, index, count - 1);
@@ -178,7 +171,7 @@ void VHScrollLayer::initWithItems(const Items& items, const Rect& viewRect, cons
       base->setEffectOpacity(effectOpacity);
       base->setEffectColor(effectColor);
     }
-    if (m_selectedMarker) base->setSelectedSpriteSuffix(m_selectedMarker, m_selectedSuffix.c_str(), false);
+    if (!m_selectedMarker.empty()) base->setSelectedSpriteSuffix(m_selectedMarker.c_str(), m_selectedSuffix.c_str(), false);
     if (itemTouchRects && VHBase::nodeVHInstanceType(node) == kInstanceLayer) {
       Rect r;
       if (h) {
@@ -676,7 +669,7 @@ void VHScrollLayer::setBackground(VHBase* background, float x, float y) {
 VHBase* VHScrollLayer::getBackground() const { return VHBase::convertToVHBase(m_background.get()); }
 
 void VHScrollLayer::setSpriteItemSelectedSuffix(const char* marker, const char* suffix) {
-  m_selectedMarker = internMarker(marker);
+  m_selectedMarker = marker ? marker : "";
   m_selectedSuffix = suffix ? suffix : "";
 }
 

@@ -223,9 +223,8 @@ class VHScrollLayer : public VHLayer {
   ScrollCallback m_onScrollStoped;
   bool m_pageScrollAni = true;
   bool m_firstPageLoaded = false;
-  // The marker is interned (the mixin keeps it by pointer); the suffix is
-  // copied here and by each item.
-  const char* m_selectedMarker = nullptr;
+  // Copied here and by each item; an empty marker means none.
+  std::string m_selectedMarker;
   std::string m_selectedSuffix;
   bool m_paused = false;
   bool m_limited = false;

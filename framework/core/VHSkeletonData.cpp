@@ -35,15 +35,16 @@ VHSkeletonData* VHSkeletonData::createFromFiles(const std::string& jsonPath, con
   {
     skeleton::SkeletonJson reader(*loader);
     data = reader.readSkeletonDataFile(jsonPath);
-    if (!data) {
-      if (!reader.error().empty()) {
-        __android_log_print(ANDROID_LOG_DEBUG, "VHUtils", "create spine read skeleton data file error: %s, %s, %s",
-                            reader.error().c_str(), json, atlasName);
-      } else {
-        __android_log_print(ANDROID_LOG_DEBUG, "VHUtils", "create spine data failed: %s, %s", json, atlasName);
-      }
-      return nullptr;  // the loader and then the atlas go with their holders
+    if (!reader.error().empty()) {
+      __android_log_print(ANDROID_LOG_DEBUG, "VHUtils", "create spine read skeleton data file error: %s, %s, %s",
+                          reader.error().c_str(), json, atlasName);
     }
+  }
+  if (!data) {
+    // After the reader's own error line, when it gave one: the two lines
+    // say what the runtime found and which files failed.
+    __android_log_print(ANDROID_LOG_DEBUG, "VHUtils", "create spine data failed: %s, %s", json, atlasName);
+    return nullptr;  // the loader and then the atlas go with their holders
   }
   return new VHSkeletonData(std::move(data), std::move(atlas), std::move(loader));
 }

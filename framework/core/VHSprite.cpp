@@ -225,12 +225,12 @@ Rect VHSprite::getContentRectInNode() { return Rect(engine::Vec2(), getContentSi
 
 void VHSprite::setEnabled(bool enabled, bool recursive) {
   VHBase::setEnabled(enabled, recursive);
-  const char* marker = getDisabledMarker();
-  if (!marker) return;
+  const std::string& marker = getDisabledMarker();
+  if (marker.empty()) return;
   if (enabled)
-    loadSpriteTextureRemoveSuffix(marker, false);
+    loadSpriteTextureRemoveSuffix(marker.c_str(), false);
   else
-    loadSpriteTextureAddSuffix(marker, getDisabledSuffix().c_str(), false);
+    loadSpriteTextureAddSuffix(marker.c_str(), getDisabledSuffix().c_str(), false);
 }
 
 // ---- copying ----

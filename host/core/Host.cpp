@@ -37,6 +37,16 @@ constexpr const char* kTag = "host";
 // Commands fall due at the first frame whose time reaches theirs; the slack
 // absorbs the rounding of n × 1/60.
 constexpr double kTimeSlack = 1e-9;
+// A script that is no script (a binary file, say) is bad on every line; the
+// first lines say what is wrong, the count says how much.
+constexpr size_t kMaxScriptErrorLines = 20;
+// Files every run of the game reads early (settings, texts, the loading
+// scene): a resource folder without them is not the game's.
+const char* const kBundledEssentials[] = {
+    "config/app_settings.plist",
+    "configXml/MessageTemplate.xml",
+    "game/json/loading.json",
+};
 
 std::string folderPath(const fs::path& path) {
   std::string text = path.lexically_normal().string();
@@ -90,7 +100,8 @@ int Host::run() {
   if (code != 0) return code;
   code = launch();
   if (code == 0) runFrames(std::max<int64_t>(1, std::llround(runLength() / kFrameSeconds)));
-  finish(code == 0);
+  // The final picture is the run's result: a run that could not write it failed.
+  if (!finish(code == 0) && code == 0) code = 1;
   return code;
 }
 
@@ -131,11 +142,28 @@ int Host::prepare() {
     }
     std::vector<std::string> errors;
     m_script = HostScript::parse(text, errors);
-    for (const std::string& error : errors)
-      __android_log_print(ANDROID_LOG_ERROR, kTag, "%s: %s", scriptPath.c_str(), error.c_str());
+    for (size_t i = 0; i < errors.size() && i < kMaxScriptErrorLines; ++i)
+      __android_log_print(ANDROID_LOG_ERROR, kTag, "%s: %s", scriptPath.c_str(), errors[i].c_str());
+    if (errors.size() > kMaxScriptErrorLines)
+      __android_log_print(ANDROID_LOG_ERROR, kTag, "%s: %zu more malformed lines", scriptPath.c_str(),
+                          errors.size() - kMaxScriptErrorLines);
     if (!errors.empty()) return 2;
   }
+  warnWithoutEssentials();
   return 0;
+}
+
+void Host::warnWithoutEssentials() const {
+  std::string missing;
+  for (const char* name : kBundledEssentials) {
+    std::error_code ec;
+    if (fs::is_regular_file(m_resources + name, ec)) continue;
+    missing += missing.empty() ? "" : ", ";
+    missing += name;
+  }
+  if (!missing.empty())
+    __android_log_print(ANDROID_LOG_WARN, kTag, "resource folder %s lacks %s: the game runs on its fallbacks",
+                        m_resources.c_str(), missing.c_str());
 }
 
 int Host::launch() {
@@ -314,10 +342,9 @@ bool Host::screenshot(const std::string& name) {
     __android_log_print(ANDROID_LOG_WARN, kTag, "no GL context: screenshot %s skipped", name.c_str());
     return false;
   }
-  engine::Image* image = engine::ScreenCapture::captureScreen();
+  engine::RefPtr<engine::Image> image = engine::adopt(engine::ScreenCapture::captureScreen());
   std::string path = m_out + name + ".png";
   bool saved = image && image->saveToFile(path, true);
-  if (image) image->release();
   if (saved)
     __android_log_print(ANDROID_LOG_INFO, kTag, "%.2f s: screenshot %s", now(), path.c_str());
   else
@@ -325,8 +352,8 @@ bool Host::screenshot(const std::string& name) {
   return saved;
 }
 
-void Host::finish(bool ran) {
-  if (ran && m_hasContext) screenshot("final");
+bool Host::finish(bool ran) {
+  const bool pictured = !(ran && m_hasContext) || screenshot("final");
   __android_log_print(ANDROID_LOG_INFO, kTag, "%lld frames, %.2f s of virtual time", static_cast<long long>(m_frames),
                       now());
   // The scenes leave while the application object still stands.
@@ -334,6 +361,7 @@ void Host::finish(bool ran) {
   m_app.reset();
   java::FakeJavaSide::instance().reset();
   m_log.close();
+  return pictured;
 }
 
 std::string findBundledResources() {

@@ -49,8 +49,9 @@ class Host {
   Host(const Host&) = delete;
   Host& operator=(const Host&) = delete;
 
-  // The whole run; the process's exit code: 0 done, 1 the run failed, 2 a
-  // bad script or resource folder.
+  // The whole run; the process's exit code: 0 done, 1 the run failed (a
+  // final picture that cannot be written included), 2 a bad script or
+  // resource folder.
   int run();
 
   // Virtual seconds since the start (frames run × 1/60).
@@ -65,6 +66,8 @@ class Host {
   };
 
   int prepare();
+  // One warning when the resource folder lacks files the game reads early.
+  void warnWithoutEssentials() const;
   int launch();
   double runLength() const;
   void runFrames(int64_t lastFrame);
@@ -72,7 +75,8 @@ class Host {
   void stepDrags();
   void watchScene();
   bool screenshot(const std::string& name);
-  void finish(bool ran);
+  // False when the run's final picture could not be written.
+  bool finish(bool ran);
 
   HostOptions m_options;
   AppFactory m_factory;

@@ -11,8 +11,6 @@ namespace {
 
 // Larger screens than any device; a bad size would make a huge framebuffer.
 constexpr int kMaxScreenSide = 8192;
-// A day of virtual time: beyond that a run is a typing mistake.
-constexpr double kMaxSeconds = 86400;
 
 bool parseSize(const std::string& text, int& width, int& height) {
   size_t x = text.find_first_of("xX");
@@ -53,8 +51,8 @@ ParsedOptions parseHostOptions(const std::vector<std::string>& args) {
         {"--size", 0}, {"--resources", 1}, {"--out", 2}, {"--seconds", 3}, {"--script", 4}};
     auto found = valued.find(name);
     if (found == valued.end()) {
-      if (name.rfind("-", 0) == 0) return fail("unknown option " + name);
-      return fail("unexpected argument \"" + name + "\"");
+      if (name.rfind("-", 0) == 0) return fail("unknown option " + shownToken(name));
+      return fail("unexpected argument \"" + shownToken(name) + "\"");
     }
     if (!inlineValue) {
       if (i + 1 >= args.size()) return fail("option " + name + " needs a value");
@@ -64,7 +62,7 @@ ParsedOptions parseHostOptions(const std::vector<std::string>& args) {
       case 0:
         if (!parseSize(value, o.width, o.height))
           return fail("option --size wants WIDTHxHEIGHT in pixels (1.." + std::to_string(kMaxScreenSide) +
-                      "), got \"" + value + "\"");
+                      "), got \"" + shownToken(value) + "\"");
         break;
       case 1:
         if (value.empty()) return fail("option --resources needs a folder");
@@ -75,8 +73,9 @@ ParsedOptions parseHostOptions(const std::vector<std::string>& args) {
         o.out = value;
         break;
       case 3:
-        if (!parseNumber(value, o.seconds) || !(o.seconds > 0) || o.seconds > kMaxSeconds)
-          return fail("option --seconds wants a number of seconds above 0, got \"" + value + "\"");
+        if (!parseNumber(value, o.seconds) || !(o.seconds > 0) || o.seconds > kMaxRunSeconds)
+          return fail("option --seconds wants a number of seconds above 0 and at most " +
+                      std::to_string(static_cast<int>(kMaxRunSeconds)) + ", got \"" + shownToken(value) + "\"");
         break;
       case 4:
         if (value.empty()) return fail("option --script needs a file");
@@ -101,9 +100,9 @@ options:
                     checkout or the install)
   --out DIR         screenshots, host.log and the app's saved data
                     (default ./host-run)
-  --seconds S       run length in seconds of virtual time (default: 10 for
-                    the tour; for a script, until its quit or 1 s after its
-                    last command)
+  --seconds S       run length in seconds of virtual time, at most 86400
+                    (default: 10 for the tour; for a script, until its quit
+                    or 1 s after its last command)
   --script FILE     run a script instead of the default tour
   --help            this text
 
@@ -114,8 +113,9 @@ when there is one, and OUT/final.png at the end. Every scene change prints
 one line ("scene 1: <type> at 0.02 s").
 
 script format: one command per line; '#' starts a comment; times are
-seconds from the start (frame n runs at n/60 s; a command runs after the
-first frame at or past its time); coordinates are design points, y up.
+seconds from the start, at most 86400 (frame n runs at n/60 s; a command
+runs after the first frame at or past its time); coordinates are design
+points, y up.
   at 1.5 tap 680 384                 finger down and up
   at 2 drag 100 100 600 100 0.5      from, to, duration in seconds
   at 3 back                          the device's back key
@@ -124,10 +124,11 @@ first frame at or past its time); coordinates are design points, y up.
   at 94 foreground                   and comes back (time runs on between)
   at 5 screenshot name               writes OUT/name.png (letters, digits, . _ -)
   at 9 quit                          ends the run
-A malformed line prints one error naming its line number; the host then
-exits with code 2 without running.
+A malformed line prints one error naming its line number (the first 20
+lines, then how many more); the host then exits with code 2 without running.
 
-exit codes: 0 done, 1 the run failed, 2 bad options or script.
+exit codes: 0 done, 1 the run failed (a final picture that cannot be
+written included), 2 bad options or script.
 )";
 }
 

@@ -5,6 +5,10 @@
 
 namespace carnival::host {
 
+// The longest run: a day of virtual time. Beyond it a run length or a
+// script time is a typing mistake (and would take for ever to reach).
+constexpr double kMaxRunSeconds = 86400;
+
 struct HostOptions {
   // The frame (the device's screen) in pixels.
   int width = 1363;

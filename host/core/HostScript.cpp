@@ -4,6 +4,7 @@
 #include <map>
 #include <sstream>
 
+#include "host/core/HostOptions.h"
 #include "host/core/NumberText.h"
 
 namespace carnival::host {
@@ -31,14 +32,20 @@ const std::map<std::string, Shape>& shapes() {
   return table;
 }
 
+std::string longestRun() { return std::to_string(static_cast<int>(kMaxRunSeconds)) + " s"; }
+
 // Reads one line's tokens into `command`; the reason when it is malformed.
 std::string readLine(const std::vector<std::string>& tokens, ScriptCommand& command) {
-  if (tokens[0] != "at") return "expected \"at SECONDS COMMAND ...\", got \"" + tokens[0] + "\"";
+  if (tokens[0] != "at") return "expected \"at SECONDS COMMAND ...\", got \"" + shownToken(tokens[0]) + "\"";
   if (tokens.size() < 3) return "expected \"at SECONDS COMMAND ...\"";
   if (!parseNumber(tokens[1], command.at) || command.at < 0)
-    return "time \"" + tokens[1] + "\" is not a number of seconds from 0 up";
+    return "time \"" + shownToken(tokens[1]) + "\" is not a number of seconds from 0 up";
+  // The host would step towards a later time for ever, or past the frame
+  // count's range, and the command would never run.
+  if (command.at > kMaxRunSeconds)
+    return "time \"" + shownToken(tokens[1]) + "\" is beyond the longest run, " + longestRun();
   auto shape = shapes().find(tokens[2]);
-  if (shape == shapes().end()) return "unknown command \"" + tokens[2] + "\"";
+  if (shape == shapes().end()) return "unknown command \"" + shownToken(tokens[2]) + "\"";
   command.kind = shape->second.kind;
   if (tokens.size() - 3 != shape->second.arguments)
     return std::string("expected \"at SECONDS ") + shape->second.form + "\"";
@@ -46,7 +53,7 @@ std::string readLine(const std::vector<std::string>& tokens, ScriptCommand& comm
   if (command.kind == Kind::TAP || command.kind == Kind::DRAG) {
     for (size_t i = 3; i < tokens.size(); ++i) {
       double v = 0;
-      if (!parseNumber(tokens[i], v)) return "\"" + tokens[i] + "\" is not a number";
+      if (!parseNumber(tokens[i], v)) return "\"" + shownToken(tokens[i]) + "\" is not a number";
       numbers.push_back(v);
     }
     command.from = engine::Vec2(static_cast<float>(numbers[0]), static_cast<float>(numbers[1]));
@@ -54,12 +61,15 @@ std::string readLine(const std::vector<std::string>& tokens, ScriptCommand& comm
   if (command.kind == Kind::DRAG) {
     command.to = engine::Vec2(static_cast<float>(numbers[2]), static_cast<float>(numbers[3]));
     command.duration = numbers[4];
-    if (command.duration < 0) return "drag duration \"" + tokens[7] + "\" is below 0";
+    if (command.duration < 0) return "drag duration \"" + shownToken(tokens[7]) + "\" is below 0";
+    if (command.at + command.duration > kMaxRunSeconds)
+      return "drag release at " + shownToken(tokens[1]) + " + " + shownToken(tokens[7]) +
+             " s is beyond the longest run, " + longestRun();
   }
   if (command.kind == Kind::SCREENSHOT) {
     command.name = tokens[3];
     if (!HostScript::isSafeName(command.name))
-      return "screenshot name \"" + command.name + "\" must be letters, digits, '.', '_' or '-'";
+      return "screenshot name \"" + shownToken(command.name) + "\" must be letters, digits, '.', '_' or '-'";
   }
   return {};
 }

@@ -24,4 +24,14 @@ bool parseWhole(const std::string& text, long& value) {
   return true;
 }
 
+std::string shownToken(const std::string& token) {
+  std::string shown;
+  for (size_t i = 0; i < token.size() && i < kShownTokenLength; ++i) {
+    const unsigned char c = static_cast<unsigned char>(token[i]);
+    shown += c >= 0x20 && c < 0x7f ? static_cast<char>(c) : '?';
+  }
+  if (token.size() > kShownTokenLength) shown += "... (" + std::to_string(token.size()) + " bytes)";
+  return shown;
+}
+
 }  // namespace carnival::host

@@ -45,6 +45,16 @@ int64_t Clock::wallMillis() {
       .count();
 }
 
+int64_t Clock::wallNanos() {
+  {
+    std::lock_guard<std::mutex> lock(g_mutex);
+    if (g_virtual) return g_wall;
+  }
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(
+             std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
+
 std::time_t Clock::wallSeconds() { return static_cast<std::time_t>(wallMillis() / 1000); }
 
 std::tm Clock::localTime() {

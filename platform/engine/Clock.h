@@ -16,6 +16,8 @@ class Clock {
   static int64_t monotonicMillis();
   static int64_t monotonicNanos();
   static int64_t wallMillis();
+  // Wall-clock nanoseconds since the epoch (what shuffles seed from).
+  static int64_t wallNanos();
   static std::time_t wallSeconds();
   // Local time of the wall clock (the process's TZ).
   static std::tm localTime();

@@ -131,6 +131,26 @@ void Image::premultiplyAlpha() {
   m_premultiplied = true;
 }
 
+bool Image::unpremultiplyAlpha() {
+  if (m_pixelFormat != PixelFormat::RGBA8888) return false;
+  for (size_t i = 0; i + 3 < m_data.size(); i += 4) {
+    const uint8_t alpha = m_data[i + 3];
+    for (int c = 0; c < 3; ++c) {
+      uint8_t& byte = m_data[i + c];
+      if (alpha == 0) {
+        byte = byte ? 255 : 0;
+        continue;
+      }
+      // Valid premultiplied data has colour <= alpha; anything above would
+      // overflow the byte, so it is held at 255.
+      float straight = static_cast<float>(byte) / (static_cast<float>(alpha) / 255.0f);
+      byte = straight >= 255.0f ? 255 : static_cast<uint8_t>(static_cast<unsigned>(straight));
+    }
+  }
+  m_premultiplied = false;
+  return true;
+}
+
 bool Image::saveToFile(const std::string& path, bool isToRGB) const {
   if (m_data.empty() || path.empty()) {
     __android_log_print(ANDROID_LOG_WARN, kTag, "Image: nothing to save to '%s'", path.c_str());

@@ -22,7 +22,9 @@ class Image : public Ref {
   enum class PixelFormat { RGBA8888, RGB888 };
 
   Image() = default;
-  // A fresh image (reference count 1, not autoreleased: the caller owns it).
+  // A fresh image the caller owns (count 1, never pooled, because images
+  // are also made on worker threads and the pool is the engine thread's).
+  // Hold it with `RefPtr<Image> image = adopt(Image::create());`.
   static Image* create() { return new Image(); }
 
   // Loads through FileUtils (search paths, absolute paths). Missing or corrupt
@@ -62,6 +64,12 @@ class Image : public Ref {
 
   // Multiplies colours by alpha in place (RGBA8888 only).
   void premultiplyAlpha();
+  // Premultiplied to straight alpha in place, whatever the flag says (read
+  // backs from a framebuffer are premultiplied without saying so): each of
+  // r, g, b becomes colour / (alpha / 255), truncated and held at 255; under
+  // alpha 0 a non-zero colour byte becomes 255 and 0 stays. Alpha stays and
+  // the flag turns off. False (nothing changed) unless RGBA8888.
+  bool unpremultiplyAlpha();
 
  private:
   bool decode(const uint8_t* data, size_t length, const std::string& what);

@@ -234,8 +234,7 @@ void Label::layoutTrueType() {
   m_lines = bitmap.lines;
   setContentSize(bitmap.contentSize);
   if (bitmap.width == 0) return;
-  RefPtr<Texture2D> texture(new Texture2D());
-  texture->release();  // the RefPtr holds the only reference
+  RefPtr<Texture2D> texture = adopt(new Texture2D());
   if (!texture->initWithData(bitmap.rgba.data(), bitmap.rgba.size(), Texture2D::PixelFormat::RGBA8888, bitmap.width,
                              bitmap.height, true))
     return;

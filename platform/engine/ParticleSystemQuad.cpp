@@ -75,8 +75,7 @@ Texture2D* ParticleSystemQuad::loadTexture(const ValueMap& d, const std::string&
     }
     bytes.swap(inflated);
   }
-  RefPtr<Image> image(Image::create());
-  image->release();
+  RefPtr<Image> image = adopt(Image::create());
   if (!image->initWithImageData(bytes.data(), bytes.size())) {
     __android_log_print(ANDROID_LOG_ERROR, kTag, "particles: embedded texture is no picture");
     return nullptr;

@@ -62,7 +62,16 @@ T* createObject(Args&&... args) {
   return nullptr;
 }
 
-// Holds one reference for its lifetime.
+template <typename T>
+class RefPtr;
+template <typename T>
+RefPtr<T> adopt(T* owned);
+
+// Holds one reference for its lifetime. From a pointer it retains (what a
+// create() hands back is pooled, so the holder takes a reference of its
+// own); a reference the caller already owns (`new`, Image::create, a
+// new*() function) is handed over with adopt(), never retained and then
+// released by hand.
 template <typename T>
 class RefPtr {
  public:
@@ -103,7 +112,18 @@ class RefPtr {
   bool operator!=(const T* p) const { return m_ptr != p; }
 
  private:
+  friend RefPtr adopt<T>(T* owned);
+
   T* m_ptr = nullptr;
 };
+
+// Takes over the one reference the caller owns: no retain now, one release
+// when the holder lets go. Null gives an empty holder.
+template <typename T>
+RefPtr<T> adopt(T* owned) {
+  RefPtr<T> held;
+  held.m_ptr = owned;
+  return held;
+}
 
 }  // namespace engine

@@ -14,6 +14,7 @@
 namespace engine {
 namespace {
 const char* kTag = "engine";
+bool g_failReadBacks = false;
 uint8_t toByte(float v) { return static_cast<uint8_t>(v <= 0 ? 0 : v >= 1 ? 255 : v * 255.0f + 0.5f); }
 }  // namespace
 
@@ -47,8 +48,7 @@ bool RenderTexture::initWithWidthAndHeight(int width, int height, Texture2D::Pix
   m_width = width;
   m_height = height;
   m_depthStencilFormat = depthStencilFormat;
-  RefPtr<Texture2D> texture(new Texture2D());
-  texture->release();
+  RefPtr<Texture2D> texture = adopt(new Texture2D());
   if (!texture->initEmpty(width, height)) return false;
   m_texture = texture;
   if (GLContext::isCurrent()) {
@@ -109,31 +109,58 @@ void RenderTexture::beginWithClear(float r, float g, float b, float a, float dep
 
 void RenderTexture::beginPass(bool clear, const Color4F& colour, float depth, int stencil) {
   Renderer* r = Renderer::getInstance();
+  const bool atOnce = !m_queueMode;
+  // Work queued before a pass at once belongs to other targets: draw it first.
+  if (atOnce) r->render();
   r->pushMatrix(Renderer::MatrixStack::PROJECTION);
   r->loadMatrix(Renderer::MatrixStack::PROJECTION,
                 Mat4::orthographic(0, static_cast<float>(m_width), 0, static_cast<float>(m_height), -1024, 1024));
   r->pushMatrix(Renderer::MatrixStack::MODELVIEW);
   r->loadIdentityMatrix(Renderer::MatrixStack::MODELVIEW);
+  m_passesAtOnce.push_back(atOnce);
+  if (atOnce) {
+    if (GLContext::isCurrent()) {
+      onBegin();
+      if (clear) clearNow(colour, depth, stencil);
+    } else if (clear) {
+      fillKeptPixels(colour);
+    }
+    return;
+  }
   RefPtr<RenderTexture> self(this);
   r->beginGroup(m_globalZOrder, [self, clear, colour, depth, stencil] {
     self->onBegin();
-    if (!clear) return;
-    if (self->m_depthStencil) {
-      glClearDepthf(depth);
-      glClearStencil(stencil);
-    }
-    self->onClear(colour, self->m_depthStencil != 0, self->m_depthStencil != 0);
+    if (clear) self->clearNow(colour, depth, stencil);
   });
   if (clear && !GLContext::isCurrent()) fillKeptPixels(colour);
 }
 
+void RenderTexture::clearNow(const Color4F& colour, float depth, int stencil) {
+  if (m_depthStencil) {
+    glClearDepthf(depth);
+    glClearStencil(stencil);
+  }
+  onClear(colour, m_depthStencil != 0, m_depthStencil != 0);
+}
+
 void RenderTexture::end() {
   Renderer* r = Renderer::getInstance();
-  RefPtr<RenderTexture> self(this);
-  r->endGroup([self] { self->onEnd(); });
+  if (m_passesAtOnce.empty()) {
+    __android_log_print(ANDROID_LOG_WARN, kTag, "RenderTexture: end without begin");
+    return;
+  }
+  const bool atOnce = m_passesAtOnce.back();
+  m_passesAtOnce.pop_back();
+  if (atOnce) {
+    // What was visited into the pass, then back to the previous target.
+    r->render();
+    if (GLContext::isCurrent()) onEnd();
+  } else {
+    RefPtr<RenderTexture> self(this);
+    r->endGroup([self] { self->onEnd(); });
+  }
   r->popMatrix(Renderer::MatrixStack::MODELVIEW);
   r->popMatrix(Renderer::MatrixStack::PROJECTION);
-  if (!m_queueMode) r->render();
 }
 
 void RenderTexture::clear(float r, float g, float b, float a) {
@@ -173,7 +200,10 @@ void RenderTexture::fillKeptPixels(const Color4F& c) {
 
 // ---- read-back -------------------------------------------------------------------
 
+void RenderTexture::failReadBacks(bool fail) { g_failReadBacks = fail; }
+
 bool RenderTexture::readRows(uint8_t* out) {
+  if (g_failReadBacks) return false;
   if (!GLContext::isCurrent()) {
     const auto& pixels = m_texture->getKeptPixels();
     if (pixels.size() != static_cast<size_t>(m_width) * m_height * 4) return false;
@@ -217,7 +247,11 @@ bool RenderTexture::readImage(Image* image) {
                         m_height);
     return false;
   }
-  return readRows(image->getData());
+  if (!readRows(image->getData())) {
+    __android_log_print(ANDROID_LOG_WARN, kTag, "RenderTexture: cannot read the pixels back");
+    return false;
+  }
+  return true;
 }
 
 bool RenderTexture::saveToFile(const std::string& fileName, bool isRGBA) {
@@ -225,9 +259,8 @@ bool RenderTexture::saveToFile(const std::string& fileName, bool isRGBA) {
     __android_log_print(ANDROID_LOG_WARN, kTag, "RenderTexture: no file name to save to");
     return false;
   }
-  RefPtr<Image> image(newImage(true));
+  RefPtr<Image> image = adopt(newImage(true));
   if (!image) return false;
-  image->release();  // the RefPtr holds the only reference
   std::string path = FileUtils::getInstance()->getWritablePath() + fileName;
   return image->saveToFile(path, !isRGBA);
 }

@@ -5,8 +5,14 @@
 // drawn at its own position (its parent's transform is not applied), with
 // (0, 0) at the texture's lower left and one pixel per point. Passes are
 // queued with the renderer (queue mode, the default) and drawn at the next
-// render(); with queue mode off, end() renders at once. Read-backs read
-// what has been drawn so far: render (flush) before reading queued passes.
+// render(). With queue mode off a pass runs at once: begin() first draws
+// what the renderer holds (so earlier work lands in its own targets), then
+// binds the texture; GL drawn directly until end() lands in it, and end()
+// draws what was visited meanwhile and unbinds. The mode is taken when a
+// pass begins, so it may be switched back between begin() and end(). A pass
+// at once is not meant to open inside a queued pass of another texture.
+// Read-backs read what has been drawn so far: render (flush) before reading
+// queued passes.
 //
 // The texture's rows are bottom-up, as GL stores them, so the render
 // texture shows it through a sprite flipped vertically, centred on the
@@ -16,6 +22,7 @@
 //
 // The node retains its texture and sprite. Engine thread only.
 #include <string>
+#include <vector>
 
 #include "engine/Image.h"
 #include "engine/Node.h"
@@ -45,14 +52,14 @@ class RenderTexture : public Node {
   void end();
   // A pass that only clears.
   void clear(float r, float g, float b, float a);
-  // Queued (true, default) or at once: end() and clear() render immediately.
+  // Queued (true, default) or at once, for the passes begun from now on.
   void setQueueMode(bool queued) { m_queueMode = queued; }
   bool isQueueMode() const { return m_queueMode; }
   // Draws whatever the renderer has queued now.
   static void renderNow();
 
   // ---- read-back ----
-  // A new RGBA image (the caller owns it), upright when flipped (top row
+  // A new RGBA image (the caller owns it: take it with adopt()), upright when flipped (top row
   // first), else bottom row first. Null on failure.
   Image* newImage(bool flipped = true);
   // Into an existing RGBA8888 image of this size, bottom row first, without
@@ -63,6 +70,10 @@ class RenderTexture : public Node {
   bool saveToFile(const std::string& fileName, bool isRGBA = true);
   // Re-attaches the texture after its pixels were replaced in place.
   bool rebuildFramebuffer();
+  // Every read-back fails from now on (newImage null, readImage false, one
+  // log line each), as when the driver cannot read: for tests of callers'
+  // failure paths. Process-wide; engine thread only.
+  static void failReadBacks(bool fail);
 
   // ---- auto draw ----
   // With auto draw on, each visit draws the node's children into the texture
@@ -87,6 +98,7 @@ class RenderTexture : public Node {
   void onBegin();
   void onEnd();
   void onClear(const Color4F& colour, bool depth, bool stencil);
+  void clearNow(const Color4F& colour, float depth, int stencil);
   void fillKeptPixels(const Color4F& colour);
   bool readRows(uint8_t* out);
   void destroyFramebuffer();
@@ -97,6 +109,8 @@ class RenderTexture : public Node {
   RefPtr<Texture2D> m_texture;
   RefPtr<Sprite> m_sprite;
   bool m_queueMode = true;
+  // One entry per open pass: whether it runs at once.
+  std::vector<bool> m_passesAtOnce;
   bool m_autoDraw = false;
   unsigned m_clearFlags = 0;
   Color4F m_clearColour{0, 0, 0, 0};

@@ -162,6 +162,9 @@ void Renderer::clearQueues() {
 
 void Renderer::render() {
   if (m_rendering) return;  // a flush from inside a command: the running one draws the rest
+  // Nothing queued: nothing to draw, and a flush before a read costs nothing.
+  if (m_queues.size() == 1 && m_queues[0].entries.empty() && m_retainedOwners.empty() && m_ownedCommands.empty())
+    return;
   if (!GLContext::isCurrent()) {
     clearQueues();
     return;

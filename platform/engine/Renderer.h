@@ -5,8 +5,8 @@
 // any group). render() sorts each queue by global z-order, ties in the order
 // of queuing, and executes it; a group command executes its own queue where
 // it lands. render() may run mid-frame (a flush): it draws and empties
-// everything queued so far. Without a current GL context render() drops the
-// queues and draws nothing.
+// everything queued so far; with nothing queued it does nothing at all.
+// Without a current GL context render() drops the queues and draws nothing.
 //
 // The model-view and projection stacks are queue-time state: commands
 // capture both when they are initialised (render textures push their own

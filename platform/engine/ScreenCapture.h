@@ -18,7 +18,7 @@ class ScreenCapture {
 
   // Draws `node` (its own transform, not its parent's) into a transparent
   // picture of rect's size times scale, rect's origin at the picture's lower
-  // left, flushing the renderer. A new upright image the caller owns; null
+  // left, flushing the renderer. A new upright image the caller owns (take it with adopt()); null
   // without a GL context or for an empty rect.
   static Image* captureNode(Node* node, const Rect& rect, float scale = 1.0f);
   // The screen as the last frame left it, upright; null without a context.

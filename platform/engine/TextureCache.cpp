@@ -38,11 +38,9 @@ std::string TextureCache::keyFor(const std::string& path) const {
 Texture2D* TextureCache::addImage(const std::string& path) {
   std::string key = keyFor(path);
   if (Texture2D* cached = getTextureForKey(key)) return cached;
-  RefPtr<Image> image(Image::create());
-  image->release();  // RefPtr holds the one reference
+  RefPtr<Image> image = adopt(Image::create());
   if (!image->initWithImageFile(key)) return nullptr;
-  RefPtr<Texture2D> texture(new Texture2D());
-  texture->release();
+  RefPtr<Texture2D> texture = adopt(new Texture2D());
   if (!texture->initWithImage(image.get())) return nullptr;
   std::lock_guard<std::mutex> lock(m_mutex);
   m_textures[key] = texture;
@@ -55,8 +53,7 @@ Texture2D* TextureCache::addImage(Image* image, const std::string& key) {
     return nullptr;
   }
   if (Texture2D* cached = getTextureForKey(key)) return cached;
-  RefPtr<Texture2D> texture(new Texture2D());
-  texture->release();
+  RefPtr<Texture2D> texture = adopt(new Texture2D());
   if (!texture->initWithImage(image)) return nullptr;
   std::lock_guard<std::mutex> lock(m_mutex);
   m_textures[key] = texture;

@@ -33,7 +33,8 @@ class SharedSkeletonData : public engine::Ref {
   // Reads "<atlasPath>" and then "<jsonPath>" with lengths multiplied by
   // `scale`. Null on failure, with the reason in *error (a missing or
   // malformed file names the file). No log line: the caller decides what to
-  // report. Safe on worker threads.
+  // report. Safe on worker threads. The caller owns the record (take it
+  // with engine::adopt).
   static SharedSkeletonData* load(const std::string& jsonPath, const std::string& atlasPath, float scale,
                                   std::string* error = nullptr);
   // The same over an atlas the caller keeps alive for the record's life.

@@ -78,27 +78,24 @@ bool SkeletonNode::initWithFile(const std::string& jsonPath, const Atlas* atlas,
     return false;
   }
   std::string error;
-  SharedSkeletonData* record = SharedSkeletonData::load(jsonPath, *atlas, scale, &error);
+  engine::RefPtr<SharedSkeletonData> record = engine::adopt(SharedSkeletonData::load(jsonPath, *atlas, scale, &error));
   if (!record) {
     __android_log_print(ANDROID_LOG_ERROR, kTag, "cannot read skeleton %s: %s", jsonPath.c_str(), error.c_str());
     return false;
   }
-  const bool ok = setUp(&record->skeletonData(), record, true);
-  record->release();  // the node's holder keeps it
-  return ok;
+  return setUp(&record->skeletonData(), record.get(), true);
 }
 
 bool SkeletonNode::initWithFile(const std::string& jsonPath, const std::string& atlasPath, float scale) {
   std::string error;
-  SharedSkeletonData* record = SharedSkeletonData::load(jsonPath, atlasPath, scale, &error);
+  engine::RefPtr<SharedSkeletonData> record =
+      engine::adopt(SharedSkeletonData::load(jsonPath, atlasPath, scale, &error));
   if (!record) {
     __android_log_print(ANDROID_LOG_ERROR, kTag, "cannot read skeleton %s with atlas %s: %s", jsonPath.c_str(),
                         atlasPath.c_str(), error.c_str());
     return false;
   }
-  const bool ok = setUp(&record->skeletonData(), record, true);
-  record->release();
-  return ok;
+  return setUp(&record->skeletonData(), record.get(), true);
 }
 
 bool SkeletonNode::setUp(const SkeletonData* data, SharedSkeletonData* holder, bool owns) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/DataManager.h"
+#include "app/KXUtils.h"
 #include "bridge/VHUtils.h"
 #include "engine/Clock.h"
 #include "engine/FileUtils.h"
@@ -20,6 +21,7 @@ class PhotoSave : public carnival::test::GLFixture {
   void SetUp() override {
     GLFixture::SetUp();
     VHUtils::resetForTests();
+    KXUtils::resetForTests();  // the "save_photo" throttle
     VHUtils::releaseLastScreenShot();
   }
   void TearDown() override {
@@ -31,8 +33,7 @@ class PhotoSave : public carnival::test::GLFixture {
 };
 
 TEST_F(PhotoSave, ScreenshotAndIconAreWrittenThenListedOncePerTwoAndAHalfSeconds) {
-  engine::RefPtr<engine::Texture2D> holder(new engine::Texture2D());
-  holder->release();  // the holder keeps the one reference
+  engine::RefPtr<engine::Texture2D> holder = engine::adopt(new engine::Texture2D());
   ASSERT_TRUE(holder->initWithImage(quadrants().get()));
   engine::Texture2D* texture = holder.get();
   engine::Sprite* sprite = engine::Sprite::createWithTexture(texture);

@@ -47,8 +47,13 @@ class Base : public SceneFlowFixture {
     const engine::Vec2 origin = node->getParent()->convertToWorldSpace(box.origin);
     return engine::Rect(origin.x, origin.y, box.size.width, box.size.height);
   }
-  // Just above the top edge (the idle squash moves the box's edge a little).
-  static bool parked(VHButton* button) { return std::abs(worldBox(button).getMinY() - 768) < 3; }
+  // Parked above the top edge: the position, in the world, one content
+  // height above it (anchor and scale are not taken into account), so the
+  // whole button is off screen.
+  static bool parked(VHButton* button) {
+    const float y = button->getParent()->convertToWorldSpace(button->getPosition()).y;
+    return std::abs(y - (768 + button->getContentSize().height)) < 0.01f && worldBox(button).getMinY() >= 768;
+  }
   void useWindow(float width, float height) {
     engine::GLView* view = engine::GLView::create("test");
     view->setFrameSize(width, height);

@@ -62,8 +62,7 @@ TEST_F(Resources, TwelvePetSkeletonsWithAnIdleAnimation) {
 
 TEST_F(Resources, CommonButtonPictures) {
   for (const char* file : {"button/home.png", "button/back.png", "button/next.png", "button/camera.png"}) {
-    engine::RefPtr<engine::Image> image(engine::Image::create());
-    image->release();
+    engine::RefPtr<engine::Image> image = engine::adopt(engine::Image::create());
     ASSERT_TRUE(image->initWithImageFile(file)) << file;
     EXPECT_EQ(image->getWidth(), 96) << file;
   }

@@ -12,7 +12,7 @@
 #include "app/Loading.h"
 #include "engine/GLContext.h"
 #include "engine/Image.h"
-#include "host/AppFactory.h"
+#include "app/AppFactory.h"
 #include "host/core/Host.h"
 #include "support/GLFixture.h"
 
@@ -41,13 +41,11 @@ TEST_F(AppHostRun, TheSplashHandsOverAndTheScriptsPictureIsTheScreen) {
   EXPECT_NE(stdoutText.find("scene 1: "), std::string::npos) << stdoutText;
   EXPECT_NE(stdoutText.find("scene 2: "), std::string::npos) << stdoutText;
 
-  engine::RefPtr<engine::Image> splash(engine::Image::create());
-  splash->release();
+  engine::RefPtr<engine::Image> splash = engine::adopt(engine::Image::create());
   ASSERT_TRUE(splash->initWithImageFile(out() + "splash.png"));
   EXPECT_TRUE(near(pixelOf(splash.get(), 680, 384), engine::Color4B(0, 0, 0, 255)));
 
-  engine::RefPtr<engine::Image> after(engine::Image::create());
-  after->release();
+  engine::RefPtr<engine::Image> after = engine::adopt(engine::Image::create());
   ASSERT_TRUE(after->initWithImageFile(out() + "after.png"));
   ASSERT_EQ(after->getWidth(), 1363);
   ASSERT_EQ(after->getHeight(), 768);

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "app/AppDelegate.h"
+#include "app/KXUtils.h"
 #include "app/Loading.h"
 #include "bridge/VHUtils.h"
 #include "engine/GLContext.h"
@@ -24,6 +25,7 @@ void SharingFixture::SetUp() {
   JavaSideFixture::SetUp();
   if (!engine::GLContext::ensure(1363, 768)) GTEST_SKIP() << "no EGL / OpenGL ES 2.0 here";
   VHUtils::resetForTests();
+  KXUtils::resetForTests();  // the album and camera throttles
   VHUtils::resetServicesForTests();
   VHUtils::resetAudioForTests();
   QBToolbar::resetKeyStateForTests();

@@ -51,8 +51,7 @@ class Screenshots : public ServicesFixture {
   }
 
   static RefPtr<Image> image(int w, int h, const std::vector<Color4B>& pixels, bool premultiplied) {
-    RefPtr<Image> out(Image::create());
-    out->release();
+    RefPtr<Image> out = adopt(Image::create());
     out->initWithRawData(reinterpret_cast<const uint8_t*>(pixels.data()), pixels.size() * 4, w, h, true,
                          premultiplied);
     return out;
@@ -63,8 +62,7 @@ class Screenshots : public ServicesFixture {
     return image(4, 4, {r, r, g, g, r, r, g, g, b, b, w, w, b, b, w, w}, false);
   }
   static RefPtr<Image> load(const std::string& path) {
-    RefPtr<Image> out(Image::create());
-    out->release();
+    RefPtr<Image> out = adopt(Image::create());
     if (!out->initWithImageFile(path)) return RefPtr<Image>();
     return out;
   }

@@ -187,7 +187,7 @@ TEST_F(Services, PartsNeverCarryTheirFieldSeparator) {
       {"ad unit", [] { VHUtils::showAds("u,1", '5', -2, -1, 0, 0); }, 12, "5,-2,-1,0,0,u1,0,0"},
       {"event value", [] { VHUtils::umengEvent1("animation", "3,4"); }, 43, "animation,34"},
       {"rating", [] { VHUtils::checkRatingOnStartup("a,b", "", "c", false); }, 22, "ab,,c,0"},
-      {"message", [] { VHUtils::showMessage("a|b"); }, 7, "ab"},
+      {"titled message", [] { VHUtils::showMessage("T|x", "a|b"); }, 7, "Tx|ab"},
       {"url", [] { VHUtils::openURL("https://x/|||1", false); }, 1, "https://x/1"},
       {"notification", [] { VHUtils::addLocalNotification("x|y", 1, false, "z"); }, 50, "xy|1.000000|0|z"},
   };
@@ -204,6 +204,33 @@ TEST_F(Services, PartsNeverCarryTheirFieldSeparator) {
   javaSide().clearCalls();
   VHUtils::showAds(longId.c_str(), '5', -2, -1, 0, 0);
   EXPECT_EQ(calls().at(0).text, "5,-2,-1,0,0," + longId + ",0,0");
+}
+
+// A message that is one text alone is the whole parameter: the app's own
+// tables join a title and a message with "|" there, and the Java side splits
+// them.
+TEST_F(Services, TextAloneMessagesGoUnchanged) {
+  auto cb = ignore();
+  const std::string text = "\xe5\x8f\x82\xe8\xb5\x9b|\xe8\xa6\x81\xe5\x8f\x82\xe5\x8a\xa0\xe5\x90\x97?";
+  struct Case {
+    const char* name;
+    std::function<void()> send;
+    int code;
+  } cases[] = {
+      {"yes/no", [&] { VHUtils::showMessageYesNo(text.c_str(), 3, cb); }, 3},
+      {"yes/no, null title", [&] { VHUtils::showMessageYesNo(nullptr, text.c_str(), 3, cb); }, 3},
+      {"message", [&] { VHUtils::showMessage(text.c_str()); }, 7},
+      {"message, null title", [&] { VHUtils::showMessage(nullptr, text.c_str()); }, 7},
+      {"three buttons", [&] { VHUtils::showMessage3Button(text.c_str(), 9, cb); }, 27},
+  };
+  for (const Case& c : cases) {
+    javaSide().clearCalls();
+    platform::log::clearCapture();
+    c.send();
+    ASSERT_EQ(javaSide().callsWithCode(c.code).size(), 1u) << c.name;
+    EXPECT_EQ(javaSide().callsWithCode(c.code)[0].text, text) << c.name;
+    EXPECT_FALSE(platform::log::contains("VHUtils", "removed from a field")) << c.name;
+  }
 }
 
 TEST_F(Services, RepliesAreReadAsEachServiceSays) {

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -102,8 +103,7 @@ class HostRun : public carnival::test::GLFixture {
   }
 
   engine::RefPtr<engine::Image> load(const std::string& name) const {
-    engine::RefPtr<engine::Image> image(engine::Image::create());
-    image->release();
+    engine::RefPtr<engine::Image> image = engine::adopt(engine::Image::create());
     EXPECT_TRUE(image->initWithImageFile(out() + name)) << name;
     return image;
   }
@@ -261,6 +261,39 @@ TEST_F(HostRun, ABadScriptStopsTheRunBeforeTheApplicationIsMade) {
   EXPECT_TRUE(platform::log::contains("host", "cannot read the script"));
   EXPECT_EQ(run({"--resources", scratch() + "nowhere"}, placeholder()), 2);
   EXPECT_TRUE(platform::log::contains("host", "does not exist"));
+}
+
+// A script that is no script says what is wrong with its first 20 lines and
+// how many more there are, not thousands of lines.
+TEST_F(HostRun, AScriptBadOnEveryLineGivesTwentyLinesAndACount) {
+  std::string text;
+  for (int i = 0; i < 500; ++i) text += "\x7f\x45\x4c\x46\x02 binary\n";
+  platform::log::clearCapture();
+  EXPECT_EQ(run({"--script", writeScript(text)}, placeholder()), 2);
+  EXPECT_EQ(platform::log::countContaining("host", ": script line "), 20u);
+  EXPECT_TRUE(platform::log::contains("host", "script line 20: "));
+  EXPECT_FALSE(platform::log::contains("host", "script line 21: "));
+  EXPECT_TRUE(platform::log::contains("host", "480 more malformed lines"));
+}
+
+TEST_F(HostRun, AResourceFolderWithoutTheGamesFilesIsNamedInAWarning) {
+  const std::string empty = scratch() + "empty/";
+  std::filesystem::create_directories(empty);
+  platform::log::clearCapture();
+  EXPECT_EQ(run({"--resources", empty, "--seconds", "0.1"}, placeholder()), 0);
+  EXPECT_TRUE(platform::log::contains(
+      "host", "lacks config/app_settings.plist, configXml/MessageTemplate.xml, game/json/loading.json"));
+
+  platform::log::clearCapture();
+  EXPECT_EQ(run({"--seconds", "0.1"}, placeholder()), 0);
+  EXPECT_FALSE(platform::log::contains("host", "lacks"));
+}
+
+TEST_F(HostRun, AFinalPictureThatCannotBeWrittenFailsTheRun) {
+  // A folder where the picture should go: the rename over it fails.
+  std::filesystem::create_directories(out() + "final.png/inside");
+  EXPECT_EQ(run({"--seconds", "0.1"}, placeholder()), 1);
+  EXPECT_TRUE(platform::log::contains("host", "final.png could not be written"));
 }
 
 TEST_F(HostRun, AnApplicationThatFailsToLaunchEndsTheRunWithOne) {

@@ -79,6 +79,11 @@ TEST(HostScript, NamesTheLineAndTheProblemOfEachBadLine) {
       {"at 1 screenshot .hidden", "screenshot name \".hidden\""},
       {"at 1 screenshot a\\b", "screenshot name \"a\\b\""},
       {"at 1 screenshot caf\xc3\xa9", "screenshot name"},
+      // Times past the longest run would never come, or overflow the frames.
+      {"at 86400.5 tap 1 1", "time \"86400.5\" is beyond the longest run, 86400 s"},
+      {"at 1e15 tap 1 1", "time \"1e15\" is beyond the longest run"},
+      {"at 1e30 quit", "time \"1e30\" is beyond the longest run"},
+      {"at 86000 drag 0 0 1 1 1e9", "drag release at 86000 + 1e9 s is beyond the longest run"},
   };
   for (const auto& [line, problem] : table) {
     std::vector<std::string> errors;
@@ -88,6 +93,35 @@ TEST(HostScript, NamesTheLineAndTheProblemOfEachBadLine) {
     EXPECT_EQ(errors[0].rfind("script line 3: ", 0), 0u) << errors[0];
     EXPECT_NE(errors[0].find(problem), std::string::npos) << errors[0];
     EXPECT_TRUE(script.empty()) << line;
+  }
+}
+
+TEST(HostScript, ReadsTimesUpToTheLongestRun) {
+  std::vector<std::string> errors;
+  HostScript script = HostScript::parse("at 86400 quit\nat 86399 drag 0 0 1 1 1\n", errors);
+  EXPECT_TRUE(errors.empty()) << errors[0];
+  EXPECT_EQ(script.commands().size(), 2u);
+}
+
+// A huge or binary token is quoted short: its first bytes, '?' for what is
+// not printable, and its length.
+TEST(HostScript, QuotesHugeAndBinaryTokensShort) {
+  const std::string huge(10 * 1024 * 1024, 'x');
+  const std::string binary = std::string("at\x01\xff\x80") + "z";
+  struct Case {
+    std::string line;
+    std::string quoted;
+  } cases[] = {
+      {"at " + huge + " quit", "time \"" + std::string(40, 'x') + "... (10485760 bytes)\""},
+      {"at 1 " + huge, "unknown command \"" + std::string(40, 'x') + "... (10485760 bytes)\""},
+      {binary + " 1 tap 1 1", "got \"at???z\""},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> errors;
+    HostScript::parse(c.line, errors);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find(c.quoted), std::string::npos) << errors[0].substr(0, 200);
+    EXPECT_LT(errors[0].size(), 200u);
   }
 }
 

@@ -10,6 +10,7 @@ void EngineFixture::SetUp() {
   EngineFixtureBase::SetUp();
   engine::Director::resetInstance();
   m_frames = 0;
+  m_actionStart = 0;
 }
 
 void EngineFixture::TearDown() {
@@ -29,6 +30,11 @@ void EngineFixture::step(int frames) {
 void EngineFixture::advance(double seconds) {
   if (!(seconds > 0)) return;
   step(static_cast<int>(std::ceil(seconds / kFrameSeconds - 1e-6 * 60)));
+}
+
+void EngineFixture::runActionsTo(double seconds) {
+  const uint64_t target = m_actionStart + 1 + static_cast<uint64_t>(std::llround(seconds / kFrameSeconds));
+  if (target > m_frames) step(static_cast<int>(target - m_frames));
 }
 
 engine::Scene* EngineFixture::runScene(engine::Scene* scene) {

@@ -39,6 +39,12 @@ class EngineFixture : public EngineFixtureBase {
   // first frame of a test is frame 1.
   uint64_t frame() const { return m_frames; }
 
+  // The clock of an action started now: markActionStart() notes this frame;
+  // runActionsTo(s) then runs frames until such an action has run s seconds
+  // of its own time (its first step, at 0 s, is the next frame).
+  void markActionStart() { m_actionStart = m_frames; }
+  void runActionsTo(double seconds);
+
   // Puts `scene` on stage without a transition (the first scene, or a plain
   // replace of the running one) and runs the one frame that switches to it.
   // Returns the scene.
@@ -46,6 +52,7 @@ class EngineFixture : public EngineFixtureBase {
 
  private:
   uint64_t m_frames = 0;
+  uint64_t m_actionStart = 0;
 };
 
 }  // namespace carnival::test

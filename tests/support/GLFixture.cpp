@@ -25,8 +25,7 @@ void GLFixture::TearDown() {
 }
 
 engine::RefPtr<engine::Image> GLFixture::picture(int w, int h, const std::vector<engine::Color4B>& pixels) {
-  engine::RefPtr<engine::Image> image(engine::Image::create());
-  image->release();
+  engine::RefPtr<engine::Image> image = engine::adopt(engine::Image::create());
   image->initWithRawData(reinterpret_cast<const uint8_t*>(pixels.data()), pixels.size() * 4, w, h, true, false);
   return image;
 }
@@ -53,8 +52,7 @@ engine::RefPtr<engine::RenderTexture> GLFixture::drawInto(int w, int h, const en
 }
 
 engine::Color4B GLFixture::pixelAt(engine::RenderTexture* rt, int x, int y) {
-  engine::RefPtr<engine::Image> image(rt->newImage(false));
-  image->release();
+  engine::RefPtr<engine::Image> image = engine::adopt(rt->newImage(false));
   const uint8_t* p = image->getData() + (static_cast<size_t>(y) * image->getWidth() + x) * 4;
   return engine::Color4B(p[0], p[1], p[2], p[3]);
 }

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <vector>
 
+#include "engine/AudioEngine.h"
+
 namespace carnival::test {
 
 void writeWav(const std::string& path, double seconds, int rate) {
@@ -29,6 +31,12 @@ void writeWav(const std::string& path, double seconds, int rate) {
   u32(dataBytes);
   const std::vector<char> silence(dataBytes, 0);
   f.write(silence.data(), static_cast<std::streamsize>(silence.size()));
+}
+
+int timesPlayed(const std::string& path) {
+  int count = 0;
+  for (const auto& call : engine::AudioEngine::callLog()) count += call.op == "play" && call.path == path;
+  return count;
 }
 
 }  // namespace carnival::test

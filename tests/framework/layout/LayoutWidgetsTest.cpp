@@ -166,9 +166,9 @@ TEST_F(LayoutButtonTest, PicturesStatesAndFeedback) {
   EXPECT_EQ(go->getNormalFileName(), "pics/red.png");
   EXPECT_EQ(ok->getSpriteFileName(), "pics/red.png");
   EXPECT_EQ(go->getSpriteFileName(), "pics/blue.png") << "a disabled button shows its disabled picture";
-  EXPECT_STREQ(go->getSelectedMarker(), "|");
+  EXPECT_EQ(go->getSelectedMarker(), "|");
   EXPECT_EQ(go->getSelectedSuffix(), "pics/blue.png");
-  EXPECT_STREQ(go->getDisabledMarker(), "|");
+  EXPECT_EQ(go->getDisabledMarker(), "|");
   EXPECT_EQ(go->getDisabledSuffix(), "pics/blue.png");
   EXPECT_TRUE(ok->isEnabled());
   EXPECT_FALSE(go->isEnabled());

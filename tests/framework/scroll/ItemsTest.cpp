@@ -170,8 +170,8 @@ TEST_F(ScrollFixture, SelectedSuffixTextsAreCopied) {
   view->initWithItems(spriteItems(true, {100, 100}), kView, nullptr, false, 255, engine::Color3B::WHITE, false,
                       false, true, 0, 0);
   for (const auto& item : view->getItems()) {
-    ASSERT_NE(item->getContentBase()->getSelectedMarker(), nullptr);
-    EXPECT_STREQ(item->getContentBase()->getSelectedMarker(), "_");
+    ASSERT_FALSE(item->getContentBase()->getSelectedMarker().empty());
+    EXPECT_EQ(item->getContentBase()->getSelectedMarker(), "_");
     EXPECT_EQ(item->getContentBase()->getSelectedSuffix(), "on");
   }
 }

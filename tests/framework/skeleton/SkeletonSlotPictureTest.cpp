@@ -144,8 +144,7 @@ TEST_F(SkeletonSlotPictureTest, ANewPictureDisposesTheOneTheSlotShowedAndClearin
 }
 
 TEST_F(SkeletonSlotPictureTest, ATextureInMemoryIsShownAndTheRegistryNameIsGivenBack) {
-  engine::RefPtr<engine::Texture2D> texture(new engine::Texture2D());
-  texture->release();  // `texture` holds it
+  engine::RefPtr<engine::Texture2D> texture = engine::adopt(new engine::Texture2D());
   engine::RefPtr<engine::Image> image = picture(2, 2, {GREEN, GREEN, BLUE, BLUE});
   ASSERT_TRUE(texture->initWithImage(image.get()));
   VHSkeletonAnimation* node = squareShowing("normal");

@@ -129,20 +129,25 @@ TEST_F(SkeletonDataCacheTest, RemovingARecordInUseLeavesItToItsNode) {
   EXPECT_EQ(cache().getSkeletonData(kHeroJson), nullptr);
 }
 
-TEST_F(SkeletonDataCacheTest, FailedLoadsLeaveNoEntryAndOneLine) {
+// A failed atlas says so in one line; a failed skeleton read gives the
+// runtime's error line and then the line naming the failed files.
+TEST_F(SkeletonDataCacheTest, FailedLoadsLeaveNoEntryAndSayWhy) {
   struct Case {
     const char* what;
     std::string json, atlas;  // file contents; "" means missing
-    const char* line;
+    std::vector<const char*> lines;
   };
+  const char* atlasFailed = "create spine atlas failed: ";
+  const char* readError = "create spine read skeleton data file error: ";
+  const char* dataFailed = "create spine data failed: ";
   const std::string heroJson = slurp(kHeroJson), heroAtlas = slurp(kHeroAtlas);
   const Case cases[] = {
-      {"missing atlas", heroJson, "", "create spine atlas failed: "},
-      {"malformed atlas", heroJson, "page.png\nsize: x, y\n", "create spine atlas failed: "},
-      {"missing json", "", heroAtlas, "create spine read skeleton data file error: "},
-      {"malformed json", "{ \"bones\": [ { \"name\": ", heroAtlas, "create spine read skeleton data file error: "},
+      {"missing atlas", heroJson, "", {atlasFailed}},
+      {"malformed atlas", heroJson, "page.png\nsize: x, y\n", {atlasFailed}},
+      {"missing json", "", heroAtlas, {readError, dataFailed}},
+      {"malformed json", "{ \"bones\": [ { \"name\": ", heroAtlas, {readError, dataFailed}},
       {"region not in atlas", heroJson, "hero.png\nsize: 4,4\nother\n  xy: 0, 0\n  size: 1, 1\n",
-       "create spine read skeleton data file error: "},
+       {readError, dataFailed}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -156,10 +161,12 @@ TEST_F(SkeletonDataCacheTest, FailedLoadsLeaveNoEntryAndOneLine) {
     EXPECT_EQ(add(base), nullptr);
     EXPECT_EQ(cache().getSkeletonData(base + ".json"), nullptr);
     auto lines = platform::log::capturedWithTag("VHUtils");
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lines[0].priority, ANDROID_LOG_DEBUG);
-    EXPECT_EQ(lines[0].message.rfind(c.line, 0), 0u) << lines[0].message;
-    EXPECT_NE(lines[0].message.find(base + ".json, " + base + ".atlas"), std::string::npos) << lines[0].message;
+    ASSERT_EQ(lines.size(), c.lines.size());
+    for (size_t i = 0; i < lines.size(); ++i) {
+      EXPECT_EQ(lines[i].priority, ANDROID_LOG_DEBUG);
+      EXPECT_EQ(lines[i].message.rfind(c.lines[i], 0), 0u) << lines[i].message;
+      EXPECT_NE(lines[i].message.find(base + ".json, " + base + ".atlas"), std::string::npos) << lines[i].message;
+    }
 
     // Failures are not remembered: fixed files load.
     putFile("bad/" + std::string(c.what) + ".json", heroJson);

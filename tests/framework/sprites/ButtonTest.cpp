@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "SpritesFixture.h"
 #include "bridge/VHUtils.h"
@@ -160,6 +161,45 @@ TEST_F(ButtonTest, PressFeedbackSquashesBouncesAndNeverMoves) {
   tap(kCentre);
   EXPECT_EQ(clicks, 1);
   EXPECT_EQ(soundsPlayed(), 1);
+}
+
+// The bounce after a finger leaves the button and the one after it lifts
+// differ in their third step: 1.12 and 1.1 times the saved scale.
+TEST_F(ButtonTest, EachPressBounceReachesItsOwnHeights) {
+  struct Case {
+    const char* what;
+    bool lift;  // lifted on the button, else dragged off it
+    float peaks[3];
+  } cases[] = {
+      {"dragged off", false, {2.4f, 2.24f, 2.1f}},
+      {"lifted", true, {2.4f, 2.2f, 2.1f}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    VHButton* button = placed(VHButton::kClickAniPress, VHButton::kNormalAniNone, 2.0f);
+    press(1, kCentre);
+    step(6 + kStartFrame);
+    if (c.lift) {
+      release(1);
+    } else {
+      move(1, kOutside);
+    }
+    std::vector<float> scales;
+    for (int i = 0; i < 45; ++i) {
+      step();
+      scales.push_back(button->getScaleX());
+    }
+    std::vector<float> peaks;
+    for (size_t i = 1; i + 1 < scales.size(); ++i)
+      if (scales[i] > scales[i - 1] && scales[i] >= scales[i + 1]) peaks.push_back(scales[i]);
+    ASSERT_EQ(peaks.size(), 3u);
+    // The first and last peaks fall between frames on the lift's times.
+    EXPECT_NEAR(peaks[0], c.peaks[0], 0.03f);
+    EXPECT_NEAR(peaks[1], c.peaks[1], 0.005f);
+    EXPECT_NEAR(peaks[2], c.peaks[2], 0.02f);
+    if (!c.lift) release(1);
+    button->removeFromParent();
+  }
 }
 
 TEST_F(ButtonTest, PressFeedbackDraggedOffAndLiftedStaysWithoutIdleAnimation) {

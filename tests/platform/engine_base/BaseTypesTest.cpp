@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "LogCapture.h"
 #include "android/log.h"
 #include "engine/Clock.h"
 #include "engine/Geometry.h"
+#include "engine/Random.h"
 #include "engine/Ref.h"
 #include "engine/Value.h"
 #include "support/TestEnvironment.h"
@@ -87,10 +90,35 @@ TEST_F(BaseTypes, ValuesCopyDeepAndConvert) {
 TEST_F(BaseTypes, VirtualClockMovesOnlyWhenTold) {
   int64_t ms = Clock::monotonicMillis();
   int64_t wall = Clock::wallMillis();
+  int64_t wallNs = Clock::wallNanos();
   for (int i = 0; i < 60; ++i) Clock::advanceSeconds(1.0 / 60);
   EXPECT_EQ(Clock::monotonicMillis() - ms, 1000);
   EXPECT_EQ(Clock::wallMillis() - wall, 1000);
+  EXPECT_EQ(Clock::wallNanos() - wallNs, 1000000000);
+  Clock::setWallMillis(wall);
+  EXPECT_EQ(Clock::wallNanos(), wall * 1000000);
   EXPECT_EQ(Clock::localTime().tm_year + 1900, 2026);
+}
+
+TEST_F(BaseTypes, RandomRealsAreUniformInTheHalfOpenRangeAndRepeatable) {
+  std::srand(42);
+  float low = 10, high = -10, sum = 0;
+  std::vector<float> first;
+  for (int i = 0; i < 2000; ++i) {
+    float v = randomReal(-1.0f, 3.0f);
+    first.push_back(v);
+    low = std::min(low, v);
+    high = std::max(high, v);
+    sum += v;
+  }
+  EXPECT_GE(low, -1.0f);
+  EXPECT_LT(high, 3.0f);
+  EXPECT_NEAR(sum / 2000, 1.0f, 0.1f);
+  std::srand(42);
+  for (float v : first) ASSERT_EQ(randomReal(-1.0f, 3.0f), v);
+  EXPECT_EQ(randomReal(2.5f, 2.5f), 2.5f);
+  // The open end is never reached, even where float rounding would round up.
+  for (int i = 0; i < 200; ++i) EXPECT_LT(randomReal(1.0f, 1.0000001f), 1.0000001f);
 }
 
 TEST_F(BaseTypes, LogCaptureByTag) {

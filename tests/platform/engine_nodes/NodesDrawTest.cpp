@@ -55,8 +55,7 @@ class NodesDraw : public GLFixture {
   Frame draw(Node* node, int w = 64, int h = 64) {
     RefPtr<RenderTexture> rt = drawInto(w, h, Color4F(0, 0, 0, 0), node);
     Frame f;
-    f.image = rt->newImage(false);
-    f.image->release();
+    f.image = adopt(rt->newImage(false));
     f.w = w;
     f.h = h;
     return f;

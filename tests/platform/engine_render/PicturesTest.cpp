@@ -1,6 +1,8 @@
 // Images, textures, the texture cache, render textures and programs.
 #include <gtest/gtest.h>
 
+#include <GLES2/gl2.h>
+
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -8,6 +10,7 @@
 
 #include "LogCapture.h"
 #include "engine/Director.h"
+#include "engine/GLContext.h"
 #include "engine/GLProgram.h"
 #include "engine/GLProgramCache.h"
 #include "engine/GLProgramState.h"
@@ -29,8 +32,7 @@ const Color4B RED(255, 0, 0, 255), GREEN(0, 255, 0, 255), BLUE(0, 0, 255, 255), 
 class Pictures : public GLFixture {
  protected:
   RefPtr<Image> load(const std::string& path) {
-    RefPtr<Image> image(Image::create());
-    image->release();
+    RefPtr<Image> image = adopt(Image::create());
     if (!image->initWithImageFile(path)) return RefPtr<Image>();
     return image;
   }
@@ -45,10 +47,8 @@ TEST_F(Pictures, RenderTextureRoundTripKeepsThePixels) {
   sprite->setPosition(2, 2);
   auto rt = drawInto(8, 8, Color4F(0, 0, 0, 1), sprite);
 
-  RefPtr<Image> upright(rt->newImage(true));
-  upright->release();
-  RefPtr<Image> bottomUp(rt->newImage(false));
-  bottomUp->release();
+  RefPtr<Image> upright = adopt(rt->newImage(true));
+  RefPtr<Image> bottomUp = adopt(rt->newImage(false));
   // The sprite's top-left quadrant: upright row 2, bottom-up row 5.
   EXPECT_TRUE(near(pixelOf(upright.get(), 2, 2), RED, 0));
   EXPECT_TRUE(near(pixelOf(bottomUp.get(), 2, 5), RED, 0));
@@ -121,6 +121,48 @@ TEST_F(Pictures, ImmediateModeDrawsAtEnd) {
   EXPECT_TRUE(near(pixelAt(rt.get(), 0, 0), RED, 0));
 }
 
+TEST_F(Pictures, APassAtOnceBindsAtBeginAfterEarlierWorkLandedInItsOwnTarget) {
+  Renderer* renderer = Renderer::getInstance();
+  RefPtr<RenderTexture> queued(RenderTexture::create(2, 2));
+  queued->clear(0, 0, 1, 1);  // still queued
+  RefPtr<RenderTexture> rt(RenderTexture::create(4, 4));
+  const unsigned target = GLContext::currentFramebuffer();
+  rt->setQueueMode(false);
+  rt->beginWithClear(0, 1, 0, 1);
+  rt->setQueueMode(true);  // the mode is taken when the pass begins
+  EXPECT_TRUE(near(pixelAt(queued.get(), 1, 1), BLUE, 0));
+  // Bound now: GL drawn directly lands in the texture.
+  EXPECT_TRUE(near(pixelAt(rt.get(), 3, 3), GREEN, 0));
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(0, 0, 1, 1);
+  glClearColor(1, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glDisable(GL_SCISSOR_TEST);
+  // A node visited into the pass draws at its end.
+  Sprite* dot = Sprite::createWithTexture(TextureCache::getInstance()->addImage(picture(1, 1, {WHITE}).get(), "white"));
+  dot->setPosition(2.5f, 2.5f);
+  renderer->visit(dot);
+  EXPECT_TRUE(near(pixelAt(rt.get(), 2, 2), GREEN, 0));
+  rt->end();
+  EXPECT_TRUE(near(pixelAt(rt.get(), 0, 0), RED, 0));
+  EXPECT_TRUE(near(pixelAt(rt.get(), 2, 2), WHITE, 0));
+  EXPECT_EQ(GLContext::currentFramebuffer(), target);
+  // An end without a begin is logged and changes nothing.
+  rt->end();
+  EXPECT_TRUE(platform::log::contains("engine", "end without begin"));
+}
+
+TEST_F(Pictures, ReadBacksCanBeMadeToFail) {
+  RefPtr<RenderTexture> rt(RenderTexture::create(4, 4));
+  RefPtr<Image> image = picture(4, 4, std::vector<Color4B>(16, WHITE));
+  RenderTexture::failReadBacks(true);
+  EXPECT_EQ(rt->newImage(false), nullptr);
+  EXPECT_FALSE(rt->readImage(image.get()));
+  RenderTexture::failReadBacks(false);
+  EXPECT_TRUE(rt->readImage(image.get()));
+  EXPECT_EQ(platform::log::countContaining("engine", "cannot read the pixels back"), 2u);
+}
+
 TEST_F(Pictures, FramebufferFollowsATextureWhosePixelsWereReplaced) {
   RefPtr<RenderTexture> rt(RenderTexture::create(4, 4));
   rt->clear(1, 0, 0, 1);
@@ -140,8 +182,7 @@ TEST_F(Pictures, PremultiplyingOnLoadCanBeSwitchedOff) {
   Image::setPremultipliedAlphaEnabled(false);
   RefPtr<Image> straight = load(path);
   // Another thread's decode meanwhile waits for the switch and premultiplies.
-  RefPtr<Image> other(Image::create());
-  other->release();
+  RefPtr<Image> other = adopt(Image::create());
   std::thread worker([&] { other->initWithImageFile(path); });
   Texture2D* texture = TextureCache::getInstance()->addImage(path);
   Image::setPremultipliedAlphaEnabled(true);
@@ -228,8 +269,7 @@ TEST_F(Pictures, CorruptInputsGiveALogLineAndNull) {
   EXPECT_EQ(TextureCache::getInstance()->addImage(scratch() + "corrupt.png"), nullptr);
   EXPECT_EQ(Sprite::create(scratch() + "corrupt.png"), nullptr);
   EXPECT_EQ(Sprite::create(scratch() + "nowhere.png"), nullptr);
-  RefPtr<Image> raw(Image::create());
-  raw->release();
+  RefPtr<Image> raw = adopt(Image::create());
   const uint8_t few[3] = {1, 2, 3};
   EXPECT_FALSE(raw->initWithRawData(few, 3, 2, 2, true, false));
 

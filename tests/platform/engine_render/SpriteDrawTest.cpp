@@ -269,9 +269,8 @@ TEST_F(SpriteDraw, TheDirectorDrawsTheRunningSceneOnTheScreen) {
   scene->addChild(sprite);
   Director::getInstance()->runWithScene(scene);
   Director::getInstance()->mainLoop(1 / 60.0f);
-  RefPtr<Image> screen(ScreenCapture::captureScreen());
+  RefPtr<Image> screen = adopt(ScreenCapture::captureScreen());
   ASSERT_TRUE(screen);
-  screen->release();
   Size win = Director::getInstance()->getWinSize();
   ASSERT_EQ(Size(float(screen->getWidth()), float(screen->getHeight())), win);  // frame = design size here
   int top = screen->getHeight() - 1;
@@ -284,15 +283,13 @@ TEST_F(SpriteDraw, CaptureDrawsANodeIntoAnUprightPictureOfARect) {
   sprite->setAnchorPoint(Vec2::ZERO);
   sprite->setPosition(100, 100);
   sprite->setScale(2);
-  RefPtr<Image> shot(ScreenCapture::captureNode(sprite, Rect(100, 100, 8, 8)));
+  RefPtr<Image> shot = adopt(ScreenCapture::captureNode(sprite, Rect(100, 100, 8, 8)));
   ASSERT_TRUE(shot);
-  shot->release();
   EXPECT_EQ(shot->getWidth(), 8);
   EXPECT_TRUE(near(pixelOf(shot.get(), 1, 1), RED, 0));    // top-left
   EXPECT_TRUE(near(pixelOf(shot.get(), 6, 6), WHITE, 0));  // bottom-right
   // Double size: 16 x 16 pixels of the same rect.
-  RefPtr<Image> big(ScreenCapture::captureNode(sprite, Rect(100, 100, 8, 8), 2));
-  big->release();
+  RefPtr<Image> big = adopt(ScreenCapture::captureNode(sprite, Rect(100, 100, 8, 8), 2));
   EXPECT_EQ(big->getWidth(), 16);
   EXPECT_TRUE(near(pixelOf(big.get(), 14, 1), GREEN, 0));
 }

@@ -36,8 +36,7 @@ class NoContext : public FilesFixture {
 TEST_F(NoContext, NodesDrawNothingAndKeepTheirPixels) {
   ASSERT_FALSE(GLContext::isCurrent());
   const uint8_t red[16] = {255, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255};
-  RefPtr<Image> image(Image::create());
-  image->release();
+  RefPtr<Image> image = adopt(Image::create());
   ASSERT_TRUE(image->initWithRawData(red, sizeof red, 2, 2, true, true));
   Texture2D* texture = TextureCache::getInstance()->addImage(image.get(), "red");
   ASSERT_NE(texture, nullptr);
@@ -63,9 +62,8 @@ TEST_F(NoContext, NodesDrawNothingAndKeepTheirPixels) {
   // Clearing fills the kept pixels; read-backs return them.
   rt->clear(0, 0, 1, 1);
   Renderer::getInstance()->render();
-  RefPtr<Image> back(rt->newImage(true));
+  RefPtr<Image> back = adopt(rt->newImage(true));
   ASSERT_TRUE(back);
-  back->release();
   EXPECT_EQ(back->getData()[2], 255);
   EXPECT_EQ(back->getData()[0], 0);
   EXPECT_EQ(ScreenCapture::captureNode(sprite, Rect(0, 0, 2, 2)), nullptr);

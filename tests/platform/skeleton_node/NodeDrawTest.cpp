@@ -56,10 +56,9 @@ class NodeDraw : public carnival::test::GLFixture {
   SkeletonNode* squareShowing(const char* slot) {
     if (!record) {
       std::string error;
-      record = SharedSkeletonData::load(kSquareJson, kSquareAtlas, 1, &error);
+      record = engine::adopt(SharedSkeletonData::load(kSquareJson, kSquareAtlas, 1, &error));
       EXPECT_TRUE(record) << error;
       if (!record) return nullptr;
-      record->release();  // `record` holds it
     }
     SkeletonNode* node = SkeletonNode::createWithData(record.get());
     for (const char* other : kSlots)

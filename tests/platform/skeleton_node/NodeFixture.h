@@ -25,10 +25,8 @@ class NodeFixture : public carnival::test::EngineFixture {
   void SetUp() override {
     EngineFixture::SetUp();
     std::string error;
-    SharedSkeletonData* loaded = SharedSkeletonData::load(kHeroJson, kHeroAtlas, 1, &error);
-    ASSERT_NE(loaded, nullptr) << error;
-    hero = loaded;
-    loaded->release();  // `hero` holds it
+    hero = engine::adopt(SharedSkeletonData::load(kHeroJson, kHeroAtlas, 1, &error));
+    ASSERT_TRUE(hero) << error;
     scene = runScene(engine::Scene::create());
   }
   void TearDown() override {

@@ -28,8 +28,7 @@ class NodeThread : public test::NodeFixture {
 // taken and dropped on the engine thread, in a frame.
 TEST_F(NodeThread, PageTexturesOfAnAtlasReadOnAWorkerThread) {
   installEngineHooks();
-  engine::RefPtr<engine::Image> image(engine::Image::create());
-  image->release();
+  engine::RefPtr<engine::Image> image = engine::adopt(engine::Image::create());
   const std::vector<uint8_t> pixels(4 * 4 * 4, 255);
   ASSERT_TRUE(image->initWithRawData(pixels.data(), pixels.size(), 4, 4, true, false));
   engine::TextureCache* cache = engine::TextureCache::getInstance();
