@@ -65,9 +65,19 @@ int QBAudioControllerT<T>::play(const std::string& key) {
 }
 
 template <typename T>
+void QBAudioControllerT<T>::resetForTests() {
+  tickScheduled = false;
+  conParams.clear();
+  preloadedFiles.clear();
+  orderIndex.clear();
+}
+
+template <typename T>
 int QBAudioControllerT<T>::play(const std::string& key, float duration, float delay, bool loop, T* row,
                                 float volume) {
-  if (!tickScheduled) {
+  // A director made anew (after Director::resetInstance) has a scheduler of
+  // its own: the step goes on that one, or delayed starts would never come.
+  if (!tickScheduled || !scheduler()->isScheduled(kTickKey, this)) {
     VHUtils::randomize();
     scheduler()->schedule([this](float dt) { tick(dt); }, this, kTickInterval, engine::Scheduler::REPEAT_FOREVER, 0,
                           false, kTickKey);

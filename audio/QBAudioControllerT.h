@@ -10,7 +10,8 @@
 //
 // Timing: the first full-form play schedules `tick` every 0.1 s on the
 // director's scheduler with the controller as target, for the rest of the
-// controller's life; the destructor unschedules it. Engine thread only; a
+// controller's life (a later play puts it on a new director's scheduler);
+// the destructor unschedules it. Engine thread only; a
 // play may be requested from inside any scheduled callback or handler.
 //
 // Music never passes through here: the base scene only asks getSoundFilePath
@@ -84,6 +85,10 @@ class QBAudioControllerT : public engine::Ref {
   const std::map<std::string, std::unique_ptr<ConParam>>& getConParams() const { return conParams; }
   const std::map<std::string, int>& getPreloadedFiles() const { return preloadedFiles; }
   bool isTickScheduled() const { return tickScheduled; }
+  // Tests that replace the director: forgets every record and the tick,
+  // which went with the old director's scheduler, so that the next play
+  // schedules it on the new one. Only after the director was replaced.
+  void resetForTests();
 
   static constexpr const char* kTickKey = "QBAudioControllerT::tick";
 

@@ -24,6 +24,8 @@ namespace engine {
 namespace {
 
 constexpr const char* kTag = "engine";
+// Temporaries of an atomic write are named "<file>.tmp.<six random letters>".
+constexpr const char* kTemporaryInfix = ".tmp.";
 
 std::atomic<FileUtils*> s_instance{nullptr};
 std::mutex s_instanceMutex;
@@ -113,7 +115,7 @@ bool writeAtomically(const std::string& fullPath, const char* data, size_t size)
     __android_log_print(ANDROID_LOG_ERROR, kTag, "can't write \"%s\": not a file path", fullPath.c_str());
     return false;
   }
-  std::string temp = fullPath + ".tmp.XXXXXX";
+  std::string temp = fullPath + kTemporaryInfix + "XXXXXX";
   int fd = ::mkstemp(temp.data());
   if (fd < 0) {
     __android_log_print(ANDROID_LOG_ERROR, kTag, "can't write %s: %s", fullPath.c_str(), std::strerror(errno));
@@ -299,6 +301,22 @@ bool FileUtils::writeStringToFile(const std::string& data, const std::string& fu
 
 bool FileUtils::writeDataToFile(const std::vector<uint8_t>& data, const std::string& fullPath) const {
   return writeAtomically(fullPath, reinterpret_cast<const char*>(data.data()), data.size());
+}
+
+int FileUtils::removeTemporaryLeftovers(const std::string& fullPath) const {
+  const fs::path target(fullPath);
+  if (!target.has_filename()) return 0;
+  const std::string prefix = target.filename().string() + kTemporaryInfix;
+  const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+  int removed = 0;
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.compare(0, prefix.size(), prefix) != 0) continue;
+    if (::unlink(it->path().c_str()) == 0) ++removed;
+  }
+  if (removed) forgetLookups();
+  return removed;
 }
 
 // --- folders ----------------------------------------------------------------

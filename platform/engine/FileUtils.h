@@ -47,6 +47,10 @@ class FileUtils {
   // folder that is flushed and renamed over, so a crash never leaves a torn file.
   bool writeStringToFile(const std::string& data, const std::string& fullPath) const;
   bool writeDataToFile(const std::vector<uint8_t>& data, const std::string& fullPath) const;
+  // Removes the temporaries an interrupted write of `fullPath` left beside
+  // it. Savers call it when they open or write their file; answers how many
+  // went. Not while another thread writes the same file.
+  int removeTemporaryLeftovers(const std::string& fullPath) const;
 
   // Folders end in '/', created on first use. Defaults: $XDG_DATA_HOME/carnival/
   // (or ~/.local/share/carnival/) and a per-process folder in /tmp.

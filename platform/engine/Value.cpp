@@ -95,13 +95,26 @@ bool Value::asBool() const {
   }
 }
 
+namespace {
+
+// A number beyond int's range (a real or an oversized integer of a property
+// list) has no int: it saturates, and NaN gives 0.
+int saturatedInt(double v) {
+  if (std::isnan(v)) return 0;
+  if (v >= 2147483647.0) return 2147483647;
+  if (v <= -2147483648.0) return -2147483647 - 1;
+  return static_cast<int>(v);
+}
+
+}  // namespace
+
 int Value::asInt() const {
   switch (m_type) {
     case Type::BOOLEAN: return m_scalar.b ? 1 : 0;
     case Type::INTEGER: return m_scalar.i;
     case Type::UNSIGNED: return static_cast<int>(m_scalar.u);
-    case Type::FLOAT: return static_cast<int>(m_scalar.f);
-    case Type::DOUBLE: return static_cast<int>(m_scalar.d);
+    case Type::FLOAT: return saturatedInt(m_scalar.f);
+    case Type::DOUBLE: return saturatedInt(m_scalar.d);
     case Type::STRING: return static_cast<int>(std::strtol(m_string.c_str(), nullptr, 10));
     default: return 0;
   }

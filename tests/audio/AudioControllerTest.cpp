@@ -16,6 +16,7 @@
 #include "audio/SoundTemplate.h"
 #include "bridge/VHUtils.h"
 #include "engine/AudioEngine.h"
+#include "engine/Director.h"
 #include "engine/Scheduler.h"
 #include "support/SoundFiles.h"
 
@@ -146,6 +147,15 @@ TEST_F(AudioControllerTest, DelayedRowStartsAtTheStepAfterItsDelay) {
   step(30);
   EXPECT_EQ(played().size(), 1u) << "a stop cancels the pending start";
   sound->stop("Nope:001");  // no record: nothing
+}
+
+TEST_F(AudioControllerTest, DelayedRowsStillStartUnderANewDirector) {
+  sound->play("Common:button");
+  engine::Director::resetInstance();  // the step's scheduler goes with it
+  EXPECT_EQ(sound->play("Common:032"), -1);
+  step(30);
+  EXPECT_TRUE(wasPlayed("sound/Common_032.mp3"));
+  EXPECT_TRUE(director()->getScheduler()->isScheduled(Controller::kTickKey, sound));
 }
 
 TEST_F(AudioControllerTest, TimedPlayStopsAndBlocksUntilItsStep) {

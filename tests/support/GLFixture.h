@@ -19,18 +19,12 @@
 namespace carnival::test {
 
 class GLFixture : public FilesFixture {
- protected:
-  void SetUp() override;
-  void TearDown() override;
-
+ public:
   // A w x h RGBA picture, pixels given top row first (straight alpha).
   static engine::RefPtr<engine::Image> picture(int w, int h, const std::vector<engine::Color4B>& pixels);
   // The 4x4 test picture: quadrants red (top-left), green (top-right),
   // blue (bottom-left), white (bottom-right), all opaque.
   static engine::RefPtr<engine::Image> quadrants();
-  // Saves a picture as PNG in the scratch folder; answers its path.
-  std::string savePicture(const engine::RefPtr<engine::Image>& image, const std::string& name) const;
-
   // A render texture cleared to `clear`, with `node` visited into it and the
   // renderer flushed.
   static engine::RefPtr<engine::RenderTexture> drawInto(int w, int h, const engine::Color4F& clear,
@@ -39,6 +33,12 @@ class GLFixture : public FilesFixture {
   static engine::Color4B pixelAt(engine::RenderTexture* rt, int x, int y);
   // The pixel at (x, y), y from the top, of an upright image.
   static engine::Color4B pixelOf(const engine::Image* image, int x, int y);
+
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+  // Saves a picture as PNG in the scratch folder; answers its path.
+  std::string savePicture(const engine::RefPtr<engine::Image>& image, const std::string& name) const;
 };
 
 // Colours equal within `tolerance` per channel.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 
 #include "LogCapture.h"
@@ -85,6 +86,19 @@ TEST_F(BaseTypes, ValuesCopyDeepAndConvert) {
   EXPECT_TRUE(Value("true").asBool());
   EXPECT_FALSE(Value("0").asBool());
   EXPECT_TRUE(Value(Value(1)).asValueMap().empty());  // wrong kind reads as empty
+}
+
+TEST_F(BaseTypes, NumbersBeyondIntSaturate) {
+  // Reals and oversized integers of a property list read as int at its ends.
+  struct Case {
+    Value value;
+    int expected;
+  } cases[] = {
+      {Value(1e300), 2147483647},         {Value(-1e300), -2147483647 - 1}, {Value(std::nan("")), 0},
+      {Value(3e9f), 2147483647},          {Value(-7.9), -7},                {Value(2147483647.0), 2147483647},
+      {Value(-2147483648.0), -2147483647 - 1},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.value.asInt(), c.expected) << c.value.asString();
 }
 
 TEST_F(BaseTypes, VirtualClockMovesOnlyWhenTold) {

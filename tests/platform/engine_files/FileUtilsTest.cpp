@@ -100,6 +100,23 @@ TEST_F(Files, AtomicWriteReplacesTheFileAndLeavesNoTemporaryFile) {
   EXPECT_EQ(platform::log::capturedWithTag("engine").size(), 2u);
 }
 
+TEST_F(Files, TemporariesLeftByAnInterruptedWriteAreRemovedOnRequest) {
+  // What a crash between the temporary's creation and the rename leaves.
+  const std::string path = writable() + "save.plist";
+  const char* const present[][2] = {{"save.plist", "kept"},
+                                    {"save.plist.tmp.a1B2c3", "torn"},
+                                    {"save.plist.tmp.Zz9yY8", "torn"},
+                                    {"other.plist.tmp.a1B2c3", "another file's"},
+                                    {"save.plist.bak", "not a temporary"}};
+  for (const auto& file : present) ASSERT_TRUE(files->writeStringToFile(file[1], writable() + file[0]));
+  EXPECT_EQ(files->removeTemporaryLeftovers(path), 2);
+  EXPECT_EQ(files->listFiles(writable()),
+            (std::vector<std::string>{"other.plist.tmp.a1B2c3", "save.plist", "save.plist.bak"}));
+  EXPECT_EQ(slurp(path), "kept");
+  EXPECT_EQ(files->removeTemporaryLeftovers(path), 0);
+  EXPECT_EQ(files->removeTemporaryLeftovers(writable() + "missing/save.plist"), 0);
+}
+
 TEST_F(Files, FoldersAreCreatedOnDemandAndManaged) {
   const std::string expected = scratch() + "writable/";
   EXPECT_FALSE(files->isDirectoryExist(expected));
