@@ -315,10 +315,11 @@ void Renderer::flushBatch() {
     glBindTexture(GL_TEXTURE_2D, texture);
     m_boundTexture = texture;
     setBlendFunc(m_batchBlend);
-    // The vertices go into a buffer object (orphaned each batch, so no draw
-    // still reading the old contents holds it up); other draws of the frame
-    // use client memory, so the bindings are undone after the draw.
-    const uint8_t* base = nullptr;
+    // The vertices go into a buffer object, grown when a batch needs more;
+    // other draws of the frame use client memory, so the bindings are undone
+    // after the draw. Attribute pointers are offsets into the buffer or
+    // addresses in client memory, kept as integers (no arithmetic on null).
+    uintptr_t base = 0;
     const bool buffered = ensureBuffers();
     if (buffered) {
       glBindBuffer(GL_ARRAY_BUFFER, m_vertexBuffer);
@@ -332,18 +333,18 @@ void Renderer::flushBatch() {
     } else {
       glBindBuffer(GL_ARRAY_BUFFER, 0);
       glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
-      base = reinterpret_cast<const uint8_t*>(m_vertices.data());
+      base = reinterpret_cast<uintptr_t>(m_vertices.data());
     }
     const GLsizei stride = sizeof(V3F_C4B_T2F);
     glEnableVertexAttribArray(GLProgram::VERTEX_ATTRIB_POSITION);
     glEnableVertexAttribArray(GLProgram::VERTEX_ATTRIB_COLOR);
     glEnableVertexAttribArray(GLProgram::VERTEX_ATTRIB_TEX_COORD);
     glVertexAttribPointer(GLProgram::VERTEX_ATTRIB_POSITION, 3, GL_FLOAT, GL_FALSE, stride,
-                          base + offsetof(V3F_C4B_T2F, vertices));
+                          reinterpret_cast<const void*>(base + offsetof(V3F_C4B_T2F, vertices)));
     glVertexAttribPointer(GLProgram::VERTEX_ATTRIB_COLOR, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                          base + offsetof(V3F_C4B_T2F, colors));
+                          reinterpret_cast<const void*>(base + offsetof(V3F_C4B_T2F, colors)));
     glVertexAttribPointer(GLProgram::VERTEX_ATTRIB_TEX_COORD, 2, GL_FLOAT, GL_FALSE, stride,
-                          base + offsetof(V3F_C4B_T2F, texCoords));
+                          reinterpret_cast<const void*>(base + offsetof(V3F_C4B_T2F, texCoords)));
     const auto indexCount = static_cast<GLsizei>(m_vertices.size() / 4 * 6);
     if (buffered) {
       glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_SHORT, nullptr);
