@@ -1,6 +1,9 @@
 #include "app/Common.h"
 
 #include <rapidjson/document.h>
+#include <rapidjson/encodedstream.h>
+#include <rapidjson/memorystream.h>
+#include <rapidjson/reader.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -14,10 +17,39 @@ namespace {
 constexpr const char* kTag = "VHUtils";
 constexpr const char* kReviewedKey = "Is_Reviewed_Store";
 
+// The rating reply comes from the Java side, so its nesting is not ours to
+// trust: it is read without recursion and refused beyond this depth (the
+// settings are one flat object).
+constexpr int kMaxRateSettingsDepth = 32;
+
+// Counts the nesting of a read and stops it beyond the limit.
+struct NestingCheck : rapidjson::BaseReaderHandler<rapidjson::UTF8<>, NestingCheck> {
+  int depth = 0;
+  bool tooDeep = false;
+  bool open() {
+    tooDeep = ++depth > kMaxRateSettingsDepth;
+    return !tooDeep;
+  }
+  bool StartObject() { return open(); }
+  bool StartArray() { return open(); }
+  bool EndObject(rapidjson::SizeType) { return --depth, true; }
+  bool EndArray(rapidjson::SizeType) { return --depth, true; }
+};
+
 // The rating reply as a JSON object; false (one log line) when it is none.
 bool parseRateSettings(const std::string& json, rapidjson::Document& doc) {
-  doc.Parse(json.c_str(), json.size());
-  if (!doc.HasParseError() && doc.IsObject()) return true;
+  rapidjson::MemoryStream memory(json.data(), json.size());
+  rapidjson::EncodedInputStream<rapidjson::UTF8<>, rapidjson::MemoryStream> stream(memory);
+  NestingCheck check;
+  rapidjson::Reader reader;
+  const bool wellFormed = !reader.Parse<rapidjson::kParseIterativeFlag>(stream, check).IsError();
+  if (check.tooDeep) {
+    __android_log_print(ANDROID_LOG_WARN, kTag, "rating settings: nested deeper than %d, the defaults hold",
+                        kMaxRateSettingsDepth);
+    return false;
+  }
+  if (wellFormed) doc.Parse<rapidjson::kParseIterativeFlag>(json.data(), json.size());
+  if (wellFormed && !doc.HasParseError() && doc.IsObject()) return true;
   __android_log_print(ANDROID_LOG_WARN, kTag, "rating settings: not a JSON object: \"%.80s\"", json.c_str());
   return false;
 }

@@ -11,6 +11,7 @@
 #include "engine/EventDispatcher.h"
 #include "engine/FileUtils.h"
 #include "engine/RenderTexture.h"
+#include "engine/ResourcePath.h"
 #include "engine/UserSettings.h"
 #include "app/KXUtils.h"
 #include "bridge/VHUtils.h"
@@ -77,6 +78,14 @@ std::string iconNameOf(const std::string& photo) {
   const size_t jpg = icon.rfind(".jpg");
   if (jpg != std::string::npos) icon.replace(jpg, 4, "_icon.png");
   return icon;
+}
+
+// Photo and icon names become paths in the writable folder: a name that is
+// not a plain file name ("../outside/x.jpg") is refused, with one log line.
+bool isPhotoName(const std::string& name, const char* who) {
+  if (engine::isPlainFileName(name)) return true;
+  __android_log_print(ANDROID_LOG_WARN, kTag, "%s: photo name \"%.80s\" refused", who, name.c_str());
+  return false;
 }
 
 int incrementCounter(const char* key, bool flush) {
@@ -204,11 +213,23 @@ bool DataManager::isPirraDressChanged() { return s_pirraDressChanged; }
 // ---------------------------------------------------------------- photos
 
 std::vector<std::string> DataManager::getPhotos(bool album) {
-  return album ? readList(kAlbum, kAlbumDefault) : readList(kAlter);
+  std::vector<std::string> photos = album ? readList(kAlbum, kAlbumDefault) : readList(kAlter);
+  // A stored name that is no plain file name never reaches a caller: an
+  // album slot holding one reads empty, an "alter" entry is left out.
+  for (auto it = photos.begin(); it != photos.end();) {
+    if (*it == kEmptySlot || isPhotoName(*it, "getPhotos")) {
+      ++it;
+    } else if (album) {
+      *it++ = kEmptySlot;
+    } else {
+      it = photos.erase(it);
+    }
+  }
+  return photos;
 }
 
 bool DataManager::savePhotoToAlter(const PhotoFileWriter& savePhoto, const PhotoFileWriter& saveIcon) {
-  std::vector<std::string> alter = readList(kAlter);
+  std::vector<std::string> alter = getPhotos(false);
   int n = 0;
   if (alter.size() >= kPhotoSlots) {
     n = trailingNumber(alter.front());  // the oldest photo makes room
@@ -259,6 +280,7 @@ void DataManager::removePhoto(const std::string& name, bool album) {
 }
 
 void DataManager::setAlterAsAlbum(const std::string& name, int slot) {
+  if (!isPhotoName(name, "setAlterAsAlbum")) return;
   std::vector<std::string> album = getPhotos(true);
   if (slot < 1 || slot > static_cast<int>(album.size())) {
     __android_log_print(ANDROID_LOG_WARN, kTag, "setAlterAsAlbum: no album slot %d", slot);

@@ -76,7 +76,9 @@ class DataManager {
 
   // ---- photo lists ----
   // "alter": up to five photo file names; "album": five slots, "0" when empty.
-  // Files live in the writable folder.
+  // Files live in the writable folder. A stored name that is not a plain
+  // file name (one holding "/", "\\" or "..") is left out of "alter" and
+  // reads as an empty album slot, with one log line.
   static std::vector<std::string> getPhotos(bool album);
   // Writes one file under the given name in the writable folder; true when
   // the whole file was written.
@@ -92,7 +94,8 @@ class DataManager {
   // the list only when the name was found.
   static void removePhoto(const std::string& name, bool album);
   // Moves the "alter" photo `name` (and its icon) into album slot 1..5 as
-  // "album_<slot>.jpg"; the lists change only when both files were moved.
+  // "album_<slot>.jpg"; the lists change only when both files were moved. A
+  // name that is not a plain file name is refused (one log line).
   static void setAlterAsAlbum(const std::string& name, int slot);
 
  private:

@@ -1,6 +1,7 @@
 // Platform services: every service only the Java side provides, as one
 // action code with one parameter text (and, for replies, the reading of the
 // answer), plus the few process-wide values they keep.
+#include <climits>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -86,6 +87,15 @@ std::string join(int code, const char* separator, std::initializer_list<std::str
 
 bool isYes(const std::string& reply) { return reply == "Y"; }
 
+// A number from a reply, truncated toward zero into an int: one beyond the
+// int range stops at its end, one that is no number at all reads 0.
+int truncated(float value) {
+  if (!(value == value)) return 0;
+  if (value >= 2147483647.0f) return INT_MAX;
+  if (value <= -2147483648.0f) return INT_MIN;
+  return static_cast<int>(value);
+}
+
 // A reply kept for the run once it is not empty.
 const std::string& cachedReply(std::string& slot, int code) {
   if (slot.empty()) slot = VHUtils::callaction_retstr(code, "");
@@ -166,7 +176,7 @@ engine::Size VHUtils::getAdsSize(char sizeCode) {
   std::string reply = callaction_retstr(102, code);
   float w = 0, h = 0;
   parsePositionCString(reply.c_str(), w, h);
-  return engine::Size(runtime2DesignW(static_cast<int>(w)), runtime2DesignH(static_cast<int>(h)));
+  return engine::Size(runtime2DesignW(truncated(w)), runtime2DesignH(truncated(h)));
 }
 
 void VHUtils::showChartboost(VHChartboostLocation location) {

@@ -5,9 +5,11 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "QuietLog.h"
 #include "config/XmlTable.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  quietLog();
   XmlTable table;
   table.parseData(reinterpret_cast<const char*>(data), size, "fuzz input");
   for (const auto& [key, row] : table.queryAttributes()) {

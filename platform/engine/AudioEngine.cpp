@@ -3,6 +3,7 @@
 #include <sndfile.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 #include <set>
 #include <unordered_map>
@@ -31,7 +32,6 @@ struct State {
   std::map<int, Sound> sounds;
   int nextId = 0;
   float master = 1.0f;
-  double defaultDuration = 1.0;
   std::unordered_map<std::string, double> cache;  // full path -> length
   std::set<std::string> failing;
   std::vector<AudioEngine::Call> log;
@@ -51,16 +51,51 @@ void record(const char* op, int id, const std::string& path = "", float volume =
   state().log.push_back({op, id, path, volume, loop});
 }
 
+// Whether the first bytes start a file libsndfile reads: WAV, AIFF, Ogg,
+// FLAC, or MPEG audio (an ID3 tag or a frame header). Anything else is not
+// handed to it, because its MPEG decoder prints lines of its own about junk.
+bool looksLikeSound(const unsigned char* b, size_t n) {
+  auto starts = [&](const char* magic) {
+    const size_t length = std::char_traits<char>::length(magic);
+    return n >= length && std::equal(magic, magic + length, reinterpret_cast<const char*>(b));
+  };
+  if (starts("RIFF") || starts("RIFX") || starts("RF64") || starts("FORM") || starts("OggS") || starts("fLaC") ||
+      starts("ID3"))
+    return true;
+  // An MPEG frame: the sync bits, then no reserved version, layer, bitrate
+  // or sample rate.
+  return n >= 3 && b[0] == 0xFF && (b[1] & 0xE0) == 0xE0 && ((b[1] >> 3) & 3) != 1 && ((b[1] >> 1) & 3) != 0 &&
+         (b[2] >> 4) != 15 && ((b[2] >> 2) & 3) != 3;
+}
+
+// The length in seconds; 0 (one log line naming the file) for a file that
+// is empty or no sound, which then finishes at the next tick.
 double readLength(const std::string& fullPath) {
   auto& s = state();
   auto it = s.cache.find(fullPath);
   if (it != s.cache.end()) return it->second;
-  SF_INFO info{};
-  double length = s.defaultDuration;
-  if (SNDFILE* f = sf_open(fullPath.c_str(), SFM_READ, &info)) {
-    if (info.samplerate > 0 && info.frames > 0) length = static_cast<double>(info.frames) / info.samplerate;
-    sf_close(f);
+  unsigned char head[12];
+  size_t n = 0;
+  if (FILE* f = std::fopen(fullPath.c_str(), "rb")) {
+    n = std::fread(head, 1, sizeof head, f);
+    std::fclose(f);
   }
+  double length = 0;
+  const char* problem = nullptr;
+  if (n == 0) {
+    problem = "is empty";
+  } else if (!looksLikeSound(head, n)) {
+    problem = "is no sound file";
+  } else {
+    SF_INFO info{};
+    SNDFILE* f = sf_open(fullPath.c_str(), SFM_READ, &info);
+    if (f && info.samplerate > 0 && info.frames > 0) length = static_cast<double>(info.frames) / info.samplerate;
+    if (f) sf_close(f);
+    if (length <= 0) problem = "cannot be decoded";
+  }
+  if (problem)
+    __android_log_print(ANDROID_LOG_WARN, "engine", "audio: %s %s: it plays as a sound of length 0", fullPath.c_str(),
+                        problem);
   s.cache[fullPath] = length;
   return length;
 }
@@ -286,12 +321,10 @@ void AudioEngine::end() {
   s.log.clear();
   s.master = 1.0f;
   s.nextId = 0;
-  s.defaultDuration = 1.0;
 }
 
 const std::vector<AudioEngine::Call>& AudioEngine::callLog() { return state().log; }
 void AudioEngine::clearCallLog() { state().log.clear(); }
 void AudioEngine::failPath(const std::string& path) { state().failing.insert(path); }
-void AudioEngine::setDefaultDuration(float seconds) { state().defaultDuration = seconds; }
 
 }  // namespace engine

@@ -3,8 +3,9 @@
 // finish on the engine clock, but nothing reaches a sound device.
 //
 // A sound's length is read from its file with libsndfile; a file that exists
-// but cannot be decoded plays for the default length. A path that no search
-// path finds gives -1. Finish callbacks run on the engine thread, from the
+// but is empty or no sound plays as a sound of length 0 (one log line naming
+// it; it finishes at the next tick). A path that no search path finds gives
+// -1. Finish callbacks run on the engine thread, from the
 // frame loop (the engine registers its own update with the scheduler).
 //
 // Volumes: an absolute volume is used as given; any other is multiplied by
@@ -78,8 +79,6 @@ class AudioEngine {
   static void clearCallLog();
   // Plays of this path give -1, as when the device can't start a sound.
   static void failPath(const std::string& path);
-  // Length of sounds whose file can't be decoded (default 1 s).
-  static void setDefaultDuration(float seconds);
 };
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <filesystem>
 #include <mutex>
+#include <set>
 
 #include "android/log.h"
 #include "engine/PlistReader.h"
@@ -24,8 +25,6 @@ namespace engine {
 namespace {
 
 constexpr const char* kTag = "engine";
-// Temporaries of an atomic write are named "<file>.tmp.<six random letters>".
-constexpr const char* kTemporaryInfix = ".tmp.";
 
 std::atomic<FileUtils*> s_instance{nullptr};
 std::mutex s_instanceMutex;
@@ -107,6 +106,50 @@ bool writeAll(int fd, const char* data, size_t size) {
   return true;
 }
 
+// Temporaries of an atomic write are named "<file>.tmp.<six characters
+// mkstemp picks>".
+constexpr const char* kTempMark = ".tmp.";
+constexpr size_t kTempMarkLength = 5;
+constexpr size_t kTempUniqueLength = 6;
+
+// Temporaries of writes running in this process. A write creates its
+// temporary and enters it here under the one lock, and a sweep tests and
+// removes under the same lock, so no sweep takes a live write's file.
+std::mutex s_liveTempsMutex;
+std::set<std::string> s_liveTemps;
+
+bool isTemporaryName(const std::string& entry, const std::string& file) {
+  if (entry.size() != file.size() + kTempMarkLength + kTempUniqueLength) return false;
+  if (entry.compare(0, file.size(), file) != 0 || entry.compare(file.size(), kTempMarkLength, kTempMark) != 0)
+    return false;
+  return std::all_of(entry.end() - kTempUniqueLength, entry.end(), [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+  });
+}
+
+size_t sweepTemporaries(const std::string& fullPath) {
+  const fs::path path(fullPath);
+  const std::string file = path.filename().string();
+  if (file.empty()) return 0;
+  const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+  std::vector<std::string> stale;
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string entry = it->path().filename().string();
+    if (isTemporaryName(entry, file)) stale.push_back(fullPath + entry.substr(file.size()));
+  }
+  size_t removed = 0;
+  {
+    std::lock_guard<std::mutex> lock(s_liveTempsMutex);
+    for (const std::string& temp : stale)
+      if (!s_liveTemps.count(temp) && ::unlink(temp.c_str()) == 0) ++removed;
+  }
+  if (removed > 0)
+    __android_log_print(ANDROID_LOG_INFO, kTag, "removed %zu temporaries that killed writes left beside %s", removed,
+                        fullPath.c_str());
+  return removed;
+}
+
 // The data goes to a temporary file next to the target, reaches the disk
 // (fsync) and only then replaces the target by rename, which is atomic: a
 // crash leaves either the old or the new file, never a torn one.
@@ -115,12 +158,25 @@ bool writeAtomically(const std::string& fullPath, const char* data, size_t size)
     __android_log_print(ANDROID_LOG_ERROR, kTag, "can't write \"%s\": not a file path", fullPath.c_str());
     return false;
   }
-  std::string temp = fullPath + kTemporaryInfix + "XXXXXX";
-  int fd = ::mkstemp(temp.data());
+  sweepTemporaries(fullPath);
+  std::string temp = fullPath + kTempMark + std::string(kTempUniqueLength, 'X');
+  int fd = -1;
+  {
+    std::lock_guard<std::mutex> lock(s_liveTempsMutex);
+    fd = ::mkstemp(temp.data());
+    if (fd >= 0) s_liveTemps.insert(temp);
+  }
   if (fd < 0) {
     __android_log_print(ANDROID_LOG_ERROR, kTag, "can't write %s: %s", fullPath.c_str(), std::strerror(errno));
     return false;
   }
+  struct LiveTemp {
+    const std::string& path;
+    ~LiveTemp() {
+      std::lock_guard<std::mutex> lock(s_liveTempsMutex);
+      s_liveTemps.erase(path);
+    }
+  } live{temp};
   // Keep the permissions of the file being replaced; new files get the usual 0644.
   struct stat st;
   ::fchmod(fd, ::stat(fullPath.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0644);
@@ -285,14 +341,28 @@ bool FileUtils::isDirectoryExist(const std::string& name) const {
 
 std::string FileUtils::getStringFromFile(const std::string& name) const {
   std::string out;
+  sweepBeforeReading(name);
   readNamed(*this, name, "file", out);
   return out;
 }
 
 std::vector<uint8_t> FileUtils::getDataFromFile(const std::string& name) const {
   std::vector<uint8_t> out;
+  sweepBeforeReading(name);
   readNamed(*this, name, "file", out);
   return out;
+}
+
+
+// Saved files live in the writable folder; resources are never swept.
+void FileUtils::sweepBeforeReading(const std::string& name) const {
+  const std::string full = fullPathForFilename(name);
+  bool saved = false;
+  {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    saved = !full.empty() && !m_writablePath.empty() && full.compare(0, m_writablePath.size(), m_writablePath) == 0;
+  }
+  if (saved) removeTemporaryLeftovers(full);
 }
 
 bool FileUtils::writeStringToFile(const std::string& data, const std::string& fullPath) const {
@@ -304,19 +374,9 @@ bool FileUtils::writeDataToFile(const std::vector<uint8_t>& data, const std::str
 }
 
 int FileUtils::removeTemporaryLeftovers(const std::string& fullPath) const {
-  const fs::path target(fullPath);
-  if (!target.has_filename()) return 0;
-  const std::string prefix = target.filename().string() + kTemporaryInfix;
-  const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-  int removed = 0;
-  std::error_code ec;
-  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string name = it->path().filename().string();
-    if (name.compare(0, prefix.size(), prefix) != 0) continue;
-    if (::unlink(it->path().c_str()) == 0) ++removed;
-  }
+  const size_t removed = sweepTemporaries(fullPath);
   if (removed) forgetLookups();
-  return removed;
+  return static_cast<int>(removed);
 }
 
 // --- folders ----------------------------------------------------------------

@@ -44,12 +44,14 @@ class FileUtils {
   std::vector<uint8_t> getDataFromFile(const std::string& name) const;
 
   // Writes go to the given full path through a temporary file in the same
-  // folder that is flushed and renamed over, so a crash never leaves a torn file.
+  // folder ("<file>.tmp.XXXXXX") that is flushed and renamed over, so a crash
+  // never leaves a torn file.
   bool writeStringToFile(const std::string& data, const std::string& fullPath) const;
   bool writeDataToFile(const std::vector<uint8_t>& data, const std::string& fullPath) const;
-  // Removes the temporaries an interrupted write of `fullPath` left beside
-  // it. Savers call it when they open or write their file; answers how many
-  // went. Not while another thread writes the same file.
+  // Removes the temporaries that killed writes of the file left beside it,
+  // sparing those of writes running in this process; answers how many went.
+  // Every write does it first, and so does every read of a file in the
+  // writable folder; savers may call it when they open their file.
   int removeTemporaryLeftovers(const std::string& fullPath) const;
 
   // Folders end in '/', created on first use. Defaults: $XDG_DATA_HOME/carnival/
@@ -81,6 +83,7 @@ class FileUtils {
  private:
   FileUtils();
   void forgetLookups() const;
+  void sweepBeforeReading(const std::string& name) const;
 
   // Guards every member below.
   mutable std::mutex m_mutex;

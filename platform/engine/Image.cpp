@@ -87,8 +87,15 @@ bool Image::initWithImageData(const uint8_t* data, size_t length) {
 }
 
 bool Image::decode(const uint8_t* data, size_t length, const std::string& what) {
-  bool premultiply = premultiplyForThisThread();
   int w = 0, h = 0, channels = 0;
+  if (stb::pictureSize(data, length, &w, &h) &&
+      (w > kMaxSide || h > kMaxSide || int64_t{w} * h > kMaxPixels)) {
+    __android_log_print(ANDROID_LOG_WARN, kTag,
+                        "Image: %s claims %dx%d pixels, more than a texture can hold (%d a side, %lld in all)",
+                        what.c_str(), w, h, kMaxSide, static_cast<long long>(kMaxPixels));
+    return false;
+  }
+  bool premultiply = premultiplyForThisThread();
   uint8_t* pixels = stb::decode(data, length, &w, &h, &channels);
   if (!pixels) {
     __android_log_print(ANDROID_LOG_WARN, kTag, "Image: cannot decode %s: %s", what.c_str(), stb::failureReason());

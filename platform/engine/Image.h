@@ -21,6 +21,13 @@ class Image : public Ref {
   enum class Format { UNKNOWN, PNG, JPG, RAW };
   enum class PixelFormat { RGBA8888, RGB888 };
 
+  // No GPU this game runs on takes a texture side beyond 16384, and no
+  // picture of the game comes near 64 megapixels. A file whose header claims
+  // more (a few hundred bytes can claim gigabytes) is refused, with one log
+  // line, before the decoder asks for the memory.
+  static constexpr int kMaxSide = 16384;
+  static constexpr int64_t kMaxPixels = int64_t{8192} * 8192;
+
   Image() = default;
   // A fresh image the caller owns (count 1, never pooled, because images
   // are also made on worker threads and the pool is the engine thread's).

@@ -15,6 +15,11 @@ bool isPathInsideFolder(const std::string& relative) {
   return true;
 }
 
+bool isPlainFileName(const std::string& name) {
+  return !name.empty() && name != "." && name.find_first_of("/\\") == std::string::npos && name.find("..") == std::string::npos &&
+         name.find('\0') == std::string::npos;
+}
+
 std::string folderOfPath(const std::string& path) {
   size_t slash = path.rfind('/');
   return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);

@@ -87,7 +87,9 @@ bool SpriteFrameCache::addSpriteFramesWithDictionary(const ValueMap& dict, Textu
   if (!texture || !framesValue || framesValue->getType() != Value::Type::MAP) return false;
   int format = 0;
   if (const Value* meta = member(dict, "metadata"); meta && meta->getType() == Value::Type::MAP) {
-    format = static_cast<int>(number(meta->asValueMap(), "format"));
+    // A number out of any int's range (or none at all) is no format either.
+    const float given = number(meta->asValueMap(), "format");
+    format = given >= -1 && given <= 4 ? static_cast<int>(given) : -1;
   }
   if (format < 0 || format > 3) {
     __android_log_print(ANDROID_LOG_WARN, kTag, "SpriteFrameCache: sheet format %d not supported", format);

@@ -7,8 +7,13 @@
 
 namespace engine::stb {
 
+// The picture's size as its header gives it, before anything is decoded;
+// false when the data is no PNG or JPEG header.
+bool pictureSize(const uint8_t* data, size_t length, int* width, int* height);
 // Pixels in 4 (with alpha) or 3 channels, top row first; freePixels them.
-// Null when the data is no readable PNG or JPEG.
+// Null when the data is no readable PNG or JPEG, holds a JPEG Huffman table
+// of more than 256 codes (which stb would build past its arrays) or a PNG
+// chunk longer than the data (for which stb would first ask the memory).
 uint8_t* decode(const uint8_t* data, size_t length, int* width, int* height, int* channels);
 void freePixels(uint8_t* pixels);
 const char* failureReason();

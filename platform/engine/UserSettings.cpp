@@ -19,6 +19,8 @@ namespace {
 
 constexpr const char* kTag = "engine";
 constexpr const char* kFileName = "UserSettings.xml";
+// Unreadable files kept aside, newest first: ".bad", ".bad.1", ".bad.2".
+constexpr int kKeptBadCopies = 3;
 
 std::unique_ptr<UserSettings> s_instance;
 
@@ -68,6 +70,7 @@ std::string UserSettings::getFilePath() const { return m_path; }
 
 void UserSettings::load() {
   FileUtils* files = FileUtils::getInstance();
+  files->removeTemporaryLeftovers(m_path);
   if (!files->isFileExist(m_path)) return;  // first run: nothing saved yet
   std::string text = files->getStringFromFile(m_path);
   ValueMap map;
@@ -169,7 +172,13 @@ void UserSettings::deleteValueForKey(const char* key) {
 bool UserSettings::flush() {
   FileUtils* files = FileUtils::getInstance();
   if (m_keepBadFile) {
-    std::string bad = m_path + ".bad";
+    // Each earlier copy moves one place back (the oldest beyond the last
+    // place goes), so a second unreadable file does not destroy the first.
+    for (int i = kKeptBadCopies - 1; i > 0; --i) {
+      const std::string older = badCopyPath(i - 1);
+      if (files->isFileExist(older)) files->renameFile(older, badCopyPath(i));
+    }
+    const std::string bad = badCopyPath(0);
     if (files->isFileExist(m_path) && !files->renameFile(m_path, bad)) {
       __android_log_print(ANDROID_LOG_ERROR, kTag, "UserSettings: not flushed, %s could not be kept aside",
                           m_path.c_str());
@@ -185,6 +194,10 @@ bool UserSettings::flush() {
   }
   m_dirty.clear();
   return true;
+}
+
+std::string UserSettings::badCopyPath(int generation) const {
+  return m_path + ".bad" + (generation > 0 ? "." + std::to_string(generation) : std::string());
 }
 
 std::set<std::string> UserSettings::unflushedKeys() const { return m_dirty; }

@@ -8,7 +8,10 @@
 // Values are kept as text: a stored text that does not parse as the asked
 // type gives the default. A file that can't be read gives an empty store and
 // one log line, and stays untouched until the next flush, which first moves
-// it aside to "UserSettings.xml.bad".
+// it aside to "UserSettings.xml.bad"; earlier such copies move back to
+// ".bad.1" and ".bad.2" (newest first), and only the oldest beyond is lost.
+// Temporaries that killed flushes left are removed when the store opens the
+// file and before every flush.
 // The store follows the writable folder: when it changes, the next
 // getInstance reads the file of the new folder. Engine thread only.
 #include <map>
@@ -53,6 +56,8 @@ class UserSettings {
   void load();
   void set(const char* key, const std::string& value);
   const std::string* find(const char* key) const;
+  // Where an unreadable file is kept: 0 the newest (".bad"), then ".bad.1"...
+  std::string badCopyPath(int generation) const;
 
   std::string m_path;  // the file this store was read from and flushes to
   std::map<std::string, std::string> m_values;

@@ -116,9 +116,17 @@ TEST(CommonNames, UnknownNamesGiveTheNumberAfterTheFirstCharacter) {
 
 class CommonRating : public carnival::test::TestEnvironment {};
 
+std::string nested(int depth, const std::string& open, const std::string& close, const std::string& inner) {
+  std::string text;
+  for (int i = 0; i < depth; ++i) text += open;
+  text += inner;
+  for (int i = 0; i < depth; ++i) text += close;
+  return text;
+}
+
 TEST_F(CommonRating, SettingsOutOfTheJavaReply) {
   struct Case {
-    const char* reply;
+    std::string reply;
     bool showButton;
     int closeTime;
     bool malformed;
@@ -143,9 +151,15 @@ TEST_F(CommonRating, SettingsOutOfTheJavaReply) {
       {R"({"ifButtShow":true} trailing)", false, 7, true},
       {R"({'ifButtShow':true})", false, 7, true},
       {"\xff\xfe{", false, 7, true},
+      // nested deeper than any settings object: refused without recursing
+      // through it (a recursive read of 150,000 levels overflows the stack)
+      {nested(150000, "[", "]", ""), false, 7, true},
+      {nested(20000, "{\"a\":", "}", "1"), false, 7, true},
+      {nested(150000, "[", "", ""), false, 7, true},
+      {R"({"ifButtShow":true,"buttCloseCountdown":4,"x":)" + nested(31, "[", "]", "") + "}", true, 4, false},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.reply);
+    SCOPED_TRACE(c.reply.substr(0, 60));
     platform::log::clearCapture();
     EXPECT_EQ(Common::parseShow5RateButton(c.reply), c.showButton);
     EXPECT_EQ(Common::parse5StarsRateCloseButtonTime(c.reply), c.closeTime);

@@ -2,11 +2,13 @@
 // moving one into the album changes the lists only once the files moved.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "app/DataManager.h"
 #include "engine/FileUtils.h"
+#include "LogCapture.h"
 #include "engine/UserSettings.h"
 #include "support/FilesFixture.h"
 
@@ -136,6 +138,36 @@ TEST_F(PhotoLists, AMoveThatFailsLeavesFilesAndListsAsTheyWere) {
     EXPECT_EQ(fileAt("album_2.jpg"), "<missing>");
     EXPECT_EQ(fileAt("album_2_icon.png"), "<missing>");
   }
+}
+
+// Photo names become paths in the writable folder: one that is no plain
+// file name moves nothing from outside it and never reaches a caller.
+TEST_F(PhotoLists, NamesThatAreNoPlainFileNamesAreRefused) {
+  const std::string outside = scratch() + "outside/";
+  std::filesystem::create_directories(outside);
+  files->writeStringToFile("secret", outside + "secret.jpg");
+  files->writeStringToFile("secret icon", outside + "secret_icon.png");
+  const char* names[] = {"../outside/secret.jpg", "..", "sub/alter_1.jpg", "a\\b.jpg", "/abs/secret.jpg", ""};
+  for (const char* name : names) {
+    SCOPED_TRACE(name);
+    setList("alter", std::string(name) + "#alter_1.jpg");
+    setList("album", "0#0#0#0#0");
+    platform::log::clearCapture();
+    DataManager::setAlterAsAlbum(name, 1);
+    EXPECT_TRUE(platform::log::contains("VHUtils", "refused"));
+    EXPECT_EQ(slurp(outside + "secret.jpg"), "secret");
+    EXPECT_EQ(slurp(outside + "secret_icon.png"), "secret icon");
+    EXPECT_EQ(fileAt("album_1.jpg"), "<missing>");
+    EXPECT_EQ(DataManager::getPhotos(true), (Names{"0", "0", "0", "0", "0"}));
+  }
+
+  // Read from the settings file: left out of "alter", an empty album slot.
+  setList("alter", "../outside/secret.jpg#alter_1.jpg");
+  setList("album", "album_1.jpg#../outside/secret.jpg#0#0#0");
+  platform::log::clearCapture();
+  EXPECT_EQ(DataManager::getPhotos(false), (Names{"alter_1.jpg"}));
+  EXPECT_EQ(DataManager::getPhotos(true), (Names{"album_1.jpg", "0", "0", "0", "0"}));
+  EXPECT_EQ(platform::log::countContaining("VHUtils", "refused"), 2u);
 }
 
 }  // namespace

@@ -242,6 +242,7 @@ TEST_F(Base, ShowingFliesAButtonToItsSlotOnceAndDisabledOnTheWay) {
     SCOPED_TRACE(static_cast<int>(c.type));
     ButtonScene* scene = show<ButtonScene>();
     VHButton* back = scene->backButton;
+    ASSERT_NE(back, nullptr);
     scene->showCommonButton(back, 0.2f, c.type);
     EXPECT_EQ(back->getUserString(), PBase::kButtonVisible);
     EXPECT_FALSE(back->isEnabled());
@@ -278,7 +279,9 @@ TEST_F(Base, ShowingFliesAButtonToItsSlotOnceAndDisabledOnTheWay) {
 TEST_F(Base, HidingTakesAShownButtonAwayAndItsHintStops) {
   ButtonScene* scene = show<ButtonScene>();
   VHButton* next = scene->nextButton;
+  ASSERT_NE(next, nullptr);
   auto* hint = static_cast<engine::ParticleSystem*>(next->getUserData());
+  ASSERT_NE(hint, nullptr);
   scene->showCommonButton(next, 0, kButtonFromTopSpinning);
   EXPECT_TRUE(next->isVisible());
   advance(0.52);
@@ -312,6 +315,8 @@ TEST_F(Base, TheCameraStepsAsideForTheNextButtonAndBack) {
   ButtonScene* scene = show<ButtonScene>();
   VHButton* camera = scene->cameraButton;
   VHButton* next = scene->nextButton;
+  ASSERT_NE(camera, nullptr);
+  ASSERT_NE(next, nullptr);
   scene->showCommonButton(camera, 0, kButtonFromTopAtOnce);
   step(2);
   EXPECT_EQ(camera->getPosition(), engine::Vec2(1298, 703));
@@ -351,6 +356,7 @@ TEST_F(Base, TheCameraStepsAsideForTheNextButtonAndBack) {
 // stays parked when next goes.
 TEST_F(Base, HidingNextLeavesAnUnshownCameraParked) {
   ButtonScene* scene = show<ButtonScene>();
+  ASSERT_NE(scene->cameraButton, nullptr);
   scene->showCommonButton(scene->nextButton, 0, kButtonFromTopAtOnce);
   step(2);
   scene->hideCommonButton(scene->nextButton, 0, false);
@@ -361,6 +367,7 @@ TEST_F(Base, HidingNextLeavesAnUnshownCameraParked) {
 
 TEST_F(Base, TapsOnTheCommonButtonsReachTheScenesHooks) {
   ButtonScene* scene = show<ButtonScene>();
+  for (VHButton* button : {scene->backButton, scene->nextButton, scene->cameraButton}) ASSERT_NE(button, nullptr);
   // Taps on a parked or hidden button reach nothing.
   carnival::test::tap(engine::Vec2(65, 703));
   carnival::test::tap(engine::Vec2(1298, 703));

@@ -272,6 +272,27 @@ TEST_F(Services, RepliesAreReadAsEachServiceSays) {
   }
 }
 
+// A banner size beyond any int stops at the int range; one that is no number
+// reads 0.
+TEST_F(Services, BannerSizesOutOfRangeStayInRange) {
+  struct Case {
+    const char* reply;
+    float width, height;
+  } cases[] = {
+      {"{1e18,-1e30}", 2147483647.0f, -2147483648.0f},
+      {"{nan,inf}", 0, 2147483647.0f},
+      {"{12.9,-3.9}", 12, -3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.reply);
+    javaSide().setReply(102, c.reply);
+    const Size size = VHUtils::getAdsSize('5');
+    EXPECT_FLOAT_EQ(size.width, c.width);
+    EXPECT_FLOAT_EQ(size.height, c.height);
+  }
+  javaSide().clearScript(102);
+}
+
 TEST_F(Services, WithoutAJavaSideEverythingIsQuietAndNothingIsCachedEmpty) {
   javaSide().setClassMissing(true);
   VHUtils::hideAds();

@@ -63,6 +63,14 @@ engine::Color4B GLFixture::pixelOf(const engine::Image* image, int x, int y) {
   return engine::Color4B(p[0], p[1], p[2], bpp == 4 ? p[3] : 255);
 }
 
+std::vector<engine::Color4B> renderTexturePixels(engine::RenderTexture* rt) {
+  if (!rt) return {};
+  engine::RefPtr<engine::Image> image = engine::adopt(rt->newImage(false));
+  if (!image) return {};
+  const auto* data = reinterpret_cast<const engine::Color4B*>(image->getData());
+  return std::vector<engine::Color4B>(data, data + static_cast<size_t>(image->getWidth()) * image->getHeight());
+}
+
 ::testing::AssertionResult near(const engine::Color4B& a, const engine::Color4B& e, int tolerance) {
   auto close = [&](int x, int y) { return std::abs(x - y) <= tolerance; };
   if (close(a.r, e.r) && close(a.g, e.g) && close(a.b, e.b) && close(a.a, e.a)) return ::testing::AssertionSuccess();

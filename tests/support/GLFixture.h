@@ -41,6 +41,10 @@ class GLFixture : public FilesFixture {
   std::string savePicture(const engine::RefPtr<engine::Image>& image, const std::string& name) const;
 };
 
+// The pixels of a render texture as it holds them now (queued passes are
+// not flushed first), bottom row first; empty when it cannot be read.
+std::vector<engine::Color4B> renderTexturePixels(engine::RenderTexture* rt);
+
 // Colours equal within `tolerance` per channel.
 ::testing::AssertionResult near(const engine::Color4B& actual, const engine::Color4B& expected, int tolerance = 2);
 

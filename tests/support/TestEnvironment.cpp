@@ -1,6 +1,9 @@
 #include "TestEnvironment.h"
 
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 
 #include "LogCapture.h"
@@ -13,7 +16,12 @@ std::string makeScratchFolder(const std::string& prefix) {
   namespace fs = std::filesystem;
   std::string pattern = (fs::temp_directory_path() / (prefix + "XXXXXX")).string();
   char* made = mkdtemp(pattern.data());
-  if (!made) return {};
+  if (!made) {
+    // Without a scratch folder every relative path of a test would land in the
+    // working directory (the repository): stop the binary instead.
+    std::fprintf(stderr, "cannot make a scratch folder %s: %s\n", pattern.c_str(), std::strerror(errno));
+    std::abort();
+  }
   return std::string(made) + "/";
 }
 

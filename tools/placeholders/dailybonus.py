@@ -6,8 +6,9 @@ rotation trunc((8 - day) x 51.42857 + 158.2857) degrees (clockwise), which
 brings day's gift under the pointer at the top: a gift at angle a (degrees,
 counter-clockwise from +x in the wheel) is seen at a - rotation, so gift d
 sits at 90 + (8 - d) x 360/7 + 158.2857. Each gift also has its received
-look "day00N_gift_s". Around the pointer stand the day's two particle
-systems "day00N_particle_1" and "day00N_particle_2".
+look "day00N_s": the calendar swaps the part after the picture's last "_"
+for "s", so the plain picture is "day00N_n". Around the pointer stand the
+day's two particle systems "day00N_particle_1" and "day00N_particle_2".
 """
 
 import math
@@ -44,9 +45,9 @@ def build(pack):
     lay.label("title", "Daily gift", pos=(681.5, 718), font_size=34, color=(60, 40, 20))
     bg = lay.sprite("bg", wheel, pos=CENTRE)
     for day, (colour, _) in enumerate(DAYS, start=1):
-        gift = FOLDER + "day%03d_gift.png" % day
+        gift = FOLDER + "day%03d_n.png" % day
         pack.picture(gift, 110, 110, shape="rounded", color=colour)
-        pack.picture(FOLDER + "day%03d_gift_s.png" % day, 110, 110, shape="rounded", color="b8b8b8")
+        pack.picture(FOLDER + "day%03d_s.png" % day, 110, 110, shape="rounded", color="b8b8b8")
         a = math.radians(gift_angle(day))
         # Turned so that each gift stands upright under the pointer.
         bg.sprite("day%03d_gift" % day, gift, pos=(WHEEL / 2 + RING * math.cos(a), WHEEL / 2 + RING * math.sin(a)),

@@ -29,33 +29,8 @@
 #include "engine/Renderer.h"
 #include "engine/TextureCache.h"
 #include "framework/widgets/VHCanvas.h"
-
-// Counting replacements of the global allocation functions. GCC takes the
-// malloc inside a replaced operator new for a mismatch with delete.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-namespace {
-std::atomic<long> g_allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  return std::malloc(size ? size : 1);
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+#include "bench/support/AllocationCounter.h"
+#include "bench/support/PlainGL.h"
 
 namespace {
 
@@ -167,9 +142,9 @@ void BM_CanvasStroke(benchmark::State& state, bool queued) {
     stroke.run();  // the first stroke grows the pool
     stroke.pen->stamps = 0;
     size_t pool = stroke.pen->getPoolSize();
-    long before = g_allocations.load();
+    long before = bench_support::allocations();
     stroke.run();
-    long allocations = g_allocations.load() - before;
+    long allocations = bench_support::allocations() - before;
     state.counters["stamps_per_stroke"] = static_cast<double>(stroke.pen->stamps);
     state.counters["allocations_per_stroke"] = static_cast<double>(allocations);
     state.counters["pool_growth"] = static_cast<double>(stroke.pen->getPoolSize() - pool);
@@ -183,13 +158,6 @@ void BM_CanvasStroke(benchmark::State& state, bool queued) {
 }
 
 // ---- the peer: plain GL quads into a framebuffer of the same size ----
-
-GLuint compile(GLenum kind, const char* source) {
-  GLuint shader = glCreateShader(kind);
-  glShaderSource(shader, 1, &source, nullptr);
-  glCompileShader(shader);
-  return shader;
-}
 
 void BM_PlainGLQuads(benchmark::State& state) {
   if (!haveContext(state)) return;
@@ -207,49 +175,18 @@ void BM_PlainGLQuads(benchmark::State& state) {
   }
   engine::Director::resetInstance();
 
-  GLuint program = glCreateProgram();
-  glAttachShader(program, compile(GL_VERTEX_SHADER,
-                                  "attribute vec2 a_pos; attribute vec2 a_uv; uniform vec2 u_half; varying vec2 v_uv;"
-                                  "void main() { gl_Position = vec4(a_pos / u_half - 1.0, 0.0, 1.0); v_uv = a_uv; }"));
-  glAttachShader(program, compile(GL_FRAGMENT_SHADER,
-                                  "precision mediump float; uniform sampler2D u_tex; varying vec2 v_uv;"
-                                  "void main() { gl_FragColor = texture2D(u_tex, v_uv); }"));
-  glBindAttribLocation(program, 0, "a_pos");
-  glBindAttribLocation(program, 1, "a_uv");
-  glLinkProgram(program);
-
   std::vector<uint8_t> brush = brushPixels();
   for (size_t i = 0; i < brush.size(); i += 4) {  // premultiplied, as the engine loads it
     for (int c = 0; c < 3; ++c) brush[i + c] = static_cast<uint8_t>(brush[i + c] * brush[i + 3] / 255);
   }
-  GLuint brushTexture = 0, target = 0, fbo = 0;
-  glGenTextures(1, &brushTexture);
-  glBindTexture(GL_TEXTURE_2D, brushTexture);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 32, 32, 0, GL_RGBA, GL_UNSIGNED_BYTE, brush.data());
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glGenTextures(1, &target);
-  glBindTexture(GL_TEXTURE_2D, target);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, kWidth, kHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
   GLint previousFbo = 0;
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previousFbo);
-  glGenFramebuffers(1, &fbo);
-  glBindFramebuffer(GL_FRAMEBUFFER, fbo);
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target, 0);
-  glViewport(0, 0, kWidth, kHeight);
-  glClearColor(0, 0, 0, 0);
-  glClear(GL_COLOR_BUFFER_BIT);
-
-  glUseProgram(program);
-  glUniform2f(glGetUniformLocation(program, "u_half"), kWidth / 2.0f, kHeight / 2.0f);
-  glUniform1i(glGetUniformLocation(program, "u_tex"), 0);
-  glActiveTexture(GL_TEXTURE0);
+  bench_support::QuadProgram program;
+  GLuint brushTexture = bench_support::makeTexture(32, 32, &brush);
+  bench_support::GLTarget target = bench_support::makeTarget(kWidth, kHeight);
+  program.bind(target, true);
   glBindTexture(GL_TEXTURE_2D, brushTexture);
-  glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  glBindBuffer(GL_ARRAY_BUFFER, 0);
-  glEnableVertexAttribArray(0);
-  glEnableVertexAttribArray(1);
 
   size_t largest = 0;
   for (const auto& move : perMove) largest = std::max(largest, move.size());
@@ -273,10 +210,8 @@ void BM_PlainGLQuads(benchmark::State& state) {
   state.counters["stamps_per_stroke"] = static_cast<double>(stamps);
 
   glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previousFbo));
-  glDeleteFramebuffers(1, &fbo);
-  glDeleteTextures(1, &target);
+  bench_support::deleteTarget(target);
   glDeleteTextures(1, &brushTexture);
-  glDeleteProgram(program);
   engine::Director::resetInstance();
 }
 

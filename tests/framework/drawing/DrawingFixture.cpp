@@ -4,6 +4,7 @@
 #include "engine/Renderer.h"
 #include "engine/TextureCache.h"
 #include "framework/widgets/VHCanvas.h"
+#include "support/GLFixture.h"
 #include "support/PictureFiles.h"
 
 namespace carnival::test {
@@ -60,12 +61,7 @@ std::string DrawingFixture::brush(const std::string& name, int w, int h, const C
   return name;
 }
 
-std::vector<Color4B> DrawingFixture::pixels(engine::RenderTexture* rt) {
-  engine::RefPtr<engine::Image> image = engine::adopt(rt->newImage(false));
-  if (!image) return {};
-  const auto* data = reinterpret_cast<const Color4B*>(image->getData());
-  return std::vector<Color4B>(data, data + static_cast<size_t>(image->getWidth()) * image->getHeight());
-}
+std::vector<Color4B> DrawingFixture::pixels(engine::RenderTexture* rt) { return renderTexturePixels(rt); }
 
 Color4B DrawingFixture::pixel(engine::RenderTexture* rt, int x, int y) {
   std::vector<Color4B> all = pixels(rt);

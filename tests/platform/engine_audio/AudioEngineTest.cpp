@@ -40,17 +40,19 @@ class AudioEngineTest : public carnival::test::TestEnvironment {
   }
 };
 
-TEST_F(AudioEngineTest, LengthFromFileOrDefaultAndFinishOnEngineClock) {
-  AudioEngine::setDefaultDuration(0.25f);
+TEST_F(AudioEngineTest, LengthFromFileAndFinishOnEngineClock) {
   int half = AudioEngine::play2d("half.wav");
   int broken = AudioEngine::play2d("broken.mp3");
   ASSERT_GE(half, 0);
+  ASSERT_GE(broken, 0);
   EXPECT_FLOAT_EQ(AudioEngine::getDuration(half), 0.5f);
-  EXPECT_FLOAT_EQ(AudioEngine::getDuration(broken), 0.25f);
+  EXPECT_FLOAT_EQ(AudioEngine::getDuration(broken), 0.0f);
   std::vector<int> finished;
   AudioEngine::setFinishCallback(half, [&](int id, const std::string&) { finished.push_back(id); });
   AudioEngine::setFinishCallback(broken, [&](int id, const std::string&) { finished.push_back(id); });
-  frames(16);
+  frames(1);
+  EXPECT_EQ(finished, std::vector<int>{broken});
+  frames(15);
   EXPECT_EQ(finished, std::vector<int>{broken});
   EXPECT_EQ(AudioEngine::getState(half), State::PLAYING);
   AudioEngine::pause(half);
@@ -60,6 +62,38 @@ TEST_F(AudioEngineTest, LengthFromFileOrDefaultAndFinishOnEngineClock) {
   frames(20);
   EXPECT_EQ(finished, (std::vector<int>{broken, half}));
   EXPECT_EQ(AudioEngine::getState(half), State::ERROR);
+}
+
+// An empty file or one that is no sound plays as a sound of length 0 and
+// gets one line of ours naming it (and none of the decoder's).
+TEST_F(AudioEngineTest, EmptyAndGarbageFilesPlayForNoTimeWithOneLine) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    const char* problem;
+  } cases[] = {
+      {"empty.mp3", "", "is empty"},
+      {"text.mp3", "not audio at all, just words", "is no sound file"},
+      {"zeros.mp3", std::string(4096, '\0'), "is no sound file"},
+      {"torn.wav", "RIFF\x24\x00\x00\x00WAVEfmt ", "cannot be decoded"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::ofstream(scratch() + c.name, std::ios::binary) << c.bytes;
+    platform::log::clearCapture();
+    testing::internal::CaptureStderr();
+    const int id = AudioEngine::play2d(c.name);
+    const std::string printed = testing::internal::GetCapturedStderr();
+    ASSERT_GE(id, 0);
+    EXPECT_FLOAT_EQ(AudioEngine::getDuration(id), 0.0f);
+    EXPECT_EQ(platform::log::countContaining("engine", c.name), 1u);
+    EXPECT_TRUE(platform::log::contains("engine", std::string(c.name) + " " + c.problem));
+    EXPECT_EQ(printed.find("mpg123"), std::string::npos) << printed;
+    EXPECT_EQ(printed.find("Note:"), std::string::npos) << printed;
+    // The length is read once: a second play adds no line.
+    AudioEngine::play2d(c.name);
+    EXPECT_EQ(platform::log::countContaining("engine", c.name), 1u);
+  }
 }
 
 TEST_F(AudioEngineTest, MissingOrFailingPathsGiveInvalidId) {

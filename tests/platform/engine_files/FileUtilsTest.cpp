@@ -2,7 +2,9 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <functional>
 #include <cstdlib>
 #include <thread>
 
@@ -98,6 +100,49 @@ TEST_F(Files, AtomicWriteReplacesTheFileAndLeavesNoTemporaryFile) {
   EXPECT_TRUE(files->isDirectoryExist(writable() + "folder"));
   EXPECT_EQ(files->listFiles(writable()), (std::vector<std::string>{"folder", "save.txt"}));
   EXPECT_EQ(platform::log::capturedWithTag("engine").size(), 2u);
+}
+
+// A write killed mid-way leaves its "<file>.tmp.XXXXXX"; the file's next
+// write, or a read of a saved file, removes such leftovers and nothing else.
+TEST_F(Files, TemporariesOfKilledWritesGoWhenTheFileIsNextWrittenOrRead) {
+  const std::vector<std::string> leftovers = {"save.txt.tmp.AbC123", "save.txt.tmp.zzzzzz"};
+  const std::vector<std::string> others = {"save.txt.tmp.toolong1", "save.txt.tmp.ab-123", "save.txt.tmpAbC1234",
+                                           "other.txt.tmp.AbC123", "save.txt.bad"};
+  auto plant = [&](const std::string& folder) {
+    for (const std::string& name : leftovers) putFile(folder + name, "torn");
+    for (const std::string& name : others) putFile(folder + name, "kept");
+  };
+  auto sorted = [](std::vector<std::string> names) {
+    std::sort(names.begin(), names.end());
+    return names;
+  };
+  std::vector<std::string> afterSweep = others;
+  afterSweep.push_back("save.txt");
+
+  struct Case {
+    const char* what;
+    std::function<void(const std::string& path)> touch;
+  } cases[] = {
+      {"write", [&](const std::string& path) { EXPECT_TRUE(files->writeStringToFile("new", path)); }},
+      {"read", [&](const std::string& path) { EXPECT_EQ(files->getStringFromFile(path), "old"); }},
+      {"read as bytes", [&](const std::string& path) { EXPECT_EQ(files->getDataFromFile(path).size(), 3u); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    files->removeDirectory(writable());
+    ASSERT_TRUE(files->writeStringToFile("old", writable() + "save.txt"));
+    plant("writable/");
+    platform::log::clearCapture();
+    c.touch(writable() + "save.txt");
+    EXPECT_EQ(files->listFiles(writable()), sorted(afterSweep));
+    EXPECT_TRUE(platform::log::contains("engine", "removed 2 temporaries"));
+  }
+
+  // Resources are read, never swept.
+  putFile("res/save.txt", "old");
+  plant("res/");
+  EXPECT_EQ(files->getStringFromFile(scratch() + "res/save.txt"), "old");
+  EXPECT_EQ(files->listFiles(scratch() + "res/").size(), leftovers.size() + others.size() + 1);
 }
 
 TEST_F(Files, TemporariesLeftByAnInterruptedWriteAreRemovedOnRequest) {

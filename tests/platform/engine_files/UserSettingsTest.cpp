@@ -150,6 +150,44 @@ TEST_F(Settings, UnreadableFileGivesDefaultsAndIsKeptAsBadCopy) {
   }
 }
 
+// Each unreadable file is kept, newest first, up to three.
+TEST_F(Settings, SeveralUnreadableFilesKeepTheirCopies) {
+  const char* generations[] = {"first broken", "second broken", "third broken", "fourth broken"};
+  for (const char* broken : generations) {
+    putFile("writable/UserSettings.xml", broken);
+    UserSettings::resetInstance();
+    store()->setIntegerForKey("coins", 1);
+    ASSERT_TRUE(store()->flush()) << broken;
+  }
+  EXPECT_EQ(slurp(file() + ".bad"), "fourth broken");
+  EXPECT_EQ(slurp(file() + ".bad.1"), "third broken");
+  EXPECT_EQ(slurp(file() + ".bad.2"), "second broken");
+  EXPECT_EQ(files->listFiles(writable()),
+            (std::vector<std::string>{"UserSettings.xml", "UserSettings.xml.bad", "UserSettings.xml.bad.1",
+                                      "UserSettings.xml.bad.2"}));
+  UserSettings::simulateKill();
+  EXPECT_EQ(store()->getIntegerForKey("coins", -1), 1);
+}
+
+// Flushes killed mid-way leave temporaries; opening the store removes them
+// and keeps the file the last whole flush wrote.
+TEST_F(Settings, TemporariesOfKilledFlushesGoWhenTheStoreOpens) {
+  store()->setIntegerForKey("coins", 5);
+  ASSERT_TRUE(store()->flush());
+  for (const char* name : {"UserSettings.xml.tmp.k1ll3d", "UserSettings.xml.tmp.Z9y8X7"})
+    putFile(std::string("writable/") + name, "<?xml version=\"1.0\"?><plist><dict><key>coi");
+  UserSettings::simulateKill();
+  EXPECT_EQ(store()->getIntegerForKey("coins", -1), 5);
+  EXPECT_EQ(files->listFiles(writable()), std::vector<std::string>{"UserSettings.xml"});
+
+  // The first run after a killed first flush: no file yet, the leftover goes too.
+  files->removeFile(file());
+  putFile("writable/UserSettings.xml.tmp.AAAAAA", "torn");
+  UserSettings::simulateKill();
+  EXPECT_FALSE(store()->hasKey("coins"));
+  EXPECT_TRUE(files->listFiles(writable()).empty());
+}
+
 TEST_F(Settings, FollowsTheWritableFolder) {
   store()->setStringForKey("who", "first");
   ASSERT_TRUE(store()->flush());

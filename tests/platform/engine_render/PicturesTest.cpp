@@ -14,6 +14,7 @@
 #include "engine/GLProgram.h"
 #include "engine/GLProgramCache.h"
 #include "engine/GLProgramState.h"
+#include "engine/PlistReader.h"
 #include "engine/Renderer.h"
 #include "engine/Scheduler.h"
 #include "engine/Sprite.h"
@@ -295,6 +296,114 @@ TEST_F(Pictures, CorruptInputsGiveALogLineAndNull) {
   EXPECT_EQ(GLProgram::createWithFilenames(scratch() + "none.vsh", scratch() + "none.fsh"), nullptr);
 }
 
+// A header that claims a huge picture is refused on its size before the
+// decoder asks for memory: a 16384 x 16384 PNG of under 200 bytes would have
+// it ask for 2 GiB.
+std::string pngClaiming(uint32_t width, uint32_t height) {
+  auto be32 = [](uint32_t v) {
+    return std::string{static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8),
+                       static_cast<char>(v)};
+  };
+  std::string png = "\x89PNG\r\n\x1a\n";
+  png += be32(13) + "IHDR" + be32(width) + be32(height) + std::string("\x08\x06\x00\x00\x00", 5) + be32(0);
+  png += be32(10) + "IDAT" + std::string("\x78\x9c\x63\x60\x00\x00\x00\x02\x00\x01", 10) + be32(0);
+  png += be32(0) + "IEND" + be32(0xae426082);
+  return png;
+}
+
+std::string jpegClaiming(uint16_t width, uint16_t height) {
+  std::string jpeg = "\xff\xd8\xff\xc0";
+  jpeg += std::string("\x00\x11\x08", 3);
+  jpeg += {static_cast<char>(height >> 8), static_cast<char>(height), static_cast<char>(width >> 8),
+           static_cast<char>(width)};
+  jpeg += std::string("\x03\x01\x22\x00\x02\x11\x01\x03\x11\x01", 10);
+  jpeg += "\xff\xd9";
+  return jpeg;
+}
+
+TEST_F(Pictures, PicturesClaimingMoreThanATextureHoldsAreRefusedOnTheirSize) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+    bool tooLarge;
+  } cases[] = {
+      {"PNG of 16384 x 16384", pngClaiming(16384, 16384), true},
+      {"PNG one side too long", pngClaiming(Image::kMaxSide + 1, 1), true},
+      {"PNG of too many pixels", pngClaiming(8193, 8193), true},
+      {"JPEG of 65000 x 65000", jpegClaiming(65000, 65000), true},
+      {"PNG of the longest side", pngClaiming(Image::kMaxSide, 1), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_LT(c.bytes.size(), 200u);
+    platform::log::clearCapture();
+    RefPtr<Image> image(Image::create());
+    image->release();
+    EXPECT_FALSE(image->initWithImageData(reinterpret_cast<const uint8_t*>(c.bytes.data()), c.bytes.size()));
+    EXPECT_TRUE(image->isEmpty());
+    EXPECT_EQ(platform::log::contains("engine", "more than a texture can hold"), c.tooLarge);
+    EXPECT_EQ(platform::log::countContaining("engine", "Image:"), 1u);
+  }
+  // A chunk that claims more bytes than the file holds would have the decoder
+  // size its buffer by the claim.
+  std::string longChunk = pngClaiming(4, 4);
+  longChunk.replace(33, 4, std::string("\x7f\xff\xff\xff", 4));  // the IDAT's length
+  platform::log::clearCapture();
+  RefPtr<Image> chunked(Image::create());
+  chunked->release();
+  EXPECT_FALSE(chunked->initWithImageData(reinterpret_cast<const uint8_t*>(longChunk.data()), longChunk.size()));
+  EXPECT_TRUE(platform::log::contains("engine", "a PNG chunk longer than the file"));
+
+  writeBytes(scratch() + "huge.png", pngClaiming(16384, 16384));
+  EXPECT_EQ(TextureCache::getInstance()->addImage(scratch() + "huge.png"), nullptr);
+  EXPECT_TRUE(platform::log::contains("engine", "huge.png claims 16384x16384 pixels"));
+}
+
+// A JPEG Huffman table holds at most 256 codes; the decoder would build a
+// longer one past the end of its arrays, so such a file is refused first,
+// wherever the decoder would find the table.
+TEST_F(Pictures, AJpegWithAnOverlongHuffmanTableIsRefused) {
+  // fill: bytes 0xFF before the start of image; declared: the segment's
+  // length as written (0: the table's own length).
+  auto withTable = [](int codes, int fill, size_t declared) {
+    std::string table = std::string("\x00", 1);  // class 0, table 0
+    std::string counts(16, '\0');
+    counts[14] = static_cast<char>(codes - 255);
+    counts[15] = static_cast<char>(255);
+    table += counts + std::string(static_cast<size_t>(codes), '\x01');
+    const size_t length = declared ? declared : table.size() + 2;
+    std::string jpeg = std::string(static_cast<size_t>(fill), '\xff') + "\xff\xd8\xff\xc4";
+    jpeg += {static_cast<char>(length >> 8), static_cast<char>(length)};
+    return jpeg + table + jpegClaiming(8, 8).substr(2);
+  };
+  struct Case {
+    const char* what;
+    std::string bytes;
+    bool refused;
+  } cases[] = {
+      {"300 codes", withTable(300, 0, 0), true},
+      {"300 codes after fill bytes", withTable(300, 3, 0), true},
+      {"300 codes counted past a short segment", withTable(300, 0, 3), true},
+      {"256 codes", withTable(256, 0, 0), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    platform::log::clearCapture();
+    RefPtr<Image> image(Image::create());
+    image->release();
+    const bool read = image->initWithImageData(reinterpret_cast<const uint8_t*>(c.bytes.data()), c.bytes.size());
+    EXPECT_EQ(platform::log::contains("engine", "a JPEG Huffman table of more than 256 codes"), c.refused);
+    // Without a scan the decoder gives a blank picture of the frame's size.
+    if (c.refused) EXPECT_FALSE(read);
+  }
+  // A whole JPEG still reads.
+  RefPtr<Image> good(Image::create());
+  good->release();
+  ASSERT_TRUE(good->initWithImageFile("fuzz/corpus/image/rgb.jpg"));
+  EXPECT_EQ(good->getWidth(), 8);
+  EXPECT_EQ(good->getHeight(), 6);
+}
+
 TEST_F(Pictures, ProgramStatesSendTheirUniforms) {
   GLProgram* standard = GLProgramCache::getInstance()->getGLProgram(GLProgramCache::SHADER_POSITION_TEXTURE_COLOR);
   ASSERT_NE(standard, nullptr);
@@ -405,6 +514,24 @@ TEST_F(Sheets, BrokenSheetsAreLoggedAndLoadNothing) {
   EXPECT_TRUE(platform::log::contains("engine", "noframes.plist"));
   EXPECT_TRUE(platform::log::contains("engine", "absent.plist"));
   EXPECT_EQ(frames->getSpriteFrameCount(), before);
+
+  // A format number beyond any int is no format the cache reads.
+  Texture2D* texture = TextureCache::getInstance()->addImage(picture(4, 4, std::vector<Color4B>(16, RED)).get(),
+                                                             "sheet-format.png");
+  ASSERT_NE(texture, nullptr);
+  for (const char* format : {"<real>1e39</real>", "<real>-1e39</real>", "<integer>7</integer>"}) {
+    SCOPED_TRACE(format);
+    ValueMap sheet;
+    std::string error;
+    const std::string text = std::string(R"(<?xml version="1.0"?><plist version="1.0"><dict><key>frames</key><dict>
+<key>a.png</key><dict><key>frame</key><string>{{0,0},{2,2}}</string></dict></dict>
+<key>metadata</key><dict><key>format</key>)") + format + "</dict></dict></plist>";
+    ASSERT_TRUE(PlistReader::readMap(text.data(), text.size(), sheet, error)) << error;
+    platform::log::clearCapture();
+    EXPECT_FALSE(frames->addSpriteFramesWithDictionary(sheet, texture));
+    EXPECT_TRUE(platform::log::contains("engine", "not supported"));
+    EXPECT_EQ(frames->getSpriteFrameByName("a.png"), nullptr);
+  }
 }
 
 }  // namespace
