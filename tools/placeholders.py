@@ -483,6 +483,27 @@ class Tables:
         """How many items a picker category has, from config/ScrollItemsConfig.cpp."""
         return self._row("item category", category)
 
+    def categories(self):
+        """The picker categories of config/ScrollCategoryConfig.cpp in table
+        order, each a dict with key, count, zero (a "+1" count: item 0 is the
+        remove item), icon and folder; the first row of a key wins, as in the
+        game."""
+        if "categories" not in self._rows:
+            source = "config/ScrollCategoryConfig.cpp"
+            with open(os.path.join(self.root, source), encoding="utf-8") as f:
+                found = re.findall(r'\{"(\w+)", "[^"]*", "(\d+)(\+1)?", (?:true|false), (?:true|false), '
+                                   r'(?:true|false), "([^"]*)",\s*"([^"]*)", [-\d.]+f\}', f.read())
+            if not found:
+                fail("no category rows found in %s: has their layout changed?" % source)
+            rows, seen = [], set()
+            for key, count, plus, icon, folder in found:
+                if key in seen:
+                    continue
+                seen.add(key)
+                rows.append({"key": key, "count": int(count), "zero": bool(plus), "icon": icon, "folder": folder})
+            self._rows["categories"] = rows
+        return self._rows["categories"]
+
 
 # ---------------------------------------------------------------- layouts
 

@@ -183,6 +183,9 @@ class VHScrollLayer : public VHLayer {
  protected:
   VHScrollLayer();
 
+  // The listed items, for subclasses that lay them out themselves.
+  Items& mutableItems() { return m_items; }
+
   // The items' unscaled slot lengths along the axis.
   std::vector<float> itemExtents() const;
   // The scaled sum of (slot + spacing) over items 0 … index.
