@@ -151,7 +151,12 @@ class KXUtils {
   // ================================================ shuffles and skeletons
 
   // first, first + 1, ..., last in a random order (empty when first > last).
+  // Shuffles come from the minimal-standard generator (16807) seeded afresh
+  // from the clock seam's nanoseconds: for i from 1 up, element i swaps
+  // with one drawn from 0 to i.
   static std::vector<int> getShuffleVector(int first, int last);
+  // The same shuffle of texts, in place.
+  static void shuffleStrings(std::vector<std::string>& items);
   // Shuffles `bones` in place, then adds to the skeleton one sprite of a
   // randomly picked image on each of the first min(count, bones) bones. The
   // list holds a reference to each sprite; the skeleton owns them as

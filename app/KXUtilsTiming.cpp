@@ -150,6 +150,8 @@ std::vector<int> KXUtils::getShuffleVector(int first, int last) {
   return items;
 }
 
+void KXUtils::shuffleStrings(std::vector<std::string>& items) { shuffle(items); }
+
 std::vector<engine::RefPtr<VHSprite>> KXUtils::bindSpriteToSkeleton(VHSkeletonAnimation* skeleton,
                                                                     const std::vector<std::string>& images,
                                                                     std::vector<std::string>& bones, int count,

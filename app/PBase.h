@@ -185,6 +185,27 @@ class PBase : public VHLayer {
   // A value of the platform table, "" (one log line) when it has no row.
   static std::string platformValue(const char* key);
 
+  // ---- the idle callback (PBaseIdle.cpp) ----
+  static constexpr int kTouchCatcherBackPriority = 9000;
+  static constexpr int kTouchCatcherFrontPriority = -9000;
+  static constexpr int kTouchCatcherBackZOrder = -1;
+  static constexpr int kTouchCatcherFrontZOrder = 11000;
+  static constexpr float kValidTouchCheckSeconds = 0.1f;
+  static constexpr const char* kIdleTickKey = "dealNoOperationCallback";
+  static constexpr const char* kValidTouchKey = "checkIsValidTouch";
+  // Runs `callback` after every `interval` seconds in which no node of the
+  // scene held a touch: a touch some node takes stops the countdown 0.1 s
+  // after it began and restarts the full interval when it ends; a touch on
+  // empty background leaves it running. The first call creates the two
+  // full-scene touch catchers, which then live as long as the scene. An
+  // empty callback, or an interval of 0 or less, stops the ticks (the
+  // catchers stay). The callback is held by value and may call this again.
+  void setNoOperationCallback(float interval, const std::function<void()>& callback);
+  // The idle tick: runs the callback when it is set.
+  void dealNoOperationCallback(float dt);
+  // 0.1 s into a touch: stops the idle tick when some node took the touch.
+  void checkIsValidTouch(float dt);
+
   // The music key of a game number ("BGM:001" ... "BGM:005").
   static const char* backgroundMusicKey(GameNumber game);
   // The star game number of the scene that last left the stage (13 before any).
@@ -225,6 +246,11 @@ class PBase : public VHLayer {
 
  private:
   static engine::Node* finishCreate(PBase* scene);
+  // Whether the idle tick may run: a callback and a positive interval.
+  bool isNoOperationArmed() const;
+  // (Re)starts the idle tick for a full interval, or stops it when unarmed.
+  void restartNoOperationTick();
+  void createTouchCatchers();
   // Set while the chrome comes back after a photo that could not be taken.
   bool m_snapshotFailed = false;
   void playBackgroundMusic();

@@ -1,0 +1,50 @@
+// The desktop host's default tour over the real application object and the
+// bundled resources, with the game libraries linked as the host links them:
+// the scenes' registrations arrive, and the tour reaches the hub, sees its
+// car arrive, opens a booth and comes back to the hub.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/AppFactory.h"
+#include "engine/Image.h"
+#include "host/core/Host.h"
+#include "support/GLFixture.h"
+
+namespace {
+
+using carnival::test::near;
+
+class Tour : public carnival::test::GLFixture {
+ protected:
+  std::string out() const { return scratch() + "out/"; }
+  engine::RefPtr<engine::Image> picture(const std::string& name) const {
+    engine::RefPtr<engine::Image> image = engine::adopt(engine::Image::create());
+    EXPECT_TRUE(image->initWithImageFile(out() + name)) << name;
+    return image;
+  }
+};
+
+TEST_F(Tour, TheDefaultTourReachesTheHubSeesTheCarArriveAndComesBackFromABooth) {
+  testing::internal::CaptureStdout();
+  const int code = carnival::host::hostMain({"--resources", "resources", "--out", out(), "--size", "1363x768"},
+                                            [] { return carnival::createApplication(); });
+  const std::string scenes = testing::internal::GetCapturedStdout();
+  ASSERT_EQ(code, 0);
+  // The splash, the hub (standing in for the welcome scene), the loading
+  // scene after the booth tap, and the hub again.
+  EXPECT_NE(scenes.find("scene 1: Splash at "), std::string::npos) << scenes;
+  EXPECT_NE(scenes.find("scene 2: P014 at 3.02 s"), std::string::npos) << scenes;
+  EXPECT_NE(scenes.find("scene 3: Loading at "), std::string::npos) << scenes;
+  EXPECT_NE(scenes.find("scene 4: P014 at "), std::string::npos) << scenes;
+
+  // The car (its red body) stands in the middle of the street once it has
+  // arrived, and again where it was left when the hub comes back.
+  const engine::Color4B body(0xe9, 0x4f, 0x4f, 255);
+  EXPECT_TRUE(near(pixelOf(picture("hub-car-arrived.png").get(), 681, 600), body, 8));
+  EXPECT_TRUE(near(pixelOf(picture("hub-again.png").get(), 700, 600), body, 8));
+  // The hub's first frame: the car still waits off the left edge.
+  EXPECT_FALSE(near(pixelOf(picture("scene-02-P014.png").get(), 681, 600), body, 8));
+}
+
+}  // namespace
