@@ -1,13 +1,19 @@
 // A layout of 300 nodes naming 40 textures: preloaded in the background
 // (two workers, the texture cache's loader, frames on this thread until the
-// completion event) and then built, against reading and parsing the same
-// file alone with RapidJSON. Every preload starts from an empty texture
-// cache, so each run decodes the 40 pictures again.
+// completion event) and then built. Every preload starts from an empty
+// texture cache, so each run decodes the 40 pictures again.
+//
+// The build alone, from a warm texture cache, stands beside RapidJSON's read
+// and parse of the same file (`--benchmark_filter=BuildWarm` selects the
+// pair); its `ratio_to_rapidjson` counter is the build's thread CPU over the
+// parse's, measured in alternating rounds in the same process.
 #include <benchmark/benchmark.h>
 
 #include <rapidjson/document.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -112,17 +118,76 @@ void preloadCold(benchmark::State& state) {
   preload(kLayout);
 }
 
-void BM_RapidJsonParse(benchmark::State& state) {
-  const std::string path = folder() + kLayout;
-  for (auto _ : state) {
-    std::ifstream in(path, std::ios::binary);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    rapidjson::Document doc;
-    doc.Parse(text.c_str(), text.size());
-    benchmark::DoNotOptimize(doc.HasParseError());
-  }
+double threadCpuSeconds() {
+  timespec ts{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
 }
-BENCHMARK(BM_RapidJsonParse)->Unit(benchmark::kMicrosecond);
+
+// The baseline: the file read and parsed into a RapidJSON document.
+void rapidJsonParse(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  rapidjson::Document doc;
+  doc.Parse(text.c_str(), text.size());
+  benchmark::DoNotOptimize(doc.HasParseError());
+}
+
+// The layout built from the warm cache; null when it did not build whole.
+engine::RefPtr<VHLayerJson> build() {
+  engine::RefPtr<VHLayerJson> layout(VHLayerJson::create(kLayout));
+  if (layout && layout->getSubNodeCount() < 299) layout.reset();
+  return layout;
+}
+
+// Drops a built layout and drains the release pool (not timed).
+void dispose(engine::RefPtr<VHLayerJson>& layout) {
+  layout.reset();
+  engine::Director::getInstance()->mainLoop(0);
+}
+
+// The layout's textures preloaded into the cache (the cold benchmarks empty it).
+void warmCache() {
+  folder();
+  preload(kLayout);
+}
+
+void BM_BuildWarmRapidJson(benchmark::State& state) {
+  const std::string path = folder() + kLayout;
+  for (auto _ : state) rapidJsonParse(path);
+}
+BENCHMARK(BM_BuildWarmRapidJson)->Unit(benchmark::kMicrosecond);
+
+void BM_BuildWarm(benchmark::State& state) {
+  warmCache();
+  for (auto _ : state) {
+    engine::RefPtr<VHLayerJson> layout = build();
+    if (!layout) state.SkipWithError("layout not built");
+    state.PauseTiming();
+    dispose(layout);
+    state.ResumeTiming();
+  }
+  // Median over alternating rounds of (builds' thread CPU) / (parses' thread CPU).
+  constexpr int kRounds = 11, kRuns = 10;
+  const std::string path = folder() + kLayout;
+  std::vector<double> ratios;
+  for (int round = 0; round < kRounds; ++round) {
+    double buildSeconds = 0;
+    for (int run = 0; run < kRuns; ++run) {
+      const double start = threadCpuSeconds();
+      engine::RefPtr<VHLayerJson> layout = build();
+      buildSeconds += threadCpuSeconds() - start;
+      dispose(layout);
+    }
+    const double start = threadCpuSeconds();
+    for (int run = 0; run < kRuns; ++run) rapidJsonParse(path);
+    const double parseSeconds = threadCpuSeconds() - start;
+    ratios.push_back(parseSeconds > 0 ? buildSeconds / parseSeconds : 0);
+  }
+  std::sort(ratios.begin(), ratios.end());
+  state.counters["ratio_to_rapidjson"] = ratios[ratios.size() / 2];
+}
+BENCHMARK(BM_BuildWarm)->Unit(benchmark::kMicrosecond);
 
 void BM_Preload(benchmark::State& state) {
   folder();

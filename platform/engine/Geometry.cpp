@@ -110,11 +110,6 @@ Vec2 Mat4::transformPoint(const Vec2& p) const {
   return {m[0] * p.x + m[4] * p.y + m[12], m[1] * p.x + m[5] * p.y + m[13]};
 }
 
-Vec3 Mat4::transformPoint(const Vec3& p) const {
-  return {m[0] * p.x + m[4] * p.y + m[8] * p.z + m[12], m[1] * p.x + m[5] * p.y + m[9] * p.z + m[13],
-          m[2] * p.x + m[6] * p.y + m[10] * p.z + m[14]};
-}
-
 Vec4 Mat4::transformVector(const Vec4& v) const {
   return {m[0] * v.x + m[4] * v.y + m[8] * v.z + m[12] * v.w,
           m[1] * v.x + m[5] * v.y + m[9] * v.z + m[13] * v.w,

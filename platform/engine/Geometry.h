@@ -152,7 +152,11 @@ struct Mat4 {
   explicit Mat4(const AffineTransform& t);
   Mat4 operator*(const Mat4& o) const;
   Vec2 transformPoint(const Vec2& p) const;
-  Vec3 transformPoint(const Vec3& p) const;
+  // Inline: the renderer moves every queued vertex through it.
+  Vec3 transformPoint(const Vec3& p) const {
+    return {m[0] * p.x + m[4] * p.y + m[8] * p.z + m[12], m[1] * p.x + m[5] * p.y + m[9] * p.z + m[13],
+            m[2] * p.x + m[6] * p.y + m[10] * p.z + m[14]};
+  }
   Vec4 transformVector(const Vec4& v) const;
   Mat4 getInverted() const;
   AffineTransform toAffine() const;

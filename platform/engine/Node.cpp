@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/Action.h"
 #include "engine/ActionManager.h"
@@ -66,6 +67,7 @@ void Node::addChild(Node* child, int localZOrder, const std::string& name) {
 void Node::insertChild(Node* child, int z) {
   if (child->m_parent || child == this) return;  // a node has one parent
   child->retain();
+  keepChildrenForWalk();
   m_children.push_back(child);
   child->m_parent = this;
   child->m_localZOrder = z;
@@ -118,6 +120,7 @@ void Node::setLocalZOrder(int z) {
 
 void Node::sortAllChildren() {
   if (!m_reorderChildDirty) return;
+  keepChildrenForWalk();
   std::stable_sort(m_children.begin(), m_children.end(), [](const Node* a, const Node* b) {
     if (a->m_localZOrder != b->m_localZOrder) return a->m_localZOrder < b->m_localZOrder;
     return a->m_orderOfArrival < b->m_orderOfArrival;
@@ -133,6 +136,12 @@ void Node::fillWindow() {
 
 void Node::childrenSnapshot(std::vector<RefPtr<Node>>& out) const {
   out.assign(m_children.begin(), m_children.end());
+}
+
+void Node::keepChildrenForWalk() {
+  if (m_visitWalks == 0 || m_walkSnapshot) return;
+  m_walkSnapshot = std::make_unique<std::vector<RefPtr<Node>>>();
+  childrenSnapshot(*m_walkSnapshot);
 }
 
 void Node::removeFromParent() { removeFromParentAndCleanup(true); }
@@ -160,6 +169,7 @@ void Node::detachChild(Node* child, size_t index, bool cleanup) {
   auto it = std::find(m_children.begin(), m_children.end(), child);
   if (it == m_children.end()) return;
   (void)index;
+  keepChildrenForWalk();
   m_children.erase(it);
   child->m_parent = nullptr;
   child->release();
@@ -189,21 +199,34 @@ void Node::setCameraMask(unsigned short mask, bool applyChildren) {
 
 // ---- geometry ----
 
-void Node::setPosition(const Vec2& p) { m_position = p; }
+void Node::setPosition(const Vec2& p) {
+  m_position = p;
+  m_transformDirty = true;
+}
 
 void Node::setNormalizedPosition(const Vec2& p) {
   Size s = m_parent ? m_parent->getContentSize() : Size::ZERO;
   setPosition(Vec2(p.x * s.width, p.y * s.height));
 }
 
-void Node::setAnchorPoint(const Vec2& a) { m_anchorPoint = a; }
+void Node::setAnchorPoint(const Vec2& a) {
+  m_anchorPoint = a;
+  m_transformDirty = true;
+}
 
 Vec2 Node::getAnchorPointInPoints() const {
   return Vec2(m_anchorPoint.x * m_contentSize.width, m_anchorPoint.y * m_contentSize.height);
 }
 
-void Node::setIgnoreAnchorPointForPosition(bool ignore) { m_ignoreAnchorPointForPosition = ignore; }
-void Node::setContentSize(const Size& s) { m_contentSize = s; }
+void Node::setIgnoreAnchorPointForPosition(bool ignore) {
+  m_ignoreAnchorPointForPosition = ignore;
+  m_transformDirty = true;
+}
+
+void Node::setContentSize(const Size& s) {
+  m_contentSize = s;
+  m_transformDirty = true;
+}
 
 void Node::setScale(float s) {
   setScaleX(s);
@@ -213,19 +236,42 @@ void Node::setScale(float sx, float sy) {
   setScaleX(sx);
   setScaleY(sy);
 }
-void Node::setScaleX(float sx) { m_scaleX = sx; }
-void Node::setScaleY(float sy) { m_scaleY = sy; }
+void Node::setScaleX(float sx) {
+  m_scaleX = sx;
+  m_transformDirty = true;
+}
+
+void Node::setScaleY(float sy) {
+  m_scaleY = sy;
+  m_transformDirty = true;
+}
 
 void Node::setRotation(float d) {
   setRotationSkewX(d);
   setRotationSkewY(d);
 }
-void Node::setRotationSkewX(float d) { m_rotationSkewX = d; }
-void Node::setRotationSkewY(float d) { m_rotationSkewY = d; }
-void Node::setSkewX(float d) { m_skewX = d; }
-void Node::setSkewY(float d) { m_skewY = d; }
+void Node::setRotationSkewX(float d) {
+  m_rotationSkewX = d;
+  m_transformDirty = true;
+}
+
+void Node::setRotationSkewY(float d) {
+  m_rotationSkewY = d;
+  m_transformDirty = true;
+}
+
+void Node::setSkewX(float d) {
+  m_skewX = d;
+  m_transformDirty = true;
+}
+
+void Node::setSkewY(float d) {
+  m_skewY = d;
+  m_transformDirty = true;
+}
 
 AffineTransform Node::getNodeToParentAffineTransform() const {
+  if (!m_transformDirty) return m_localTransform;
   // p_parent = T(position) * R/S * skew * T(-anchor) * p
   Vec2 anchor = m_ignoreAnchorPointForPosition ? Vec2::ZERO : getAnchorPointInPoints();
   float rx = -degreesToRadians(m_rotationSkewX);
@@ -237,7 +283,21 @@ AffineTransform Node::getNodeToParentAffineTransform() const {
     AffineTransform skew{1, std::tan(degreesToRadians(m_skewY)), std::tan(degreesToRadians(m_skewX)), 1, 0, 0};
     t = t.concat(skew);
   }
-  return t.concat(AffineTransform::translation(-anchor.x, -anchor.y));
+  m_localTransform = t.concat(AffineTransform::translation(-anchor.x, -anchor.y));
+  m_transformDirty = false;
+  return m_localTransform;
+}
+
+const Mat4& Node::modelViewFor(const Mat4& parentTransform) {
+  // Compared bit for bit: the same parent transform gives the same product,
+  // whoever visits the node and however often.
+  if (m_transformDirty || !m_modelViewValid ||
+      std::memcmp(parentTransform.m, m_modelViewParent.m, sizeof parentTransform.m) != 0) {
+    m_modelView = parentTransform * getNodeToParentTransform();
+    m_modelViewParent = parentTransform;
+    m_modelViewValid = true;
+  }
+  return m_modelView;
 }
 
 AffineTransform Node::getParentToNodeAffineTransform() const { return getNodeToParentAffineTransform().inverse(); }
@@ -381,15 +441,20 @@ void Node::resume() {
 
 void Node::visit(Renderer* renderer, const Mat4& parentTransform, uint32_t parentFlags) {
   if (!m_visible) return;
-  Mat4 transform = parentTransform * getNodeToParentTransform();
+  const Mat4 transform = modelViewFor(parentTransform);
   uint32_t flags = parentFlags;
   sortAllChildren();
-  std::vector<RefPtr<Node>> snapshot;
-  childrenSnapshot(snapshot);
+  if (m_children.empty() && !m_walkSnapshot) {
+    draw(renderer, transform, flags);
+    return;
+  }
+  ++m_visitWalks;
   size_t i = 0;
-  for (; i < snapshot.size() && snapshot[i]->m_localZOrder < 0; ++i) snapshot[i]->visit(renderer, transform, flags);
+  for (; i < walkedChildCount() && walkedChild(i)->m_localZOrder < 0; ++i)
+    walkedChild(i)->visit(renderer, transform, flags);
   draw(renderer, transform, flags);
-  for (; i < snapshot.size(); ++i) snapshot[i]->visit(renderer, transform, flags);
+  for (; i < walkedChildCount(); ++i) walkedChild(i)->visit(renderer, transform, flags);
+  if (--m_visitWalks == 0) m_walkSnapshot.reset();
 }
 
 // ---- actions ----

@@ -7,9 +7,12 @@
 //
 // Structural changes (add, remove, reorder) are allowed from inside any
 // callback, including the node's own enter/exit hooks, actions and touch
-// handlers: walks over children work on a retained snapshot.
+// handlers: walks over children work on a retained snapshot. The per-frame
+// visit walks the children in place and takes that snapshot only when the
+// children change during the walk, so it sees the same list either way.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -155,6 +158,8 @@ class Node : public Ref {
   virtual bool isOpacityModifyRGB() const { return false; }
 
   // ---- transforms ----
+  // Cached until a geometry setter (or markTransformDirty) runs; an override
+  // that depends on more calls markTransformDirty when that changes.
   virtual AffineTransform getNodeToParentAffineTransform() const;
   AffineTransform getParentToNodeAffineTransform() const;
   AffineTransform getNodeToWorldAffineTransform() const;
@@ -224,7 +229,13 @@ class Node : public Ref {
   // lower-left corner: how scenes and layers start.
   void fillWindow();
   void childrenSnapshot(std::vector<RefPtr<Node>>& out) const;
-  void markTransformDirty() {}
+  // Subclasses that write a geometry member (position, anchor, content size,
+  // scale, rotation, skew) directly instead of through its setter call this:
+  // the node-to-parent transform is cached until one of them changes.
+  void markTransformDirty() { m_transformDirty = true; }
+  // The model-view for this node under `parentTransform`, recomputed only
+  // when the node's own transform or the parent's changed.
+  const Mat4& modelViewFor(const Mat4& parentTransform);
   // Re-pushes displayed colour/opacity to the children after a change.
   void cascadeOpacityDown();
   void cascadeColorDown();
@@ -257,6 +268,23 @@ class Node : public Ref {
   bool m_running = false;
 
  private:
+  // Caches of the transforms: the node-to-parent transform (valid while
+  // m_transformDirty is false) and the last model-view with the parent
+  // transform it was made from.
+  // The visit's walk over the children (see the comment at the top).
+  size_t walkedChildCount() const { return m_walkSnapshot ? m_walkSnapshot->size() : m_children.size(); }
+  Node* walkedChild(size_t i) const { return m_walkSnapshot ? (*m_walkSnapshot)[i].get() : m_children[i]; }
+  // Called before any change to m_children.
+  void keepChildrenForWalk();
+  unsigned m_visitWalks = 0;
+  std::unique_ptr<std::vector<RefPtr<Node>>> m_walkSnapshot;
+
+  mutable AffineTransform m_localTransform;
+  mutable bool m_transformDirty = true;
+  bool m_modelViewValid = false;
+  Mat4 m_modelView;
+  Mat4 m_modelViewParent;
+
   void insertChild(Node* child, int z);
   void detachChild(Node* child, size_t index, bool cleanup);
   static uint64_t nextOrderOfArrival();

@@ -42,6 +42,20 @@ unsigned whiteTexture() {
   return name;
 }
 
+// Every batch is a run of quads, so one index pattern serves them all:
+// corners tl, bl, tr, br as the triangles (0 1 2) and (3 2 1).
+const std::vector<uint16_t>& quadIndices() {
+  static const std::vector<uint16_t> indices = [] {
+    std::vector<uint16_t> out;
+    out.reserve(kMaxBatchVertices / 4 * 6);
+    for (size_t base = 0; base + 4 <= kMaxBatchVertices; base += 4) {
+      for (size_t corner : {0, 1, 2, 3, 2, 1}) out.push_back(static_cast<uint16_t>(base + corner));
+    }
+    return out;
+  }();
+  return indices;
+}
+
 GLProgramState* defaultQuadState() {
   static GLProgramState* state = nullptr;
   if (!state) {
@@ -61,7 +75,13 @@ Renderer::Renderer() {
   m_projectionStack.push_back(Mat4::IDENTITY);
 }
 
-Renderer::~Renderer() { clearQueues(); }
+Renderer::~Renderer() {
+  clearQueues();
+  if (m_vertexBuffer && GLContext::isCurrent()) {
+    const GLuint buffers[2] = {m_vertexBuffer, m_indexBuffer};
+    glDeleteBuffers(2, buffers);
+  }
+}
 
 // ---- queuing ---------------------------------------------------------------
 
@@ -197,9 +217,11 @@ void Renderer::render() {
 
 void Renderer::executeQueue(std::vector<Queue>& queues, int id) {
   auto& entries = queues[static_cast<size_t>(id)].entries;
-  std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+  const auto byZ = [](const Entry& a, const Entry& b) {
     return a.command->getGlobalZOrder() < b.command->getGlobalZOrder();
-  });
+  };
+  // Most queues arrive in order (one global z for the whole scene).
+  if (!std::is_sorted(entries.begin(), entries.end(), byZ)) std::stable_sort(entries.begin(), entries.end(), byZ);
   for (const Entry& entry : entries) {
     RenderCommand* cmd = entry.command;
     switch (cmd->getType()) {
@@ -256,21 +278,29 @@ void Renderer::executeQuad(const QuadCommand& cmd) {
     m_batchProjection = cmd.getProjection();
   }
   const Mat4& mv = cmd.getModelView();
-  bool identity = mv.isIdentity();
+  const bool identity = mv.isIdentity();
   for (size_t q = 0; q < cmd.getQuadCount(); ++q) {
     if (m_vertices.size() + 4 > kMaxBatchVertices) flushBatch();
     const V3F_C4B_T2F* corners = &cmd.getQuads()[q].tl;
-    auto base = static_cast<uint16_t>(m_vertices.size());
-    for (int c = 0; c < 4; ++c) {
-      V3F_C4B_T2F v = corners[c];
-      if (!identity) v.vertices = mv.transformPoint(v.vertices);
-      m_vertices.push_back(v);
-    }
-    const uint16_t idx[6] = {base, static_cast<uint16_t>(base + 1), static_cast<uint16_t>(base + 2),
-                             static_cast<uint16_t>(base + 3), static_cast<uint16_t>(base + 2),
-                             static_cast<uint16_t>(base + 1)};
-    m_indices.insert(m_indices.end(), idx, idx + 6);
+    m_vertices.insert(m_vertices.end(), corners, corners + 4);
+    if (identity) continue;
+    for (auto v = m_vertices.end() - 4; v != m_vertices.end(); ++v) v->vertices = mv.transformPoint(v->vertices);
   }
+}
+
+bool Renderer::ensureBuffers() {
+  if (m_vertexBuffer) return true;
+  const std::vector<uint16_t>& indices = quadIndices();
+  GLuint buffers[2] = {0, 0};
+  glGenBuffers(2, buffers);
+  if (!buffers[0] || !buffers[1]) return false;
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint16_t)), indices.data(),
+               GL_STATIC_DRAW);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+  m_vertexBuffer = buffers[0];
+  m_indexBuffer = buffers[1];
+  return true;
 }
 
 void Renderer::flushBatch() {
@@ -285,25 +315,48 @@ void Renderer::flushBatch() {
     glBindTexture(GL_TEXTURE_2D, texture);
     m_boundTexture = texture;
     setBlendFunc(m_batchBlend);
-    glBindBuffer(GL_ARRAY_BUFFER, 0);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
-    const auto* base = reinterpret_cast<const uint8_t*>(m_vertices.data());
+    // The vertices go into a buffer object, grown when a batch needs more;
+    // other draws of the frame use client memory, so the bindings are undone
+    // after the draw. Attribute pointers are offsets into the buffer or
+    // addresses in client memory, kept as integers (no arithmetic on null).
+    uintptr_t base = 0;
+    const bool buffered = ensureBuffers();
+    if (buffered) {
+      glBindBuffer(GL_ARRAY_BUFFER, m_vertexBuffer);
+      const size_t bytes = m_vertices.size() * sizeof(V3F_C4B_T2F);
+      if (bytes > m_vertexBufferBytes) {
+        m_vertexBufferBytes = std::max(bytes, m_vertexBufferBytes * 2);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_vertexBufferBytes), nullptr, GL_DYNAMIC_DRAW);
+      }
+      glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), m_vertices.data());
+      glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indexBuffer);
+    } else {
+      glBindBuffer(GL_ARRAY_BUFFER, 0);
+      glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+      base = reinterpret_cast<uintptr_t>(m_vertices.data());
+    }
     const GLsizei stride = sizeof(V3F_C4B_T2F);
     glEnableVertexAttribArray(GLProgram::VERTEX_ATTRIB_POSITION);
     glEnableVertexAttribArray(GLProgram::VERTEX_ATTRIB_COLOR);
     glEnableVertexAttribArray(GLProgram::VERTEX_ATTRIB_TEX_COORD);
     glVertexAttribPointer(GLProgram::VERTEX_ATTRIB_POSITION, 3, GL_FLOAT, GL_FALSE, stride,
-                          base + offsetof(V3F_C4B_T2F, vertices));
+                          reinterpret_cast<const void*>(base + offsetof(V3F_C4B_T2F, vertices)));
     glVertexAttribPointer(GLProgram::VERTEX_ATTRIB_COLOR, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                          base + offsetof(V3F_C4B_T2F, colors));
+                          reinterpret_cast<const void*>(base + offsetof(V3F_C4B_T2F, colors)));
     glVertexAttribPointer(GLProgram::VERTEX_ATTRIB_TEX_COORD, 2, GL_FLOAT, GL_FALSE, stride,
-                          base + offsetof(V3F_C4B_T2F, texCoords));
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(m_indices.size()), GL_UNSIGNED_SHORT, m_indices.data());
+                          reinterpret_cast<const void*>(base + offsetof(V3F_C4B_T2F, texCoords)));
+    const auto indexCount = static_cast<GLsizei>(m_vertices.size() / 4 * 6);
+    if (buffered) {
+      glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_SHORT, nullptr);
+      glBindBuffer(GL_ARRAY_BUFFER, 0);
+      glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+    } else {
+      glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_SHORT, quadIndices().data());
+    }
     ++m_drawCalls;
     m_drawnQuads += m_vertices.size() / 4;
   }
   m_vertices.clear();
-  m_indices.clear();
 }
 
 void Renderer::executeScissorPush(const ScissorCommand& cmd) {

@@ -106,6 +106,9 @@ class Renderer {
   void executeScissorPush(const ScissorCommand& command);
   void executeScissorPop();
   void flushBatch();
+  // The batch's vertex buffer and the shared quad index buffer, made on the
+  // first draw.
+  bool ensureBuffers();
   void releaseOwners();
 
   std::vector<Queue> m_queues;
@@ -120,7 +123,9 @@ class Renderer {
 
   // The pending batch.
   std::vector<V3F_C4B_T2F> m_vertices;
-  std::vector<uint16_t> m_indices;
+  unsigned m_vertexBuffer = 0;
+  size_t m_vertexBufferBytes = 0;
+  unsigned m_indexBuffer = 0;
   Texture2D* m_batchTexture = nullptr;
   GLProgramState* m_batchState = nullptr;
   BlendFunc m_batchBlend;

@@ -55,6 +55,7 @@ Scale9Sprite::Scale9Sprite() { m_command.setOwner(this); }
 bool Scale9Sprite::init() {
   if (!Node::init()) return false;
   m_anchorPoint = Vec2(0.5f, 0.5f);
+  markTransformDirty();
   return true;
 }
 
@@ -82,6 +83,7 @@ bool Scale9Sprite::initWithSpriteFrame(SpriteFrame* frame, const Rect& capInsets
   }
   if (!init()) return false;
   m_contentSize = Size::ZERO;
+  markTransformDirty();
   setSpriteFrame(frame, capInsets);
   return true;
 }

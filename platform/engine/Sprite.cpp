@@ -99,6 +99,7 @@ bool Sprite::initWithTexture(Texture2D* texture, const Rect& rect) { return init
 bool Sprite::initWithTexture(Texture2D* texture, const Rect& rect, bool rotated) {
   if (!Node::init()) return false;
   m_anchorPoint = Vec2(0.5f, 0.5f);
+  markTransformDirty();
   m_flippedX = m_flippedY = false;
   m_offsetPosition = Vec2::ZERO;
   m_unflippedOffsetPositionFromCenter = Vec2::ZERO;

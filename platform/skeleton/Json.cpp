@@ -22,6 +22,20 @@ bool equalsIgnoreCase(std::string_view a, std::string_view b) {
   return true;
 }
 
+namespace {
+// A hash of the name with ASCII letters folded to lower case: look-ups compare
+// names only where the hashes agree.
+uint32_t foldedKey(std::string_view name) {
+  uint32_t hash = 2166136261u;
+  for (char ch : name) {
+    auto c = static_cast<unsigned char>(ch);
+    if (c >= 'A' && c <= 'Z') c = static_cast<unsigned char>(c + ('a' - 'A'));
+    hash = (hash ^ c) * 16777619u;
+  }
+  return hash;
+}
+}  // namespace
+
 // Builds the tree from RapidJSON's SAX events. Only the innermost open
 // container grows, so pointers to the open ancestors stay valid.
 class JsonBuilder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, JsonBuilder> {
@@ -60,7 +74,10 @@ class JsonBuilder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, JsonB
       Json* parent = m_open.back();
       parent->m_children.emplace_back();
       item = &parent->m_children.back();
-      if (parent->m_type == Json::Type::Object) item->m_name = m_key;
+      if (parent->m_type == Json::Type::Object) {
+        item->m_name = m_key;
+        item->m_nameKey = foldedKey(m_key);
+      }
     }
     item->m_type = type;
     return item;
@@ -127,8 +144,9 @@ const Json* Json::at(int index) const {
 
 const Json* Json::get(std::string_view name) const {
   if (m_type != Type::Object) return nullptr;
+  const uint32_t key = foldedKey(name);
   for (const Json& member : m_children)
-    if (equalsIgnoreCase(member.m_name, name)) return &member;
+    if (member.m_nameKey == key && equalsIgnoreCase(member.m_name, name)) return &member;
   return nullptr;
 }
 

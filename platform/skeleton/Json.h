@@ -7,6 +7,7 @@
 // outside the call, so any number of threads may parse at once; one tree may
 // be read from several threads as long as nobody destroys it meanwhile.
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -81,6 +82,7 @@ class Json {
   friend class JsonBuilder;
   Type m_type = Type::Null;
   std::string m_name;
+  uint32_t m_nameKey = 0;  // the name's case-folded hash, for look-ups
   std::string m_string;
   double m_number = 0;
   std::vector<Json> m_children;

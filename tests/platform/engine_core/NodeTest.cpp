@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/Director.h"
 #include "engine/Node.h"
+#include "engine/Renderer.h"
 #include "engine/Scene.h"
 #include "support/TestEnvironment.h"
 
@@ -140,6 +142,99 @@ TEST_F(NodeTest, StageHooksSurviveStructuralChanges) {
   EXPECT_EQ(scene->getChildrenCount(), 2u);
   EXPECT_TRUE(a->isRunning());
   Director::resetInstance();  // exits run while `log` is alive
+}
+
+// Transforms are cached: every geometry setter on a node or on an ancestor
+// must show in the next conversion, as on a node built with the new value.
+TEST_F(NodeTest, CachedTransformsFollowEveryGeometryChange) {
+  struct Change {
+    const char* what;
+    void (*apply)(Node*);
+  };
+  const Change changes[] = {
+      {"position", [](Node* n) { n->setPosition(7, -3); }},
+      {"anchor", [](Node* n) { n->setAnchorPoint(Vec2(0.25f, 1)); }},
+      {"content size", [](Node* n) { n->setContentSize(Size(40, 12)); }},
+      {"ignore anchor", [](Node* n) { n->setIgnoreAnchorPointForPosition(true); }},
+      {"scale", [](Node* n) { n->setScale(1.5f, -2); }},
+      {"rotation", [](Node* n) { n->setRotation(30); }},
+      {"rotation skew", [](Node* n) { n->setRotationSkewY(-45); }},
+      {"skew", [](Node* n) { n->setSkewX(10); }},
+  };
+  const auto build = [](Node*& outer, Node*& inner) {
+    outer = Node::create();
+    outer->setPosition(100, 50);
+    outer->setContentSize(Size(10, 10));
+    outer->setAnchorPoint(Vec2::ANCHOR_MIDDLE);
+    inner = Node::create();
+    inner->setPosition(10, 5);
+    inner->setContentSize(Size(20, 10));
+    inner->setAnchorPoint(Vec2::ANCHOR_MIDDLE);
+    outer->addChild(inner);
+  };
+  for (const Change& change : changes) {
+    for (bool onAncestor : {false, true}) {
+      Node *outer, *inner, *freshOuter, *freshInner;
+      build(outer, inner);
+      build(freshOuter, freshInner);
+      const Vec2 probe(3, 4);
+      inner->convertToWorldSpace(probe);  // fills the caches
+      change.apply(onAncestor ? outer : inner);
+      change.apply(onAncestor ? freshOuter : freshInner);
+      SCOPED_TRACE(std::string(change.what) + (onAncestor ? " of the parent" : " of the node"));
+      expectNear(inner->convertToWorldSpace(probe), freshInner->convertToWorldSpace(probe), "world point");
+      expectNear(inner->getBoundingBox().origin, freshInner->getBoundingBox().origin, "bounding box");
+    }
+  }
+}
+
+// A node that records its draws and may change its parent's children while
+// it draws.
+struct DrawLog : Node {
+  std::vector<std::string>* log = nullptr;
+  std::function<void(DrawLog*)> onDraw;
+  static DrawLog* make(std::vector<std::string>* log, const std::string& name) {
+    auto* n = createObject<DrawLog>();
+    n->log = log;
+    n->setName(name);
+    return n;
+  }
+  void draw(Renderer*, const Mat4&, uint32_t) override {
+    log->push_back(getName());
+    if (onDraw) onDraw(this);
+  }
+};
+
+// The visit walks the children in place; one that changes the children
+// while it draws must not make the walk skip, repeat or lose a node: the
+// frame draws the children it started with, once each, and the next frame
+// the new list.
+TEST_F(NodeTest, ChildrenChangedDuringTheVisitAreDrawnAsTheyWereWhenItBegan) {
+  std::vector<std::string> log;
+  Scene* scene = Scene::create();
+  DrawLog* a = DrawLog::make(&log, "a");
+  DrawLog* b = DrawLog::make(&log, "b");
+  DrawLog* c = DrawLog::make(&log, "c");
+  scene->addChild(a);
+  scene->addChild(b);
+  scene->addChild(c);
+  // b removes itself (its last reference) and a, adds d in front of everything.
+  b->onDraw = [&log](DrawLog* self) {
+    Node* parent = self->getParent();
+    self->onDraw = nullptr;
+    parent->removeChildByName("a");
+    parent->addChild(DrawLog::make(&log, "d"), -1);
+    self->removeFromParent();
+  };
+  Director::getInstance()->runWithScene(scene);
+  Renderer* renderer = Renderer::getInstance();  // visits without a GL context too
+  renderer->visit(scene);
+  renderer->clearQueues();
+  EXPECT_EQ(log, (std::vector<std::string>{"a", "b", "c"}));
+  log.clear();
+  renderer->visit(scene);
+  renderer->clearQueues();
+  EXPECT_EQ(log, (std::vector<std::string>{"d", "c"}));
 }
 
 TEST_F(NodeTest, PoolFreesAtFrameEndUnlessRetained) {
