@@ -17,6 +17,7 @@
 #include "game/common/KXScrollLayer.h"
 #include "game/common/StarBar.h"
 #include "game/hub/P014.h"
+#include "support/NodeQueries.h"
 #include "support/PictureFiles.h"
 
 namespace carnival::test {
@@ -39,13 +40,6 @@ const PLoader s_standIns[] = {
 };
 
 engine::UserSettings* store() { return engine::UserSettings::getInstance(); }
-
-// The first node of the running scene, once no transition runs.
-engine::Node* stageLayer() {
-  engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-  if (!scene || dynamic_cast<engine::TransitionScene*>(scene) || scene->getChildren().empty()) return nullptr;
-  return scene->getChildren().front();
-}
 
 }  // namespace
 
@@ -153,13 +147,6 @@ void HubFixture::storeGiftDate(const std::string& date) {
   store()->flush();
 }
 
-int HubFixture::plays(const std::string& file) {
-  int n = 0;
-  for (const engine::AudioEngine::Call& call : engine::AudioEngine::callLog())
-    if (call.op == "play" && call.path.size() >= file.size() &&
-        call.path.compare(call.path.size() - file.size(), file.size(), file) == 0)
-      ++n;
-  return n;
-}
+int HubFixture::plays(const std::string& file) { return soundPlays(file); }
 
 }  // namespace carnival::test

@@ -1,7 +1,9 @@
 // The desktop host's default tour over the real application object and the
 // bundled resources, with the game libraries linked as the host links them:
 // the scenes' registrations arrive, and the tour reaches the hub, sees its
-// car arrive, opens a booth and comes back to the hub.
+// car arrive, opens a booth and comes back to the hub, then opens the
+// link-link booth at the street's far end, sees its board and a hint, and
+// comes back through the home button.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,6 +17,21 @@ namespace {
 
 using carnival::test::near;
 
+// The cells of the link-link board (6 x 10 at a pitch of 106 around
+// (681.5, 352), y up) that show nothing but the black background, sampled
+// off the picture's middle where its name is written.
+int emptyCells(const engine::Image* shot) {
+  int empty = 0;
+  for (int row = 1; row <= 6; ++row) {
+    for (int col = 1; col <= 10; ++col) {
+      const int x = static_cast<int>(681.5 + (col - 5.5) * 106);
+      const int y = static_cast<int>(768 - (352 - (row - 3.5) * 106)) + 30;
+      if (near(carnival::test::GLFixture::pixelOf(shot, x, y), engine::Color4B(0, 0, 0, 255), 8)) ++empty;
+    }
+  }
+  return empty;
+}
+
 class Tour : public carnival::test::GLFixture {
  protected:
   std::string out() const { return scratch() + "out/"; }
@@ -25,7 +42,7 @@ class Tour : public carnival::test::GLFixture {
   }
 };
 
-TEST_F(Tour, TheDefaultTourReachesTheHubSeesTheCarArriveAndComesBackFromABooth) {
+TEST_F(Tour, TheDefaultTourReachesTheHubSeesTheCarArriveAndComesBackFromTheBooths) {
   testing::internal::CaptureStdout();
   const int code = carnival::host::hostMain({"--resources", "resources", "--out", out(), "--size", "1363x768"},
                                             [] { return carnival::createApplication(); });
@@ -45,6 +62,15 @@ TEST_F(Tour, TheDefaultTourReachesTheHubSeesTheCarArriveAndComesBackFromABooth) 
   EXPECT_TRUE(near(pixelOf(picture("hub-again.png").get(), 700, 600), body, 8));
   // The hub's first frame: the car still waits off the left edge.
   EXPECT_FALSE(near(pixelOf(picture("scene-02-P014.png").get(), 681, 600), body, 8));
+
+  // Booth 012 at the street's far end: the link-link board, then the hub.
+  EXPECT_NE(scenes.find("scene 6: P012 at "), std::string::npos) << scenes;
+  EXPECT_NE(scenes.find("scene 8: P014 at "), std::string::npos) << scenes;
+  // The board popped in: every cell of its plan shows; the hinted pair has
+  // left two more empty cells once it was linked.
+  const int emptyOnBoard = emptyCells(picture("linklink-board.png").get());
+  EXPECT_LE(emptyOnBoard, 8);  // the most holes a plan has
+  EXPECT_EQ(emptyCells(picture("linklink-hint-linked.png").get()), emptyOnBoard + 2);
 }
 
 }  // namespace
