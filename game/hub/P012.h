@@ -35,7 +35,6 @@ class ProgressTimer;
 class QBModalDialog;
 class VHCanvas;
 class VHSprite;
-class VHTouchEvent;
 
 class P012 : public PBase {
  public:

@@ -101,14 +101,14 @@ std::string layoutText(const BoardDrawing& cells, bool withHintParticle) {
   top.push_back(w.panel("timer_layer", 421.5f, 708, 520, 56,
                         join({w.sprite("bar", "pics/bar.png", 220, 28), w.label("time_lbl", "45 s", 475, 28)})));
   top.push_back(w.sprite("refresh", "pics/prop.png", 1310, 430, true,
-                         join({w.particle("refresh_particle", "particles/icon.plist", 50, 50),
+                         join({w.particle("refresh_particle", "particles/p012_refresh.plist", 50, 50),
                                w.label("refresh_lbl", "3", 88, 14)})));
   std::vector<std::string> hintChildren{w.label("hint_lbl", "3", 88, 14)};
-  if (withHintParticle) hintChildren.push_back(w.particle("hinit_particle", "particles/icon.plist", 50, 50));
+  if (withHintParticle) hintChildren.push_back(w.particle("hinit_particle", "particles/p012_hint.plist", 50, 50));
   top.push_back(w.sprite("hint", "pics/prop.png", 1310, 290, true, join(hintChildren)));
   top.push_back(w.sprite("tips", "pics/tips.png", 681.5f, 384, true, w.sprite("cancle", "pics/cancle.png", 380, 180)));
   for (int i = 1; i <= 4; ++i)
-    top.push_back(w.particle("win_particle_" + std::to_string(i), "particles/icon.plist", 200.0f * i, 600));
+    top.push_back(w.particle("win_particle_" + std::to_string(i), "particles/p012_win.plist", 200.0f * i, 600));
   return std::string("{\"ID\":\"p012\",\"Version\":\"3.10.0.0\",\"Name\":\"p012\",\"Type\":\"Layer\",\"Content\":"
                      "{\"Content\":{\"ObjectData\":") +
          "{\"ctype\":\"LayerObjectData\",\"Name\":\"p012\",\"ActionTag\":1,\"Position\":{\"X\":0,\"Y\":0},"
