@@ -115,7 +115,7 @@ def build(pack):
     pack.particle("particles/icon.plist", duration=0.5, color=(255, 255, 255), count=24, speed=110, size=18)
     pack.particle("particles/complete.plist", duration=1.5, color=(255, 215, 0), count=80, speed=220, size=24,
                   area=(400, 200))
-    for n in range(1, 6):
+    for n in (1, 2, 3, 4, 5, 15):
         pack.sound("P012:%03d" % n, seconds=1.0)
-    for n in (6, 7, 9, 10, 11, 12, 14, 15, 16, 17, 18):
+    for n in (6, 7, 9, 10, 11, 12, 14, 16, 17, 18):
         pack.sound("P012:%03d" % n, seconds=0.5)
