@@ -11,8 +11,8 @@ balloon that rises), the node "ji" that crosses page 1 in the section "ji",
 and the sparkles "partical001" ... "partical005" of page 3.
 
 Also: the toolbar's buttons (info, privacy page, the music toggle's two
-looks), the more, age and settings sprites, the for-parents button, the skip
-button, the particles of play and the hand-over, and the voices the story
+looks), the more, age and settings sprites, the for-parents button, the
+particles of play and the hand-over, and the voices the story
 adds to the bundled sounds.
 """
 
@@ -81,7 +81,6 @@ def buttons(pack):
             ("setting_bar02", 150, 60, "rounded", "8d6e63", "settings"),
             ("forParents", 150, 70, "rounded", "5c6bc0", "for parents")):
         pack.picture("button/%s.png" % name, w, h, shape=shape, color=colour, label=label)
-    pack.picture("game/01_common/ui/skip.png", 140, 64, shape="rounded", color="ffffff", label="skip")
 
 
 def build(pack):
