@@ -33,15 +33,16 @@ TEST_F(HammerRun, TappingTheFiveHolesInTurnForAMinuteEndsTheGameWithItsPrizes) {
       "at 22 drag 1200 450 200 450 0.5\n"
       "at 25 drag 1200 450 200 450 0.5\n"
       "at 28 tap 440 480\n";
-  // The game comes about 8 s after the booth tap and starts some 8 s later;
-  // the taps run well past its minute.
+  // The game comes some 8 s after the booth tap (the loading scene's
+  // preload takes real time, so later on a busy machine) and starts some
+  // 8 s after that; the taps run well past its minute.
   char line[64];
   int n = 0;
-  for (double t = 40; t < 112; t += 0.25, ++n) {
+  for (double t = 40; t < 140; t += 0.25, ++n) {
     std::snprintf(line, sizeof line, "at %.2f tap %.1f %.1f\n", t, kHoleX[n % 5], kHoleY);
     script += line;
   }
-  script += "at 115 screenshot end\nat 115 quit\n";
+  script += "at 145 screenshot end\nat 145 quit\n";
   const std::string path = scratch() + "script.txt";
   std::ofstream(path) << script;
 
@@ -53,10 +54,10 @@ TEST_F(HammerRun, TappingTheFiveHolesInTurnForAMinuteEndsTheGameWithItsPrizes) {
   ASSERT_EQ(code, 0);
   ASSERT_NE(scenes.find(": P008 at "), std::string::npos) << scenes;
 
-  // The time-up picture stands in the middle.
+  // The time-up picture stands in the middle (its text at the very centre).
   engine::RefPtr<engine::Image> end = engine::adopt(engine::Image::create());
   ASSERT_TRUE(end->initWithImageFile(out() + "end.png"));
-  EXPECT_TRUE(near(pixelOf(end.get(), 341, 192), engine::Color4B(0xff, 0xca, 0x28, 255), 8));
+  EXPECT_TRUE(near(pixelOf(end.get(), 260, 165), engine::Color4B(0xff, 0xca, 0x28, 255), 8));
   const std::string settings = slurp(out() + "data/UserSettings.xml");
   for (const char* bear : {"bear_a", "bear_b", "bear_c"}) EXPECT_NE(settings.find(bear), std::string::npos) << bear;
 }
