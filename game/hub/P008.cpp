@@ -159,7 +159,7 @@ void P008::initSceneTouch() {
 
 void P008::onEnterTransitionDidFinish() {
   PBase::onEnterTransitionDidFinish();
-  onDialogueEnded();
+  showNpcTalking([this] { onDialogueEnded(); });
 }
 
 void P008::onExit() { PBase::onExit(); }
@@ -364,7 +364,7 @@ void P008::endGame() {
   unscheduleAllCallbacks();
   setEnabled(false, true);
   const int stars = starsForScore(m_score);
-  auto showStars = [this, stars] { showStarResult(stars); };
+  auto showStars = [this, stars] { showStarDialog(stars, kStarDialogDelay); };
   if (VHSprite* timeUp = VHSprite::create(kTimeUpPicture, true)) {
     addChild(timeUp, 1);
     timeUp->setPosition(winSize.width / 2, winSize.height / 2);
@@ -380,10 +380,6 @@ void P008::endGame() {
   Common::sound.play("Common:015");
   for (const char* bear : kBears)
     if (!DataManager::isWaitItemGetted(bear) && !DataManager::isItemGetted(bear)) DataManager::setItemWaitGet(bear, true);
-}
-
-void P008::showStarResult(int stars) {
-  m_shownStars = stars;
 }
 
 // ---------------------------------------------------------------- photo

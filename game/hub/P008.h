@@ -52,6 +52,7 @@ class P008 : public PBase, public PetNPCDelegate {
   static constexpr float kSwingStepSeconds = 0.05f;
   static constexpr float kSwingDegrees = 20;
   static constexpr float kTickFrom = 10;
+  static constexpr float kStarDialogDelay = 0.5f;
   static constexpr const char* kAppearKey = "appearPet";
   static constexpr const char* kCountdownKey = "updateGame";
   static constexpr const char* kTipAnimation = "hanmmertips";
@@ -103,8 +104,6 @@ class P008 : public PBase, public PetNPCDelegate {
   bool isEnded() const { return m_ended; }
   const std::vector<engine::RefPtr<PetNPC>>& getPets() const { return m_pets; }
   QBModalDialog* getTipDialog() const { return m_tipDialog.get(); }
-  // The stars the end handed on (0 before the end has shown them).
-  int getShownStars() const { return m_shownStars; }
   VHSprite* getHammer() const { return m_hammer; }
   engine::ParticleSystemQuad* getExplosion() const { return m_explosion; }
   engine::Label* getScoreLabel() const { return m_scoreLabel; }
@@ -117,7 +116,6 @@ class P008 : public PBase, public PetNPCDelegate {
   void closeTipAndStart();
   // A heart from the world point to the heart icon; its arrival scores.
   void flyHeart(const engine::Vec2& fromWorld);
-  void showStarResult(int stars);
   void scheduleCountdown();
   void refreshLabels();
 
@@ -139,5 +137,4 @@ class P008 : public PBase, public PetNPCDelegate {
   // Set by endGame: a photo then leaves the clock stopped.
   bool m_ended = false;
   VHSprite* m_marks[kHoleCount] = {};
-  int m_shownStars = 0;
 };

@@ -11,6 +11,9 @@
 #include "framework/core/VHLayer.h"
 #include "framework/core/VHLayerJson.h"
 #include "framework/core/VHLayerJsonPreload.h"
+#include "framework/core/VHButton.h"
+#include "framework/widgets/QBModalDialog.h"
+#include "game/common/NpcTalking.h"
 #include "game/hub/P008.h"
 #include "support/Input.h"
 #include "support/SceneStage.h"
@@ -22,6 +25,7 @@ void HammerFixture::SetUp() {
   files->setSearchPaths({scratch(), "resources/"});
   PBase::s_lastGame = 13;
   MainEvents::clear();
+  NpcTalking::s_talkIndexMap.clear();
   Loading::resetForTests();
   KXUtils::resetForTests();
   engine::AudioEngine::clearCallLog();
@@ -51,6 +55,18 @@ bool HammerFixture::until(const std::function<bool()>& done, double seconds) {
     step();
   }
   return done();
+}
+
+bool HammerFixture::untilDialogueEnded(double seconds) {
+  return until([this] { return game() && game()->homeButton->getActionByTag(PBase::kButtonActionTag); }, seconds);
+}
+
+QBModalDialog* HammerFixture::starDialog() const {
+  if (!game()) return nullptr;
+  for (engine::Node* child : game()->getChildren())
+    if (auto* dialog = dynamic_cast<QBModalDialog*>(child))
+      if (dialog->getLocalZOrder() == PBase::kStarDialogZOrder) return dialog;
+  return nullptr;
 }
 
 bool HammerFixture::untilStarted(double seconds) {

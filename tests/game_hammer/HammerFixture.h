@@ -1,8 +1,10 @@
 #pragma once
 // The hammer game in tests: built through the scene registry over the
 // bundled resources (the game's placeholder layout: five holes in a row,
-// the second hole's touch area reaching into the third's), with the scene
-// flow's statics fresh and the virtual clock running. The system's
+// the second hole's touch area reaching into the third's; the pre-game
+// dialogue's and the star dialog's placeholders), with the scene flow's
+// statics fresh and the virtual clock running. The game's first dialogue
+// is the one shown. The system's
 // generator is seeded by the scene's initialiser from the clock; tests that
 // want a draw seed it themselves right before the step that draws.
 #include <gtest/gtest.h>
@@ -15,6 +17,7 @@
 #include "support/GameLayerFixture.h"
 
 class P008;
+class QBModalDialog;
 
 namespace carnival::test {
 
@@ -28,8 +31,14 @@ class HammerFixture : public GameLayerFixture {
   P008* openGame();
   // The game on stage, or null.
   P008* game() const;
-  // Runs frames until the pets have started (at most `seconds`).
-  bool untilStarted(double seconds = 15);
+  // Runs frames until the pets have started (at most `seconds`; the
+  // dialogue comes first).
+  bool untilStarted(double seconds = 40);
+  // Runs frames until the pre-game dialogue has ended: the home button
+  // starts its flight in (at most `seconds`).
+  bool untilDialogueEnded(double seconds = 30);
+  // The star dialog on the scene, or null.
+  QBModalDialog* starDialog() const;
   // Runs frames until `done` answers true (at most `seconds`).
   bool until(const std::function<bool()>& done, double seconds);
 

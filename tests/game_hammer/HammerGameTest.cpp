@@ -9,6 +9,7 @@
 
 #include "HammerFixture.h"
 #include "app/DataManager.h"
+#include "app/MainEvents.h"
 #include "app/PBase.h"
 #include "engine/ParticleSystemQuad.h"
 #include "framework/core/VHButton.h"
@@ -68,17 +69,23 @@ TEST_F(HammerGame, BuiltTheSceneShowsAFullClockNoScoreAndKeepsItsEffectsQuiet) {
   EXPECT_FALSE(scene->isStarted());
 }
 
-TEST_F(HammerGame, TheTipShowsAfterTheButtonsAndThePetsStartASecondAfterItCloses) {
+TEST_F(HammerGame, AfterTheDialogueTheButtonsComeTheTipShowsAndThePetsStartASecondAfterItCloses) {
   P008* scene = openGame();
   ASSERT_NE(scene, nullptr);
   QBModalDialog* tip = scene->getTipDialog();
   ASSERT_NE(tip, nullptr);
-  advance(1.4);
+  advance(3);
+  EXPECT_EQ(scene->homeButton->getUserString(), PBase::kButtonHidden) << "the dialogue first";
+  ASSERT_TRUE(untilDialogueEnded());
+  engine::AudioEngine::clearCallLog();
+  advance(0.55);
+  EXPECT_EQ(plays("Common_040.mp3"), 1);
+  advance(0.85);
   EXPECT_FALSE(tip->isShowing());
-  advance(0.2);
+  advance(0.15);
   EXPECT_TRUE(tip->isShowing());
-  EXPECT_TRUE(scene->homeButton->isVisible());
-  EXPECT_TRUE(scene->cameraButton->isVisible());
+  EXPECT_EQ(scene->homeButton->getUserString(), PBase::kButtonVisible);
+  EXPECT_EQ(scene->cameraButton->getUserString(), PBase::kButtonVisible);
   // The close button cuts the tip short.
   VHSprite* close = dynamic_cast<VHSprite*>(scene->sceneJson->getSubNode("close"));
   ASSERT_NE(close, nullptr);
@@ -89,6 +96,21 @@ TEST_F(HammerGame, TheTipShowsAfterTheButtonsAndThePetsStartASecondAfterItCloses
   advance(0.2);
   EXPECT_TRUE(scene->isStarted());
   EXPECT_FALSE(tip->isVisible());
+}
+
+TEST_F(HammerGame, LeftAloneTheTipClosesItselfAfterItsAnimationAndFourSeconds) {
+  P008* scene = openGame();
+  ASSERT_NE(scene, nullptr);
+  ASSERT_TRUE(untilDialogueEnded());
+  const float tipSeconds = scene->sceneJson->getAnimationDuration(P008::kTipAnimation);
+  ASSERT_GT(tipSeconds, 0);
+  // Shown at 1.5 s, closed 1 s + the animation + 4 s later, started 1 s on.
+  advance(1.5 + 1 + tipSeconds + 4 - 0.1);
+  EXPECT_TRUE(scene->getTipDialog()->isShowing());
+  advance(0.2);
+  EXPECT_FALSE(scene->isStarted());
+  advance(1.0);
+  EXPECT_TRUE(scene->isStarted());
 }
 
 TEST_F(HammerGame, ADrawBelowSixtyBringsAWantedPetBelowNinetyTheOtherPetElseABomb) {
@@ -111,7 +133,7 @@ TEST_F(HammerGame, ADrawBelowSixtyBringsAWantedPetBelowNinetyTheOtherPetElseABom
 TEST_F(HammerGame, TheFirstPetOfAGameIsWantedWhateverTheDraw) {
   P008* scene = openGame();
   ASSERT_NE(scene, nullptr);
-  ASSERT_TRUE(until([scene] { return scene->isStarted(); }, 15));
+  ASSERT_TRUE(untilStarted());
   PetNPC* pet = appearWithDraw(95);
   ASSERT_NE(pet, nullptr);
   EXPECT_EQ(pet->getType(), kNpcWanted);
@@ -289,14 +311,18 @@ TEST_F(HammerGame, TheClockTicksFromTenSecondsAndEndsAtZeroWithTheBearsWaitingOn
   engine::AudioEngine::clearCallLog();
   tap(engine::Vec2(681, 650));
   EXPECT_EQ(plays("P008_013.mp3"), 0);
-  advance(3);
+  advance(2);
   EXPECT_LE(scene->getPets().size(), pets);
-  EXPECT_EQ(scene->getShownStars(), 1);
+  ASSERT_TRUE(until([this] { return MainEvents::getStarEvent().stars != 0; }, 2));
+  ASSERT_NE(starDialog(), nullptr);
+  EXPECT_EQ(MainEvents::getStarEvent().gameNumber, GameNumber::P008);
+  EXPECT_EQ(MainEvents::getStarEvent().stars, 1);
 }
 
 TEST_F(HammerGame, APhotoTakenWhileTheTipShowsLeavesTheWholeMinuteForThePets) {
   P008* scene = openGame();
   ASSERT_NE(scene, nullptr);
+  ASSERT_TRUE(untilDialogueEnded());
   advance(2.5);
   ASSERT_TRUE(scene->getTipDialog()->isShowing());
   VHButton* camera = scene->cameraButton;
@@ -325,8 +351,12 @@ TEST_F(HammerGame, TappingEveryWantedPetSeenUpForAMinuteEarnsThreeStars) {
   }
   ASSERT_TRUE(scene->isEnded());
   EXPECT_GE(scene->getScore(), 20);
-  ASSERT_TRUE(until([scene] { return scene->getShownStars() != 0; }, 3));
-  EXPECT_EQ(scene->getShownStars(), 3);
+  // The time-up picture, then the star dialog with three stars.
+  ASSERT_TRUE(until([this] { return starDialog() != nullptr; }, 3));
+  ASSERT_TRUE(until([this] { return MainEvents::getStarEvent().stars != 0; }, 2));
+  EXPECT_TRUE(starDialog()->isShowing());
+  EXPECT_EQ(MainEvents::getStarEvent().gameNumber, GameNumber::P008);
+  EXPECT_EQ(MainEvents::getStarEvent().stars, 3);
   for (const char* bear : {"bear_a", "bear_b", "bear_c"}) EXPECT_TRUE(DataManager::isWaitItemGetted(bear)) << bear;
 }
 
