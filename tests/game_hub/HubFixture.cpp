@@ -72,12 +72,14 @@ void HubFixture::TearDown() {
   GameLayerFixture::TearDown();
 }
 
-P014* HubFixture::openHub() {
-  engine::Scene* holder = registeredScene(GameNumber::P014);
+engine::Node* HubFixture::openScene(GameNumber game) {
+  engine::Scene* holder = registeredScene(game);
   if (!holder) return nullptr;
   runScene(holder);
-  return hub();
+  return stageLayer();
 }
+
+P014* HubFixture::openHub() { return openScene(GameNumber::P014) ? hub() : nullptr; }
 
 P014* HubFixture::hub() const { return dynamic_cast<P014*>(stageLayer()); }
 

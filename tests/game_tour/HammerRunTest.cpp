@@ -27,22 +27,26 @@ class HammerRun : public carnival::test::GLFixture {
 
 TEST_F(HammerRun, TappingTheFiveHolesInTurnForAMinuteEndsTheGameWithItsPrizes) {
   std::string script =
-      "at 7 drag 950 370 700 650 0.4\n"
-      "at 19 drag 1200 450 200 450 0.5\n"
-      "at 22 drag 1200 450 200 450 0.5\n"
+      // Play and skip on the welcome scene, the calendar's wheel, then
+      // three drags to the third page and booth 8 once the car has come.
+      "at 5 tap 900 300\n"
+      "at 8 tap 1273 716\n"
+      "at 13 drag 950 370 700 650 0.4\n"
       "at 25 drag 1200 450 200 450 0.5\n"
-      "at 28 tap 440 480\n";
+      "at 28 drag 1200 450 200 450 0.5\n"
+      "at 31 drag 1200 450 200 450 0.5\n"
+      "at 34 tap 440 480\n";
   // The game comes some 9 s after the booth tap (the loading scene's
   // preload takes real time, so later on a busy machine), its pets some
   // 25 s after that; the taps end before the star dialog can have led back
   // to the hub, whose booths they would open.
   char line[64];
   int n = 0;
-  for (double t = 40; t < 128; t += 0.25, ++n) {
+  for (double t = 46; t < 134; t += 0.25, ++n) {
     std::snprintf(line, sizeof line, "at %.2f tap %.1f %.1f\n", t, kHoleX[n % 5], kHoleY);
     script += line;
   }
-  script += "at 165 quit\n";
+  script += "at 175 quit\n";
   const std::string path = scratch() + "script.txt";
   std::ofstream(path) << script;
 
