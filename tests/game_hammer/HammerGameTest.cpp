@@ -17,6 +17,7 @@
 #include "framework/core/VHSkeletonAnimation.h"
 #include "framework/core/VHSprite.h"
 #include "framework/widgets/QBModalDialog.h"
+#include "framework/widgets/QBSnapshotLayer.h"
 #include "game/hub/P008.h"
 #include "support/Input.h"
 
@@ -327,9 +328,15 @@ TEST_F(HammerGame, APhotoTakenWhileTheTipShowsLeavesTheWholeMinuteForThePets) {
   ASSERT_TRUE(scene->getTipDialog()->isShowing());
   VHButton* camera = scene->cameraButton;
   tap(camera->getParent()->convertToWorldSpace(camera->getPosition()));
-  // Without a screen to read the photo fails and the chrome comes back at
-  // once, as when the photo view is closed.
-  EXPECT_TRUE(camera->isVisible());
+  step();
+  ASSERT_TRUE(scene->snapshotLayer->isVisible()) << "the photo view is open";
+  EXPECT_FALSE(camera->isVisible());
+  advance(1);
+  engine::Node* close = scene->snapshotLayer->getChildByTag(PBase::kSnapshotCloseTag);
+  ASSERT_NE(close, nullptr);
+  tap(close->getParent()->convertToWorldSpace(close->getPosition()));
+  step();
+  EXPECT_TRUE(camera->isVisible()) << "the photo view is closed";
   ASSERT_TRUE(untilStarted());
   EXPECT_EQ(timeShown(), "60 s");
   EXPECT_FLOAT_EQ(scene->getTimeLeft(), 60);
