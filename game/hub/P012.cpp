@@ -269,7 +269,7 @@ void P012::playParticleAt(const char* name, const Vec2& worldPoint) {
 
 void P012::onEnterTransitionDidFinish() {
   PBase::onEnterTransitionDidFinish();
-  onDialogueEnded();
+  showNpcTalking([this] { onDialogueEnded(); });
 }
 
 void P012::flyIn(engine::Node* node) {
@@ -279,6 +279,8 @@ void P012::flyIn(engine::Node* node) {
 }
 
 void P012::onDialogueEnded() {
+  if (m_dialogueEnded) return;
+  m_dialogueEnded = true;
   Common::sound.play("Common:040", 0, 0.5f, false, nullptr, 1.0f);
   if (homeButton) showCommonButton(homeButton, 0.5f, kButtonFromTopSpinning);
   if (cameraButton) showCommonButton(cameraButton, 0.5f, kButtonFromTopSpinning);
@@ -566,5 +568,5 @@ void P012::gameOver() {
 
 void P012::showResultStars() {
   m_starsShown = starsForEnd();
-  __android_log_print(ANDROID_LOG_INFO, kTag, "%s: %s %d", "P012::gameOver", "stars", m_starsShown);
+  showStarDialog(m_starsShown, 0.5f);
 }

@@ -111,8 +111,8 @@ class P012 : public PBase {
   LinkBoard& board() { return m_board; }
 
   // ---- the start ----
-  // What follows the pre-game dialogue: sounds, buttons, props and timer in,
-  // then the pop-in.
+  // What follows the pre-game dialogue (once): sounds, buttons, props and
+  // timer in, then the pop-in.
   void onDialogueEnded();
   void showAllFoods();
   void startGame();
@@ -150,6 +150,7 @@ class P012 : public PBase {
   BlockItem* getFirstBlock() const { return m_firstBlock; }
   bool isInputEnabled() const { return m_inputEnabled; }
   bool isGameOver() const { return m_isOver; }
+  bool isDialogueEnded() const { return m_dialogueEnded; }
   bool isPlaying() const { return m_playing; }
   float getTimeLeft() const { return m_timeLeft; }
   int getEndResult() const { return m_endResult; }
@@ -183,6 +184,7 @@ class P012 : public PBase {
   BlockItem* m_secondBlock = nullptr;
   bool m_inputEnabled = false;
   bool m_isOver = false;
+  bool m_dialogueEnded = false;
   bool m_playing = false;
   VHCanvas* m_linesCanvas = nullptr;
   int m_refreshCount = kStartProps;

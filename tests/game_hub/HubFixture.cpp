@@ -9,7 +9,6 @@
 #include "app/PLoader.h"
 #include "engine/AudioEngine.h"
 #include "engine/Label.h"
-#include "engine/TransitionScene.h"
 #include "engine/UserSettings.h"
 #include "framework/core/VHLayerJson.h"
 #include "framework/core/VHLayerJsonPreload.h"
@@ -19,6 +18,7 @@
 #include "game/hub/P014.h"
 #include "support/NodeQueries.h"
 #include "support/PictureFiles.h"
+#include "support/SceneStage.h"
 
 namespace carnival::test {
 
@@ -74,12 +74,8 @@ void HubFixture::TearDown() {
 }
 
 engine::Node* HubFixture::openScene(GameNumber game) {
-  const PLoader* loader = PLoader::getLoader(game);
-  if (!loader) return nullptr;
-  engine::Node* node = loader->getCreateSceneSelector()(nullptr);
-  if (!node) return nullptr;
-  engine::Scene* holder = engine::Scene::create();
-  holder->addChild(node);
+  engine::Scene* holder = registeredScene(game);
+  if (!holder) return nullptr;
   runScene(holder);
   return stageLayer();
 }
@@ -94,6 +90,15 @@ bool HubFixture::untilArrived(double seconds) {
     step();
   }
   return hub() && !hub()->isFirstArrival();
+}
+
+double HubFixture::until(const std::function<bool()>& done, double seconds) {
+  int frames = 0;
+  while (!done() && frames < seconds * 60) {
+    step();
+    ++frames;
+  }
+  return frames / 60.0;
 }
 
 void HubFixture::leaveHub() { runScene(engine::Scene::create()); }

@@ -22,6 +22,7 @@
 #include "framework/core/VHSprite.h"
 #include "framework/widgets/QBModalDialog.h"
 #include "framework/widgets/VHCanvas.h"
+#include "game/common/NpcTalking.h"
 #include "support/GLFixture.h"
 #include "support/Input.h"
 #include "support/NodeQueries.h"
@@ -37,6 +38,8 @@ namespace {
 constexpr float kMiddleX = 681.5f, kMiddleY = 352, kPitch = 106;
 // The brush (8 px at size 0.8) reaches this far beyond the clamped line.
 constexpr float kPenReach = 5;
+// The dialogue's skip button is tapped this long after the dialogue shows.
+constexpr int kSkipAfterFrames = 75;
 
 std::string number(float v) {
   std::ostringstream out;
@@ -168,7 +171,24 @@ P012* LinkLinkFixture::openScene(const BoardDrawing& cells, bool withHintParticl
 
 P012* LinkLinkFixture::scene() const { return dynamic_cast<P012*>(stageLayer()); }
 
+bool LinkLinkFixture::untilDialogueEnded(double seconds) {
+  int shownFrames = 0;
+  for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+    P012* game = scene();
+    if (!game) return false;
+    if (game->isDialogueEnded()) return true;
+    NpcTalking* dialogue = nullptr;
+    for (engine::Node* child : game->getChildren())
+      if (auto* talking = dynamic_cast<NpcTalking*>(child)) dialogue = talking;
+    // Its skip button works once it has faded in.
+    if (dialogue && ++shownFrames == kSkipAfterFrames && dialogue->getSkipButton()) tapNode(dialogue->getSkipButton());
+    step();
+  }
+  return scene() && scene()->isDialogueEnded();
+}
+
 bool LinkLinkFixture::untilPlaying(double seconds) {
+  if (!untilDialogueEnded()) return false;
   for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
     P012* game = scene();
     if (!game) return false;

@@ -35,8 +35,12 @@ class LinkLinkFixture : public GameLayerFixture {
   // has no game 12.
   P012* openScene(const BoardDrawing& cells = kFullBoard, bool withHintParticle = true);
   P012* scene() const;
-  // Runs frames until play has started (closing the tip with its button
-  // as soon as it shows); true when it did within `seconds`.
+  // Runs frames until the pre-game dialogue has ended, tapping its skip
+  // button 1.25 s after it showed; true when it did within `seconds`.
+  bool untilDialogueEnded(double seconds = 5);
+  // Runs frames until play has started (skipping the dialogue, closing the
+  // tip with its button as soon as it shows); true when it did within
+  // `seconds`.
   bool untilPlaying(double seconds = 20);
   // openScene, untilPlaying and setTypes, then the audio log cleared; null
   // when any of them failed.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "LinkLinkFixture.h"
+#include "app/MainEvents.h"
 #include "engine/ProgressTimer.h"
 #include "framework/core/VHSprite.h"
 #include "framework/widgets/QBModalDialog.h"
@@ -37,6 +38,9 @@ TEST_F(LinkLinkScene, StartsWithPropsAndTimerAboveThePicturesPoppingInColumnByCo
   EXPECT_EQ(foodScale(game, 1, 1), 0);
   EXPECT_FALSE(game->isInputEnabled());
   EXPECT_EQ(game->remainingBlocks().size(), 60u);
+  // The pre-game dialogue first: nothing flies in while it runs.
+  ASSERT_TRUE(untilDialogueEnded());
+  EXPECT_GT(worldOf(game->getRefreshButton()).y, 768);
 
   markActionStart();
   runActionsTo(1.1);  // props in after 0.5 + 0.5 s
@@ -73,6 +77,7 @@ TEST_F(LinkLinkScene, StartsWithPropsAndTimerAboveThePicturesPoppingInColumnByCo
 TEST_F(LinkLinkScene, TheTipsCloseButtonStartsPlayASecondLaterAndCancelsTheAutomaticClose) {
   P012* game = openScene();
   ASSERT_NE(game, nullptr);
+  ASSERT_TRUE(untilDialogueEnded());
   advance(1.5 + 3.2 + 0.6);
   QBModalDialog* tip = game->getTipDialog();
   ASSERT_NE(tip, nullptr);
@@ -210,11 +215,17 @@ TEST_F(LinkLinkScene, AWholeGameTappedPairByPairClearsTheBoardForThreeStars) {
   EXPECT_TRUE(game->isGameOver());
   EXPECT_EQ(game->getEndResult(), 0);
   EXPECT_EQ(plays("Common_015.mp3"), 1);
-  advance(2);
-  EXPECT_EQ(plays("P012_015.mp3"), 1);
+  advance(1.3);
+  EXPECT_EQ(plays("P012_015.mp3"), 1);  // the win voice 1.2 s after the end
   EXPECT_GE(game->getRefreshCount(), 3);
   EXPECT_GE(game->getHintCount(), 3);
+  // The picture grows for 1.5 s, then the star dialog reveals its 3 stars
+  // 0.5 s later and leaves them for the hub.
+  advance(0.8);
   EXPECT_EQ(game->getStarsShown(), 3);
+  const EventAddStar award = MainEvents::getStarEvent();
+  EXPECT_EQ(award.gameNumber, GameNumber::P012);
+  EXPECT_EQ(award.stars, 3);
 }
 
 }  // namespace

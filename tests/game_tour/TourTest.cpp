@@ -1,9 +1,9 @@
 // The desktop host's default tour over the real application object and the
 // bundled resources, with the game libraries linked as the host links them:
 // the scenes' registrations arrive, and the tour reaches the hub, sees its
-// car arrive, opens a booth and comes back to the hub, then opens the
-// link-link booth at the street's far end, sees its board and a hint, and
-// comes back through the home button.
+// car arrive, opens a booth and comes back to the hub, plays the hammer
+// game's start and goes home, then opens the link-link booth at the
+// street's far end, sees its board and a hint, and comes home again.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -54,6 +54,10 @@ TEST_F(Tour, TheDefaultTourGoesFromTheWelcomeSceneToTheHubAndComesBackFromTheBoo
   EXPECT_NE(scenes.find("scene 2: P013 at 3.02 s"), std::string::npos) << scenes;
   EXPECT_NE(scenes.find("scene 3: Loading at "), std::string::npos) << scenes;
   EXPECT_NE(scenes.find("scene 4: P014 at "), std::string::npos) << scenes;
+  // Booth 8 through the loading scene, and home to the hub.
+  EXPECT_NE(scenes.find("scene 5: Loading at "), std::string::npos) << scenes;
+  EXPECT_NE(scenes.find("scene 6: P008 at "), std::string::npos) << scenes;
+  EXPECT_NE(scenes.find("scene 8: P014 at "), std::string::npos) << scenes;
 
   // The car (its red body) stands in the middle of the street once it has
   // arrived, and again where it was left when the hub comes back.
@@ -66,9 +70,16 @@ TEST_F(Tour, TheDefaultTourGoesFromTheWelcomeSceneToTheHubAndComesBackFromTheBoo
   // The hub revealed after the skip: the car still waits off the left edge.
   EXPECT_FALSE(near(pixelOf(picture("hub-revealed.png").get(), 681, 600), body, 8));
 
+  // The hammer game's field with its tip gone: the ground in front of the
+  // holes, no tip board in the middle, and the hub's car after it.
+  engine::RefPtr<engine::Image> hammer = picture("hammer-pets.png");
+  EXPECT_TRUE(near(pixelOf(hammer.get(), 300, 650), engine::Color4B(0x8f, 0xc4, 0x6a, 255), 8));
+  EXPECT_FALSE(near(pixelOf(hammer.get(), 900, 560), engine::Color4B(0xfd, 0xf6, 0xe3, 255), 8));
+  EXPECT_TRUE(near(pixelOf(picture("hub-after-hammer.png").get(), 681, 600), body, 8));
+
   // Booth 012 at the street's far end: the link-link board, then the hub.
-  EXPECT_NE(scenes.find("scene 6: P012 at "), std::string::npos) << scenes;
-  EXPECT_NE(scenes.find("scene 8: P014 at "), std::string::npos) << scenes;
+  EXPECT_NE(scenes.find("scene 10: P012 at "), std::string::npos) << scenes;
+  EXPECT_NE(scenes.find("scene 12: P014 at "), std::string::npos) << scenes;
   // The board popped in: every cell of its plan shows; the hinted pair has
   // left two more empty cells once it was linked.
   const int emptyOnBoard = emptyCells(picture("linklink-board.png").get());

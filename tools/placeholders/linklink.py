@@ -13,7 +13,7 @@ labels "refresh_lbl", "hint_lbl" and particles "refresh_particle",
 
 Also: the food pictures 001 ... 013 and the award pictures 101 ... 103 with
 their "_c" highlights, the hint pictures "hint_0" ... "hint_3", the result
-pictures, the line pen "pen/solid_8.png", the particles and sounds of the
+pictures ("timeup.png" shared with the hammer game), the line pen "pen/solid_8.png", the particles and sounds of the
 game.
 """
 
@@ -59,7 +59,8 @@ def pictures(pack):
     for kind, name in AWARD_NAMES.items():
         pack.picture(FOOD + "%03d.png" % kind, 88, 88, shape="rounded", color="ffc94a", label=name)
         pack.picture(FOOD + "%03d_c.png" % kind, 100, 100, shape="outline", color="ffd400", label="")
-    for name, colour in (("win", "66bb6a"), ("lose", "ef5350"), ("timeup", "ffa726")):
+    # "timeup.png" is the hammer game's description's (the two games share it).
+    for name, colour in (("win", "66bb6a"), ("lose", "ef5350")):
         pack.picture(GAME + name + ".png", 520, 300, shape="rounded", color=colour)
     # The line pen: a white round brush the scene tints yellow.
     pack.picture("pen/solid_8.png", 8, 8, shape="circle", color="ffffff", label="")
@@ -113,8 +114,7 @@ def build(pack):
 
     pack.particle("particles/theme.plist", duration=0.4, color=(255, 240, 200), count=16, speed=90, size=16)
     pack.particle("particles/icon.plist", duration=0.5, color=(255, 255, 255), count=24, speed=110, size=18)
-    pack.particle("particles/complete.plist", duration=1.5, color=(255, 215, 0), count=80, speed=220, size=24,
-                  area=(400, 200))
+    # "complete.plist" comes with the hammer game's description.
     for n in (1, 2, 3, 4, 5, 15):
         pack.sound("P012:%03d" % n, seconds=1.0)
     for n in (6, 7, 9, 10, 11, 12, 14, 16, 17, 18):
