@@ -10,6 +10,7 @@
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/FileUtils.h"
+#include "engine/ProcessState.h"
 #include "engine/RenderTexture.h"
 #include "engine/ResourcePath.h"
 #include "engine/UserSettings.h"
@@ -98,6 +99,11 @@ int incrementCounter(const char* key, bool flush) {
 }  // namespace
 
 bool DataManager::s_pirraDressChanged = false;
+
+namespace {
+[[maybe_unused]] const bool kProcessStateAdded =
+    engine::ProcessState::add("DataManager", [] { DataManager::setPirraDressIsChanged(false); });
+}  // namespace
 
 // ---------------------------------------------------------------- stars
 

@@ -7,6 +7,7 @@
 #include "android/log.h"
 #include "app/Common.h"
 #include "app/KXUtils.h"
+#include "engine/ProcessState.h"
 #include "app/ParabolaMove.h"
 #include "bridge/VHUtils.h"
 #include "engine/ActionEase.h"
@@ -28,6 +29,11 @@ using engine::Spawn;
 using engine::Vec2;
 
 std::map<std::string, std::string> KXActionHelper::s_demoedNames;
+
+namespace {
+[[maybe_unused]] const bool kProcessStateAdded =
+    engine::ProcessState::add("KXActionHelper", [] { KXActionHelper::s_demoedNames.clear(); });
+}  // namespace
 
 namespace {
 

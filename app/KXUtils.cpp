@@ -10,6 +10,7 @@
 #include "bridge/VHUtils.h"
 #include "engine/Actions.h"
 #include "engine/Node.h"
+#include "engine/ProcessState.h"
 
 namespace kxutils {
 
@@ -27,6 +28,10 @@ void logBadInput(const char* who, const char* what) {
 using kxutils::logBadInput;
 
 void KXUtils::resetForTests() { kxutils::state() = kxutils::State(); }
+
+namespace {
+[[maybe_unused]] const bool kProcessStateAdded = engine::ProcessState::add("KXUtils", &KXUtils::resetForTests);
+}  // namespace
 
 // ------------------------------------------------------------ screen edges
 

@@ -14,6 +14,7 @@
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/LayerColor.h"
+#include "engine/ProcessState.h"
 #include "engine/Scene.h"
 #include "engine/TransitionFade.h"
 #include "framework/core/VHLayerJson.h"
@@ -63,6 +64,10 @@ void Loading::resetForTests() {
   s_isLoading = false;
   s_intoMiniGameCount = 0;
 }
+
+namespace {
+[[maybe_unused]] const bool kProcessStateAdded = engine::ProcessState::add("Loading", &Loading::resetForTests);
+}  // namespace
 
 // ---------------------------------------------------------------- tables
 

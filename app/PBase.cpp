@@ -12,18 +12,24 @@
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/LayerColor.h"
+#include "engine/ProcessState.h"
 #include "framework/core/VHLayerJson.h"
 #include "framework/core/VHSkeletonDataCache.h"
 
-int PBase::s_lastGame = 13;
-
 namespace {
+
+// What getLastGame reports before any scene has left the stage.
+constexpr int kLastGameAtStart = static_cast<int>(GameNumber::P013);
+[[maybe_unused]] const bool kProcessStateAdded =
+    engine::ProcessState::add("PBase", [] { PBase::s_lastGame = kLastGameAtStart; });
 
 constexpr const char* kTag = "VHUtils";
 // The placement code of a banner at the top.
 constexpr int kBannerTopY = -1;
 
 }  // namespace
+
+int PBase::s_lastGame = kLastGameAtStart;
 
 PBase::PBase() = default;
 

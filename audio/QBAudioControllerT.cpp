@@ -27,10 +27,8 @@ std::vector<std::string> collect(const char* first, va_list args) {
 
 template <typename T>
 QBAudioControllerT<T>::~QBAudioControllerT() {
-  if (tickScheduled) {
-    scheduler()->unschedule(kTickKey, this);
-    tickScheduled = false;
-  }
+  if (engine::Director* director = engine::Director::getExistingInstance())
+    director->getScheduler()->unschedule(kTickKey, this);
   conParams.clear();
   preloadedFiles.clear();
   orderIndex.clear();
@@ -65,8 +63,12 @@ int QBAudioControllerT<T>::play(const std::string& key) {
 }
 
 template <typename T>
+bool QBAudioControllerT<T>::isTickScheduled() const {
+  return scheduler()->isScheduled(kTickKey, this);
+}
+
+template <typename T>
 void QBAudioControllerT<T>::resetForTests() {
-  tickScheduled = false;
   conParams.clear();
   preloadedFiles.clear();
   orderIndex.clear();
@@ -75,13 +77,12 @@ void QBAudioControllerT<T>::resetForTests() {
 template <typename T>
 int QBAudioControllerT<T>::play(const std::string& key, float duration, float delay, bool loop, T* row,
                                 float volume) {
-  // A director made anew (after Director::resetInstance) has a scheduler of
-  // its own: the step goes on that one, or delayed starts would never come.
-  if (!tickScheduled || !scheduler()->isScheduled(kTickKey, this)) {
+  // The scheduler is asked each time: a director made anew (after
+  // Director::resetInstance) has a scheduler of its own without the step.
+  if (!isTickScheduled()) {
     VHUtils::randomize();
     scheduler()->schedule([this](float dt) { tick(dt); }, this, kTickInterval, engine::Scheduler::REPEAT_FOREVER, 0,
                           false, kTickKey);
-    tickScheduled = true;
   }
   if (!row) row = rowOf(key);
   if (!row) return -1;

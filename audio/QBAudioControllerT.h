@@ -84,10 +84,11 @@ class QBAudioControllerT : public engine::Ref {
   // State, readable for the app and tests.
   const std::map<std::string, std::unique_ptr<ConParam>>& getConParams() const { return conParams; }
   const std::map<std::string, int>& getPreloadedFiles() const { return preloadedFiles; }
-  bool isTickScheduled() const { return tickScheduled; }
-  // Tests that replace the director: forgets every record and the tick,
-  // which went with the old director's scheduler, so that the next play
-  // schedules it on the new one. Only after the director was replaced.
+  // Whether the running director's scheduler holds the 0.1-s step.
+  bool isTickScheduled() const;
+  // Forgets every record (part of the process state a fresh engine starts
+  // from). Only after the director was replaced: the records' sounds and the
+  // step went with the old engine.
   void resetForTests();
 
   static constexpr const char* kTickKey = "QBAudioControllerT::tick";
@@ -102,5 +103,4 @@ class QBAudioControllerT : public engine::Ref {
   std::map<std::string, int> preloadedFiles;
   // Index of the file chosen last, for "Order" and "NoRepetitionRandom".
   std::map<std::string, int> orderIndex;
-  bool tickScheduled = false;
 };

@@ -8,6 +8,7 @@
 #include "bridge/VHUtilsTimer.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
+#include "engine/ProcessState.h"
 #include "engine/UserSettings.h"
 #include "engine/Value.h"
 #include "java/JniHelper.h"
@@ -295,3 +296,7 @@ void VHUtils::resetForTests() {
   VHUtilsTimer::resetKeyCounter();
   setPrivateDataFolder("/data/data/");
 }
+
+namespace {
+[[maybe_unused]] const bool kProcessStateAdded = engine::ProcessState::add("VHUtils", &VHUtils::resetForTests);
+}  // namespace

@@ -11,6 +11,7 @@
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
+#include "engine/ProcessState.h"
 #include "engine/Scheduler.h"
 #include "engine/UserSettings.h"
 
@@ -346,3 +347,7 @@ void VHUtils::resetAudioForTests() {
   s_effectKeyVector.clear();
   s_effectVector.clear();
 }
+
+namespace {
+[[maybe_unused]] const bool kProcessStateAdded = engine::ProcessState::add("VHUtils audio", &VHUtils::resetAudioForTests);
+}  // namespace

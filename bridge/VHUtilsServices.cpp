@@ -11,6 +11,7 @@
 
 #include "android/log.h"
 #include "bridge/VHUtils.h"
+#include "engine/ProcessState.h"
 #include "engine/UserSettings.h"
 
 // The page `openAlbumPage` opens without a URL of its own.
@@ -538,3 +539,7 @@ void VHUtils::resetServicesForTests() {
   services() = ServicesState();
   releaseLastScreenShot();
 }
+
+namespace {
+[[maybe_unused]] const bool kProcessStateAdded = engine::ProcessState::add("VHUtils services", &VHUtils::resetServicesForTests);
+}  // namespace

@@ -7,6 +7,7 @@
 #include "engine/Actions.h"
 #include "engine/InitCreate.h"
 #include "engine/Label.h"
+#include "engine/ProcessState.h"
 
 using engine::FiniteTimeAction;
 using engine::Node;
@@ -36,6 +37,14 @@ std::vector<FiniteTimeAction*> scaleSteps(float s, const float* factors, const f
 VHButton::ClickAniType VHButton::s_defaultClickAniType = VHButton::kClickAniNone;
 VHButton::NormalAniType VHButton::s_defaultNormalAniType = VHButton::kNormalAniNone;
 std::string VHButton::s_defaultClickSoundName;
+
+namespace {
+[[maybe_unused]] const bool kProcessStateAdded = engine::ProcessState::add("VHButton", [] {
+  VHButton::setDefaultClickAniType(VHButton::kClickAniNone);
+  VHButton::setDefaultNormalAniType(VHButton::kNormalAniNone);
+  VHButton::setDefaultClickSoundName(nullptr);
+});
+}  // namespace
 
 VHButton* VHButton::create(const char* file) {
   return engine::createInitialised<VHButton>([&](VHButton* b) { return b->initWithFile(file, true); });

@@ -3,6 +3,7 @@
 #include "android/log.h"
 #include "bridge/VHUtils.h"
 #include "engine/Director.h"
+#include "engine/ProcessState.h"
 #include "framework/core/VHButton.h"
 
 using engine::EventKeyboard;
@@ -35,6 +36,10 @@ void QBToolbar::resetKeyStateForTests() {
   s_keyBackClickedTime = 0;
   s_keyMenuClickedTime = 0;
 }
+
+namespace {
+[[maybe_unused]] const bool kProcessStateAdded = engine::ProcessState::add("QBToolbar", &QBToolbar::resetKeyStateForTests);
+}  // namespace
 
 bool QBToolbar::init(const ClickCallback& onClick) {
   if (!VHLayer::init()) return false;

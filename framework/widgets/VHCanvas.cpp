@@ -5,6 +5,7 @@
 
 #include "android/log.h"
 #include "bridge/VHUtils.h"
+#include "engine/ProcessState.h"
 #include "engine/Renderer.h"
 #include "framework/widgets/VHPenDouble.h"
 
@@ -20,6 +21,11 @@ bool usableSide(float side) { return side >= 1 && side <= kMaxSide; }
 }  // namespace
 
 bool VHCanvas::s_useRenderQueueMode = true;
+
+namespace {
+[[maybe_unused]] const bool kProcessStateAdded =
+    engine::ProcessState::add("VHCanvas", [] { VHCanvas::setUseRenderQueueMode(true); });
+}  // namespace
 
 VHCanvas* VHCanvas::create(float width, float height) {
   if (!usableSide(width) || !usableSide(height)) {
