@@ -181,6 +181,25 @@ void VHBase::setTouchPriority(int priority) {
   }
 }
 
+void VHBase::applyTouchPriority(int priority) {
+  if (priority == m_touchPriority) return;
+  const bool oneByOne = m_oneByOne != nullptr;
+  const bool allAtOnce = m_allAtOnce != nullptr;
+  if (!oneByOne && !allAtOnce) {
+    m_touchPriority = priority;
+    return;
+  }
+  if (m_touchPriority != 0 && priority != 0) {
+    setTouchPriority(priority);  // fixed to fixed: moved in place
+    return;
+  }
+  // Between scene-graph order and a fixed priority the dispatcher needs the
+  // listener added anew.
+  removeTouchEventListener();
+  m_touchPriority = priority;
+  addTouchEventListener(oneByOne, allAtOnce);
+}
+
 void VHBase::setAutoRegisterTouchEventListener(bool on, bool children) {
   m_autoRegister = on;
   if (!children) return;

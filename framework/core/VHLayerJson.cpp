@@ -192,7 +192,7 @@ VHBase* VHLayerJson::setSubNodeOnClick(const std::string& key, const VHBase::Tou
   else if (feedback == 1)
     base->defaultClickMoveEffect();
   base->setTouchSwallowsTouches(swallows);
-  base->setTouchPriority(priority);
+  base->applyTouchPriority(priority);
   return base;
 }
 
