@@ -38,7 +38,7 @@ class VHLayerJson;
 class QBModalDialog;
 class QBPopupMenu;
 class QBSnapshotLayer;
-class VHTouchEvent;
+struct VHTouchEvent;
 
 // How showCommonButton brings a button in.
 enum _eButtonActionType : int {
