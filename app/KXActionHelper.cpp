@@ -4,17 +4,17 @@
 #include <cmath>
 #include <vector>
 
-#include "android/log.h"
 #include "app/Common.h"
 #include "app/KXUtils.h"
-#include "engine/ProcessState.h"
 #include "app/ParabolaMove.h"
+#include "bridge/VHLog.h"
 #include "bridge/VHUtils.h"
 #include "engine/ActionEase.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 #include "engine/Director.h"
 #include "engine/Node.h"
+#include "engine/ProcessState.h"
 #include "framework/core/VHBase.h"
 #include "framework/core/VHScrollLayer.h"
 
@@ -47,7 +47,7 @@ struct BaseValues {
 // One log line for a null node; true when the member must stop.
 bool refuseNull(const engine::Node* node, const char* function) {
   if (node) return false;
-  __android_log_print(ANDROID_LOG_WARN, "VHUtils", "%s: %s", function, "null node: nothing to animate");
+  vhlog::warn("%s: %s", function, "null node: nothing to animate");
   return true;
 }
 

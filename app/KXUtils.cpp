@@ -4,9 +4,9 @@
 
 #include <map>
 
-#include "android/log.h"
 #include "app/Common.h"
 #include "app/KXUtilsState.h"
+#include "bridge/VHLog.h"
 #include "bridge/VHUtils.h"
 #include "engine/Actions.h"
 #include "engine/Node.h"
@@ -19,9 +19,7 @@ State& state() {
   return s;
 }
 
-void logBadInput(const char* who, const char* what) {
-  __android_log_print(ANDROID_LOG_WARN, kTag, "%s: %s", who, what);
-}
+void logBadInput(const char* who, const char* what) { vhlog::warn("%s: %s", who, what); }
 
 }  // namespace kxutils
 

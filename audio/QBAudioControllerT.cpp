@@ -95,14 +95,16 @@ int QBAudioControllerT<T>::play(const std::string& key, float duration, float de
     for (const std::string& partner : partners) {
       auto it = conParams.find(partner);
       if (it == conParams.end()) continue;
-      if (it->second->state == 2 || VHUtils::isEffectPlayingOrPaused(it->second->audioId)) return -1;
+      if (it->second->state == ConParam::kPlayingTimed || VHUtils::isEffectPlayingOrPaused(it->second->audioId))
+        return -1;
     }
   }
 
   preloadOne(key);
   const std::string path = getSoundFilePath(key, row);
   ConParam* record = getFreeConParam(key);
-  record->state = delay > 0 ? 1 : (duration > 0 ? 2 : 0);
+  record->state =
+      delay > 0 ? ConParam::kWaitingForDelay : (duration > 0 ? ConParam::kPlayingTimed : ConParam::kCreated);
   record->effectKey = fileBaseName(path);
   record->paused = false;
   record->loop = loop;
@@ -110,14 +112,14 @@ int QBAudioControllerT<T>::play(const std::string& key, float duration, float de
   record->delay = delay;
   record->volume = volume;
   switch (record->state) {
-    case 0:
+    case ConParam::kCreated:
       record->audioId = VHUtils::playEffect(record->effectKey.c_str(), loop, volume);
-      record->state = 3;
+      record->state = ConParam::kSettled;
       return record->audioId;
-    case 2:
+    case ConParam::kPlayingTimed:
       record->audioId = VHUtils::playEffect(record->effectKey.c_str(), loop, volume);
       return record->audioId;
-    default:  // 1: tick starts it when the delay has run out
+    default:  // waiting: tick starts it when the delay has run out
       return record->audioId;
   }
 }
@@ -127,17 +129,17 @@ void QBAudioControllerT<T>::tick(float elapsedSeconds) {
   for (auto& [key, record] : conParams) {
     ConParam& r = *record;
     if (r.paused) continue;
-    if (r.state == 1) {
+    if (r.state == ConParam::kWaitingForDelay) {
       r.delay -= elapsedSeconds;
       if (r.delay <= 0) {
         r.audioId = VHUtils::playEffect(r.effectKey.c_str(), r.loop, r.volume);
-        r.state = r.duration <= 0 ? 3 : 2;
+        r.state = r.duration <= 0 ? ConParam::kSettled : ConParam::kPlayingTimed;
       }
-    } else if (r.state == 2) {
+    } else if (r.state == ConParam::kPlayingTimed) {
       r.duration -= elapsedSeconds;
       if (r.duration < 0) {
         VHUtils::stopEffect(r.audioId);
-        r.state = 3;
+        r.state = ConParam::kSettled;
       }
     }
   }
@@ -228,7 +230,7 @@ void QBAudioControllerT<T>::stopAllExcept(const char* key, ...) {
       continue;
     }
     record->paused = false;
-    record->state = 3;
+    record->state = ConParam::kSettled;
   }
   VHUtils::stopAllEffectExcept(ids);
 }
@@ -263,7 +265,7 @@ bool QBAudioControllerT<T>::isPlaying(const std::string& key) {
   auto it = conParams.find(key);
   if (it == conParams.end()) return false;
   const ConParam& r = *it->second;
-  if (r.state == 2) return !r.paused;
+  if (r.state == ConParam::kPlayingTimed) return !r.paused;
   return VHUtils::isEffectPlaying(r.audioId);
 }
 
@@ -272,7 +274,7 @@ void QBAudioControllerT<T>::stop(const std::string& key) {
   auto it = conParams.find(key);
   if (it == conParams.end()) return;
   it->second->paused = false;
-  it->second->state = 3;
+  it->second->state = ConParam::kSettled;
   VHUtils::stopEffect(it->second->audioId);
 }
 

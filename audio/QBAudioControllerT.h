@@ -31,9 +31,14 @@ struct ConParam {
   std::string effectKey = "none";  // registry key (base name) of the file chosen last
   bool paused = false;  // while set, tick leaves the record alone; nothing sets it
   bool loop = true;
-  // 0 created, 1 waiting for its delay, 2 playing with a timed stop pending
-  // (sounding whatever the engine says), 3 started, stopped or cancelled.
-  int state = 0;
+  // Values of `state`.
+  static constexpr int kCreated = 0;
+  static constexpr int kWaitingForDelay = 1;
+  // Sounding whatever the engine says until the timed stop.
+  static constexpr int kPlayingTimed = 2;
+  // Started, stopped or cancelled: tick leaves it alone.
+  static constexpr int kSettled = 3;
+  int state = kCreated;
   float volume = 1.0f;
 };
 

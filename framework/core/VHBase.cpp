@@ -4,11 +4,11 @@
 
 #include <cmath>
 
-#include "android/log.h"
+#include "bridge/VHLog.h"
+#include "bridge/VHUtils.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/Node.h"
-#include "bridge/VHUtils.h"
 
 using engine::Color3B;
 using engine::Event;
@@ -19,7 +19,6 @@ using engine::Touch;
 using engine::Vec2;
 
 namespace {
-constexpr const char* kTag = "VHUtils";
 // A touch stops counting as a click once it strays this far on one axis.
 constexpr float kClickSlop = 15.0f;
 // A step this long on an axis sets the drag direction on that axis.
@@ -469,7 +468,7 @@ void VHBase::touchCancelled(Touch* touch, Event* event) {
   Node* node = nodeInstance();
   if (!node || !touch) return;
   RefPtr<Node> keep(node);
-  __android_log_print(ANDROID_LOG_DEBUG, kTag, "%s: %s", "touchCancelled", "touch cancelled");
+  vhlog::debug("%s: %s", "touchCancelled", "touch cancelled");
   TouchSample s = sample(touch);
   VHTouchEvent record = makeEvent(touch, s.parent, s.world);
   doEventTouchCancelled(node, &record);
@@ -598,7 +597,7 @@ void VHBase::applyRotation(const Vec2& v) {
 void VHBase::touchesEnded(const std::vector<Touch*>&, Event*) { m_touch.pinch = Pinch(); }
 
 void VHBase::touchesCancelled(const std::vector<Touch*>& touches, Event* event) {
-  __android_log_print(ANDROID_LOG_DEBUG, kTag, "%s: %s", "touchesCancelled", "touches cancelled");
+  vhlog::debug("%s: %s", "touchesCancelled", "touches cancelled");
   touchesEnded(touches, event);
 }
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "android/log.h"
+#include "bridge/VHLog.h"
 #include "bridge/VHUtils.h"
 #include "engine/Actions.h"
 #include "engine/InitCreate.h"
@@ -14,7 +14,6 @@ using engine::Node;
 using engine::ScaleTo;
 
 namespace {
-constexpr const char* kTag = "VHUtils";
 constexpr int kTitleZOrder = 1;
 
 // The bounce steps: each a scale to factor × S in its duration.
@@ -205,7 +204,7 @@ void VHButton::setTitle(const char* text) {
 
 void VHButton::addFontedTitle(engine::Label* label, const char* font, const engine::Color3B& color) {
   if (!label) {
-    __android_log_print(ANDROID_LOG_WARN, kTag, "VHButton: no title font '%s'", font ? font : "");
+    vhlog::warn("VHButton: no title font '%s'", font ? font : "");
     return;
   }
   label->setTextColor(engine::Color4B(color, 255));

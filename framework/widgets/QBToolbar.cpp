@@ -1,6 +1,6 @@
 #include "framework/widgets/QBToolbar.h"
 
-#include "android/log.h"
+#include "bridge/VHLog.h"
 #include "bridge/VHUtils.h"
 #include "engine/Director.h"
 #include "engine/ProcessState.h"
@@ -11,7 +11,6 @@ using engine::Node;
 using engine::RefPtr;
 
 namespace {
-constexpr const char* kTag = "VHUtils";
 // The Java side's exit request.
 constexpr int kExitAction = 16;
 }  // namespace
@@ -56,7 +55,7 @@ VHButton* QBToolbar::addButton(const char* file, float x, float y, int tag, floa
                                const char* suffix, int zOrder, int touchPriority) {
   VHButton* button = VHButton::create(file);
   if (!button) {
-    __android_log_print(ANDROID_LOG_WARN, kTag, "QBToolbar::addButton: cannot load %s", file ? file : "(null)");
+    vhlog::warn("QBToolbar::addButton: cannot load %s", file ? file : "(null)");
     return nullptr;
   }
   button->setPosition(x, y);

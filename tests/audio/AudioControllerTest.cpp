@@ -323,7 +323,8 @@ TEST_F(AudioControllerTest, AFreshDirectorGetsTheStepAtTheNextPlay) {
   sound->play("Common:button", 0, 0.5f, false, nullptr, 1);
   EXPECT_TRUE(director()->getScheduler()->isScheduled(Controller::kTickKey, sound));
   step(40);
-  EXPECT_EQ(sound->getConParams().at("Common:button")->state, 3) << "the delayed start came on the new director";
+  EXPECT_EQ(sound->getConParams().at("Common:button")->state, ConParam::kSettled)
+      << "the delayed start came on the new director";
 }
 
 TEST_F(AudioControllerTest, CommonGroupLoadsOnTheGlobalController) {
