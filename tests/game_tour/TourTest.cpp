@@ -1,7 +1,8 @@
 // The desktop host's default tour over the real application object and the
 // bundled resources, with the game libraries linked as the host links them:
 // the scenes' registrations arrive, and the tour reaches the hub, sees its
-// car arrive, opens a booth and comes back to the hub.
+// car arrive, opens a booth and comes back to the hub, then plays a try of
+// the claw machine and goes home.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -25,7 +26,7 @@ class Tour : public carnival::test::GLFixture {
   }
 };
 
-TEST_F(Tour, TheDefaultTourReachesTheHubSeesTheCarArriveAndComesBackFromABooth) {
+TEST_F(Tour, TheDefaultTourReachesTheHubSeesTheCarArriveComesBackFromABoothAndPlaysTheClawMachine) {
   testing::internal::CaptureStdout();
   const int code = carnival::host::hostMain({"--resources", "resources", "--out", out(), "--size", "1363x768"},
                                             [] { return carnival::createApplication(); });
@@ -45,6 +46,20 @@ TEST_F(Tour, TheDefaultTourReachesTheHubSeesTheCarArriveAndComesBackFromABooth) 
   EXPECT_TRUE(near(pixelOf(picture("hub-again.png").get(), 700, 600), body, 8));
   // The hub's first frame: the car still waits off the left edge.
   EXPECT_FALSE(near(pixelOf(picture("scene-02-P014.png").get(), 681, 600), body, 8));
+
+  // Booth 004: the claw machine, a try, and the home button back to the hub.
+  const size_t claw = scenes.find(": P004 at ");
+  ASSERT_NE(claw, std::string::npos) << scenes;
+  EXPECT_NE(scenes.find(": P014 at ", claw), std::string::npos) << scenes;
+  // The glass case above the carriage's path is clear once the opening's
+  // cover has gone; after the grab the claw head has sunk from y 501 to the
+  // toys (its picture gone from its starting place).
+  const engine::Color4B glass(0xdc, 0xec, 0xf5, 255);
+  const engine::Color4B head(0x78, 0x90, 0x9c, 255);
+  EXPECT_TRUE(near(pixelOf(picture("claw-machine.png").get(), 700, 400), glass, 8));
+  EXPECT_TRUE(near(pixelOf(picture("claw-machine.png").get(), 340, 267), head, 12));
+  EXPECT_FALSE(near(pixelOf(picture("claw-grab.png").get(), 340, 267), head, 12));
+  EXPECT_TRUE(near(pixelOf(picture("hub-from-claw.png").get(), 681, 600), body, 8));
 }
 
 }  // namespace
