@@ -2,6 +2,7 @@
 // frame update. The physics is in P004Physics.cpp, the play in
 // P004Play.cpp, winning and the result in P004Result.cpp.
 #include "game/hub/P004.h"
+#include "game/hub/Numbered.h"
 
 #include <cstdio>
 
@@ -17,12 +18,6 @@ namespace {
 constexpr const char* kTag = "VHUtils";
 
 const PLoader s_loader(GameNumber::P004, &P004::createSceneNode, &P004::asyncLoadSceneResource);
-
-std::string numbered(const char* format, int n) {
-  char text[32];
-  std::snprintf(text, sizeof text, format, n);
-  return text;
-}
 
 }  // namespace
 

@@ -14,6 +14,7 @@
 #include "framework/core/VHSprite.h"
 #include "framework/widgets/PhysicsLoader.h"
 #include "game/hub/P004.h"
+#include "game/hub/Numbered.h"
 #include "app/KXUtils.h"
 
 using engine::Vec2;
@@ -47,12 +48,6 @@ const char* const kPropSkeletons[] = {
     "game/skeleton/p004/light/light",
     "game/skeleton/p004/magnet/magnet",
 };
-
-std::string numbered(const char* format, int n) {
-  char text[32];
-  std::snprintf(text, sizeof text, format, n);
-  return text;
-}
 
 b2Vec2 metres(const Vec2& points) { return b2Vec2(points.x / P004::kPtmRatio, points.y / P004::kPtmRatio); }
 

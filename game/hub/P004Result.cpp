@@ -21,6 +21,7 @@
 #include "framework/core/VHSprite.h"
 #include "framework/widgets/QBModalDialog.h"
 #include "game/hub/P004.h"
+#include "game/hub/Numbered.h"
 #include "game/hub/P004Show.h"
 
 using engine::CallFunc;
@@ -32,12 +33,6 @@ namespace {
 
 constexpr const char* kTag = "VHUtils";
 constexpr const char* kHook1Picture = "hook001.png";
-
-std::string numbered(const char* format, int n) {
-  char text[32];
-  std::snprintf(text, sizeof text, format, n);
-  return text;
-}
 
 bool endsWith(const std::string& text, const std::string& end) {
   return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;

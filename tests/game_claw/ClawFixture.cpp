@@ -50,6 +50,8 @@ engine::Node* ClawFixture::openScene(GameNumber game) {
 }
 
 P004* ClawFixture::openMachine() { return dynamic_cast<P004*>(openScene(GameNumber::P004)); }
+P004Show* ClawFixture::openRoom() { return dynamic_cast<P004Show*>(openScene(GameNumber::P022)); }
+P004Show* ClawFixture::room() const { return dynamic_cast<P004Show*>(stageLayer()); }
 P004* ClawFixture::machine() const { return dynamic_cast<P004*>(stageLayer()); }
 
 bool ClawFixture::untilPlaying(double seconds) {

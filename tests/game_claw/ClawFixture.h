@@ -27,8 +27,10 @@ class ClawFixture : public GameLayerFixture {
   // stage (its entry runs at once). Null when it could not be built.
   engine::Node* openScene(GameNumber game);
   P004* openMachine();
+  P004Show* openRoom();
   // The claw machine or doll room on stage (once no transition runs), or null.
   P004* machine() const;
+  P004Show* room() const;
   // Runs frames until the machine's play has begun (the opening is about 3.6 s).
   bool untilPlaying(double seconds = 8);
   // Runs frames until `done` holds, at most `seconds`; true when it did.
