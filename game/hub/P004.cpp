@@ -23,7 +23,10 @@ const PLoader s_loader(GameNumber::P004, &P004::createSceneNode, &P004::asyncLoa
 
 engine::Node* P004::createSceneNode(void* userData) { return PBase::createSceneNode<P004>(userData); }
 
-void P004::asyncLoadSceneResource() { VHLayerJsonPreload::getInstance()->asyncPreload(kLayoutFile, nullptr, nullptr); }
+void P004::asyncLoadSceneResource() {
+  VHLayerJsonPreload::getInstance()->asyncPreload(kLayoutFile, nullptr, nullptr);
+  preloadNPCTalkingSkeletonResource(GameNumber::P004);
+}
 
 P004::P004() = default;
 

@@ -224,10 +224,8 @@ class P004 : public PBase, public b2ContactListener {
   bool isPropGripped() const;
   void magnetPull();
   void playVoice(const char* key);
-  // The white flash and zoom that open the game (after the dialogue).
+  // The zoom and white flash that open the game (after the dialogue).
   void startOpening();
-  // The star dialog of a game that ends here, after `delay`.
-  void finishWithStars(int stars, float delay);
   void removeFromMachine(VHSprite* toy);
 
   std::unique_ptr<b2World> world;

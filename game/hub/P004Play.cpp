@@ -36,7 +36,7 @@ constexpr const char* kTipDirectionKey = "tipDirectionControl";
 
 void P004::onEnterTransitionDidFinish() {
   PBase::onEnterTransitionDidFinish();
-  startOpening();
+  showNpcTalking([this] { startOpening(); });
 }
 
 void P004::startOpening() {

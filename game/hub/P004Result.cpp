@@ -248,7 +248,7 @@ void P004::gameEnd() {
           DelayTime::create(0.3f),
           engine::Spawn::create(engine::ScaleTo::create(0.5f, 1), engine::RotateBy::create(0.5f, 360))));
     }
-    finishWithStars(1, 2.0f);
+    showStarDialog(1, 2.0f);
     return;
   }
 
@@ -290,11 +290,4 @@ void P004::gameEnd() {
   P004Show::setStarNumber(stars);
   KXUtils::delayExecuteWithNode(this, kRoomDelay,
                                 CallFunc::create([] { Loading::gotoScene(GameNumber::P022, nullptr); }));
-}
-
-void P004::finishWithStars(int stars, float delay) {
-  // The hub lands the award of the game that left last.
-  DataManager::minigameFinish(GameNumber::P004);
-  KXUtils::delayExecuteWithNode(this, delay, CallFunc::create([] { Loading::gotoScene(GameNumber::P014, nullptr); }));
-  __android_log_print(ANDROID_LOG_INFO, kTag, "%s: %s %d", "P004::gameEnd", "stars", stars);
 }

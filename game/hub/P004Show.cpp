@@ -10,7 +10,6 @@
 #include "app/DataManager.h"
 #include "app/KXActionHelper.h"
 #include "app/KXUtils.h"
-#include "app/Loading.h"
 #include "app/PLoader.h"
 #include "bridge/VHUtils.h"
 #include "engine/ActionEase.h"
@@ -373,7 +372,7 @@ void P004Show::showWaitGetToys(float delay) {
 void P004Show::nextButtonClicked(engine::Node*, VHTouchEvent*) {
   KXUtils::playParticle("complete.plist", this, kParticleZOrder);
   Common::sound.play("Common:015");
-  finishWithStars(s_starNumber, 1.5f);
+  showStarDialog(s_starNumber, 1.5f);
 }
 
 // ---------------------------------------------------------------- the room file
@@ -419,10 +418,4 @@ void P004Show::initSavedToys() {
     const Vec2 point = engine::PointFromString(parts[1]);
     if (play.containsPoint(toysLayer->convertToWorldSpace(point))) doll->setPosition(point);
   }
-}
-
-void P004Show::finishWithStars(int stars, float delay) {
-  DataManager::minigameFinish(GameNumber::P004);
-  KXUtils::delayExecuteWithNode(this, delay, CallFunc::create([] { Loading::gotoScene(GameNumber::P014, nullptr); }));
-  __android_log_print(ANDROID_LOG_INFO, kTag, "%s: %s %d", "P004Show::nextButtonClicked", "stars", stars);
 }

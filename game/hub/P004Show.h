@@ -84,8 +84,6 @@ class P004Show : public PBase {
  private:
   VHSprite* icon(const std::string& key) const;
   void showNextButton();
-  // The star dialog of the claw machine game, after `delay`.
-  void finishWithStars(int stars, float delay);
 
   static int s_starNumber;
   std::vector<engine::RefPtr<VHSkeletonAnimation>> toys;

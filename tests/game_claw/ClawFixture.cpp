@@ -9,9 +9,12 @@
 #include "engine/AudioEngine.h"
 #include "framework/core/VHLayerJson.h"
 #include "framework/core/VHLayerJsonPreload.h"
+#include "game/common/NpcTalking.h"
+#include "framework/core/VHButton.h"
 #include "game/hub/P004.h"
 #include "game/hub/P004Show.h"
 #include "game/hub/P014.h"
+#include "support/Input.h"
 #include "support/NodeQueries.h"
 
 namespace carnival::test {
@@ -54,8 +57,26 @@ P004Show* ClawFixture::openRoom() { return dynamic_cast<P004Show*>(openScene(Gam
 P004Show* ClawFixture::room() const { return dynamic_cast<P004Show*>(stageLayer()); }
 P004* ClawFixture::machine() const { return dynamic_cast<P004*>(stageLayer()); }
 
+NpcTalking* ClawFixture::talking() const {
+  engine::Node* scene = stageLayer();
+  for (engine::Node* node = scene; node; node = node->getParent())
+    for (engine::Node* child : node->getChildren())
+      if (auto* found = dynamic_cast<NpcTalking*>(child)) return found;
+  return nullptr;
+}
+
 bool ClawFixture::untilPlaying(double seconds) {
-  return until([this] { return machine() && machine()->isPlaying(); }, seconds);
+  bool skipped = false;
+  return until(
+      [this, &skipped] {
+        NpcTalking* dialogue = talking();
+        if (!skipped && dialogue && dialogue->getSkipButton() && dialogue->getSkipButton()->isEnabled()) {
+          tap(worldOf(dialogue->getSkipButton()));
+          skipped = true;
+        }
+        return machine() && machine()->isPlaying();
+      },
+      seconds);
 }
 
 bool ClawFixture::until(const std::function<bool()>& done, double seconds) {

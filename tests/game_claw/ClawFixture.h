@@ -12,6 +12,7 @@
 #include "engine/Geometry.h"
 #include "support/GameLayerFixture.h"
 
+class NpcTalking;
 class P004;
 class P004Show;
 class VHSprite;
@@ -31,8 +32,11 @@ class ClawFixture : public GameLayerFixture {
   // The claw machine or doll room on stage (once no transition runs), or null.
   P004* machine() const;
   P004Show* room() const;
-  // Runs frames until the machine's play has begun (the opening is about 3.6 s).
-  bool untilPlaying(double seconds = 8);
+  // Runs frames until the machine's play has begun: the dialogue is skipped
+  // with its button once that takes taps (1 s), then the opening runs 3.6 s.
+  bool untilPlaying(double seconds = 10);
+  // The pre-game dialogue over the scene, or null.
+  NpcTalking* talking() const;
   // Runs frames until `done` holds, at most `seconds`; true when it did.
   bool until(const std::function<bool()>& done, double seconds);
 

@@ -220,12 +220,15 @@ TEST_F(ClawPhysics, TheSixToysAreFiveDifferentDollsAndOnePropWithTheFirstThreeDo
 
 TEST_F(ClawPhysics, TheSameStartGivesTheSameWorldAfterManySteps) {
   auto run = [this] {
-    engine::Clock::setWallMillis(engine::Clock::kDefaultVirtualWallMillis);
-    std::srand(7);
     P004::setLastPropForTests(0);
-    P004* scene = playing();
+    P004* scene = openMachine();
     std::vector<float> state;
     if (!scene) return state;
+    // Play begins at once, at the same clock and with the same generator
+    // each time (the dialogue then ends into a game already playing).
+    engine::Clock::setWallMillis(engine::Clock::kDefaultVirtualWallMillis);
+    std::srand(7);
+    scene->readyGame();
     b2Body* carriage = scene->getCarriageBody();
     carriage->SetAwake(true);
     carriage->SetLinearVelocity(b2Vec2(2, 0));
