@@ -26,16 +26,16 @@ class Tour : public carnival::test::GLFixture {
   }
 };
 
-TEST_F(Tour, TheDefaultTourReachesTheHubSeesTheCarArriveComesBackFromABoothAndPlaysTheClawMachine) {
+TEST_F(Tour, TheDefaultTourGoesFromTheWelcomeSceneToTheHubComesBackFromABoothAndPlaysTheClawMachine) {
   testing::internal::CaptureStdout();
   const int code = carnival::host::hostMain({"--resources", "resources", "--out", out(), "--size", "1363x768"},
                                             [] { return carnival::createApplication(); });
   const std::string scenes = testing::internal::GetCapturedStdout();
   ASSERT_EQ(code, 0);
-  // The splash, the hub (standing in for the welcome scene), the loading
+  // The splash, the welcome scene (with the hub inside it), the loading
   // scene after the booth tap, and the hub again.
   EXPECT_NE(scenes.find("scene 1: Splash at "), std::string::npos) << scenes;
-  EXPECT_NE(scenes.find("scene 2: P014 at 3.02 s"), std::string::npos) << scenes;
+  EXPECT_NE(scenes.find("scene 2: P013 at 3.02 s"), std::string::npos) << scenes;
   EXPECT_NE(scenes.find("scene 3: Loading at "), std::string::npos) << scenes;
   EXPECT_NE(scenes.find("scene 4: P014 at "), std::string::npos) << scenes;
 
@@ -44,8 +44,11 @@ TEST_F(Tour, TheDefaultTourReachesTheHubSeesTheCarArriveComesBackFromABoothAndPl
   const engine::Color4B body(0xe9, 0x4f, 0x4f, 255);
   EXPECT_TRUE(near(pixelOf(picture("hub-car-arrived.png").get(), 681, 600), body, 8));
   EXPECT_TRUE(near(pixelOf(picture("hub-again.png").get(), 700, 600), body, 8));
-  // The hub's first frame: the car still waits off the left edge.
-  EXPECT_FALSE(near(pixelOf(picture("scene-02-P014.png").get(), 681, 600), body, 8));
+  // The title screen with its play button, then the first story page.
+  EXPECT_TRUE(near(pixelOf(picture("scene-02-P013.png").get(), 900, 468), engine::Color4B(0x4c, 0xaf, 0x50, 255), 8));
+  EXPECT_TRUE(near(pixelOf(picture("welcome-story.png").get(), 681, 300), engine::Color4B(0xff, 0xd7, 0xa8, 255), 8));
+  // The hub revealed after the skip: the car still waits off the left edge.
+  EXPECT_FALSE(near(pixelOf(picture("hub-revealed.png").get(), 681, 600), body, 8));
 
   // Booth 004: the claw machine, a try, and the home button back to the hub.
   const size_t claw = scenes.find(": P004 at ");

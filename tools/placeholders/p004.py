@@ -205,7 +205,6 @@ def build(pack):
 
     pack.particle("particles/icon.plist", duration=0.6, color=(255, 240, 150), count=25, speed=100)
     pack.particle("particles/light.plist", duration=1.0, color=(255, 250, 180), count=40, speed=90, size=30)
-    pack.particle("particles/wingchange002.plist", duration=-1, color=(255, 230, 120), count=30, speed=60)
     pack.particle("particles/change03.plist", duration=-1, color=(255, 200, 230), count=30, speed=50)
     pack.particle("particles/fangshe.plist", duration=-1, color=(255, 255, 200), count=30, speed=120, spread=360)
     pack.particle("particles/complete.plist", duration=1.2, color=(255, 215, 80), count=60, speed=160)
