@@ -102,6 +102,15 @@ bool HubFixture::untilArrived(double seconds) {
   return hub() && !hub()->isFirstArrival();
 }
 
+double HubFixture::until(const std::function<bool()>& done, double seconds) {
+  int frames = 0;
+  while (!done() && frames < seconds * 60) {
+    step();
+    ++frames;
+  }
+  return frames / 60.0;
+}
+
 void HubFixture::leaveHub() { runScene(engine::Scene::create()); }
 
 float HubFixture::carX() const { return hub() ? hub()->carWorldX() : 0; }
