@@ -1,8 +1,8 @@
 // The desktop host's default tour over the real application object and the
 // bundled resources, with the game libraries linked as the host links them:
 // the scenes' registrations arrive, and the tour reaches the hub, sees its
-// car arrive, opens a booth and comes back to the hub, then plays a try of
-// the claw machine and goes home.
+// car arrive, opens a booth and comes back to the hub, plays the hammer
+// game's start and goes home, then a try of the claw machine and home again.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -38,6 +38,10 @@ TEST_F(Tour, TheDefaultTourGoesFromTheWelcomeSceneToTheHubComesBackFromABoothAnd
   EXPECT_NE(scenes.find("scene 2: P013 at 3.02 s"), std::string::npos) << scenes;
   EXPECT_NE(scenes.find("scene 3: Loading at "), std::string::npos) << scenes;
   EXPECT_NE(scenes.find("scene 4: P014 at "), std::string::npos) << scenes;
+  // Booth 8 through the loading scene, and home to the hub.
+  EXPECT_NE(scenes.find("scene 5: Loading at "), std::string::npos) << scenes;
+  EXPECT_NE(scenes.find("scene 6: P008 at "), std::string::npos) << scenes;
+  EXPECT_NE(scenes.find("scene 8: P014 at "), std::string::npos) << scenes;
 
   // The car (its red body) stands in the middle of the street once it has
   // arrived, and again where it was left when the hub comes back.
@@ -49,6 +53,13 @@ TEST_F(Tour, TheDefaultTourGoesFromTheWelcomeSceneToTheHubComesBackFromABoothAnd
   EXPECT_TRUE(near(pixelOf(picture("welcome-story.png").get(), 681, 300), engine::Color4B(0xff, 0xd7, 0xa8, 255), 8));
   // The hub revealed after the skip: the car still waits off the left edge.
   EXPECT_FALSE(near(pixelOf(picture("hub-revealed.png").get(), 681, 600), body, 8));
+
+  // The hammer game's field with its tip gone: the ground in front of the
+  // holes, no tip board in the middle, and the hub's car after it.
+  engine::RefPtr<engine::Image> hammer = picture("hammer-pets.png");
+  EXPECT_TRUE(near(pixelOf(hammer.get(), 300, 650), engine::Color4B(0x8f, 0xc4, 0x6a, 255), 8));
+  EXPECT_FALSE(near(pixelOf(hammer.get(), 900, 560), engine::Color4B(0xfd, 0xf6, 0xe3, 255), 8));
+  EXPECT_TRUE(near(pixelOf(picture("hub-after-hammer.png").get(), 681, 600), body, 8));
 
   // Booth 004: the claw machine, a try, and the home button back to the hub.
   const size_t claw = scenes.find(": P004 at ");

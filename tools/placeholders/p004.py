@@ -207,7 +207,6 @@ def build(pack):
     pack.particle("particles/light.plist", duration=1.0, color=(255, 250, 180), count=40, speed=90, size=30)
     pack.particle("particles/change03.plist", duration=-1, color=(255, 200, 230), count=30, speed=50)
     pack.particle("particles/fangshe.plist", duration=-1, color=(255, 255, 200), count=30, speed=120, spread=360)
-    pack.particle("particles/complete.plist", duration=1.2, color=(255, 215, 80), count=60, speed=160)
 
     for n in (5, 6, 7, 8):
         pack.sound("P004:%03d" % n, seconds=1.5)
@@ -215,4 +214,3 @@ def build(pack):
                 "P004:022", "P009:016", "Common:003", "Common:012", "Common:027", "Common:040", "Common:046"):
         pack.sound(key, seconds=0.5)
     pack.sound("P004:012", seconds=1.0)  # the motor, looped
-    pack.sound("BGM:004", seconds=4.0)
