@@ -38,10 +38,13 @@ TEST_F(Tour, TheDefaultTourGoesFromTheWelcomeSceneToTheHubComesBackFromABoothAnd
   EXPECT_NE(scenes.find("scene 2: P013 at 3.02 s"), std::string::npos) << scenes;
   EXPECT_NE(scenes.find("scene 3: Loading at "), std::string::npos) << scenes;
   EXPECT_NE(scenes.find("scene 4: P014 at "), std::string::npos) << scenes;
-  // Booth 8 through the loading scene, and home to the hub.
+  // Booth 4 and home to the hub, then booth 8 and home, each through the
+  // loading scene.
   EXPECT_NE(scenes.find("scene 5: Loading at "), std::string::npos) << scenes;
-  EXPECT_NE(scenes.find("scene 6: P008 at "), std::string::npos) << scenes;
+  EXPECT_NE(scenes.find("scene 6: P004 at "), std::string::npos) << scenes;
   EXPECT_NE(scenes.find("scene 8: P014 at "), std::string::npos) << scenes;
+  EXPECT_NE(scenes.find("scene 10: P008 at "), std::string::npos) << scenes;
+  EXPECT_NE(scenes.find("scene 12: P014 at "), std::string::npos) << scenes;
 
   // The car (its red body) stands in the middle of the street once it has
   // arrived, and again where it was left when the hub comes back.
