@@ -2,8 +2,9 @@
 // bundled resources, with the game libraries linked as the host links them:
 // the scenes' registrations arrive, and the tour reaches the hub, sees its
 // car arrive, opens a booth and comes back to the hub, plays the hammer
-// game's start and goes home, then opens the link-link booth at the
-// street's far end, sees its board and a hint, and comes home again.
+// game's start and goes home, tries the claw machine and goes home, then
+// opens the link-link booth at the street's far end, sees its board and a
+// hint, and comes home again.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -42,7 +43,7 @@ class Tour : public carnival::test::GLFixture {
   }
 };
 
-TEST_F(Tour, TheDefaultTourGoesFromTheWelcomeSceneToTheHubAndComesBackFromTheBooths) {
+TEST_F(Tour, TheDefaultTourGoesFromTheWelcomeSceneToTheHubAndThroughItsBooths) {
   testing::internal::CaptureStdout();
   const int code = carnival::host::hostMain({"--resources", "resources", "--out", out(), "--size", "1363x768"},
                                             [] { return carnival::createApplication(); });
@@ -54,10 +55,13 @@ TEST_F(Tour, TheDefaultTourGoesFromTheWelcomeSceneToTheHubAndComesBackFromTheBoo
   EXPECT_NE(scenes.find("scene 2: P013 at 3.02 s"), std::string::npos) << scenes;
   EXPECT_NE(scenes.find("scene 3: Loading at "), std::string::npos) << scenes;
   EXPECT_NE(scenes.find("scene 4: P014 at "), std::string::npos) << scenes;
-  // Booth 8 through the loading scene, and home to the hub.
+  // Booth 4 and home to the hub, then booth 8 and home, each through the
+  // loading scene.
   EXPECT_NE(scenes.find("scene 5: Loading at "), std::string::npos) << scenes;
-  EXPECT_NE(scenes.find("scene 6: P008 at "), std::string::npos) << scenes;
+  EXPECT_NE(scenes.find("scene 6: P004 at "), std::string::npos) << scenes;
   EXPECT_NE(scenes.find("scene 8: P014 at "), std::string::npos) << scenes;
+  EXPECT_NE(scenes.find("scene 10: P008 at "), std::string::npos) << scenes;
+  EXPECT_NE(scenes.find("scene 12: P014 at "), std::string::npos) << scenes;
 
   // The car (its red body) stands in the middle of the street once it has
   // arrived, and again where it was left when the hub comes back.
@@ -80,9 +84,24 @@ TEST_F(Tour, TheDefaultTourGoesFromTheWelcomeSceneToTheHubAndComesBackFromTheBoo
   EXPECT_FALSE(near(pixelOf(hammer.get(), 900, 560), engine::Color4B(0xfd, 0xf6, 0xe3, 255), 8));
   EXPECT_TRUE(near(pixelOf(picture("hub-after-hammer.png").get(), 681, 600), body, 8));
 
+  // Booth 004: the claw machine, a try, and the home button back to the hub.
+  const size_t claw = scenes.find(": P004 at ");
+  ASSERT_NE(claw, std::string::npos) << scenes;
+  EXPECT_NE(scenes.find(": P014 at ", claw), std::string::npos) << scenes;
+  // The glass case above the carriage's path is clear once the opening's
+  // cover has gone; after the grab the claw head has sunk from y 501 to the
+  // toys (its picture gone from its starting place).
+  const engine::Color4B glass(0xdc, 0xec, 0xf5, 255);
+  const engine::Color4B head(0x78, 0x90, 0x9c, 255);
+  EXPECT_TRUE(near(pixelOf(picture("claw-machine.png").get(), 700, 400), glass, 8));
+  EXPECT_TRUE(near(pixelOf(picture("claw-machine.png").get(), 340, 267), head, 12));
+  EXPECT_FALSE(near(pixelOf(picture("claw-grab.png").get(), 340, 267), head, 12));
+  EXPECT_TRUE(near(pixelOf(picture("hub-from-claw.png").get(), 681, 600), body, 8));
+
   // Booth 012 at the street's far end: the link-link board, then the hub.
-  EXPECT_NE(scenes.find("scene 10: P012 at "), std::string::npos) << scenes;
-  EXPECT_NE(scenes.find("scene 12: P014 at "), std::string::npos) << scenes;
+  const size_t linklink = scenes.find(": P012 at ");
+  ASSERT_NE(linklink, std::string::npos) << scenes;
+  EXPECT_NE(scenes.find(": P014 at ", linklink), std::string::npos) << scenes;
   // The board popped in: every cell of its plan shows; the hinted pair has
   // left two more empty cells once it was linked.
   const int emptyOnBoard = emptyCells(picture("linklink-board.png").get());

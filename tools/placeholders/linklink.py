@@ -59,8 +59,9 @@ def pictures(pack):
     for kind, name in AWARD_NAMES.items():
         pack.picture(FOOD + "%03d.png" % kind, 88, 88, shape="rounded", color="ffc94a", label=name)
         pack.picture(FOOD + "%03d_c.png" % kind, 100, 100, shape="outline", color="ffd400", label="")
-    # "timeup.png" is the hammer game's description's (the two games share it).
-    for name, colour in (("win", "66bb6a"), ("lose", "ef5350")):
+    # "timeup.png" and "lose.png" come with the hammer game's and the claw
+    # machine's descriptions (the games share them).
+    for name, colour in (("win", "66bb6a"),):
         pack.picture(GAME + name + ".png", 520, 300, shape="rounded", color=colour)
     # The line pen: a white round brush the scene tints yellow.
     pack.picture("pen/solid_8.png", 8, 8, shape="circle", color="ffffff", label="")
@@ -113,7 +114,7 @@ def build(pack):
     celebration(pack, lay)
 
     pack.particle("particles/theme.plist", duration=0.4, color=(255, 240, 200), count=16, speed=90, size=16)
-    pack.particle("particles/icon.plist", duration=0.5, color=(255, 255, 255), count=24, speed=110, size=18)
+    # "icon.plist" comes with the claw machine's description.
     # "complete.plist" comes with the hammer game's description.
     for n in (1, 2, 3, 4, 5, 15):
         pack.sound("P012:%03d" % n, seconds=1.0)
