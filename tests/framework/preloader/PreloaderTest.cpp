@@ -103,8 +103,9 @@ TEST_F(PreloaderThreads, LayoutWithNestedLayoutAndSkeletonsPairsEveryStartWithIt
   }
 }
 
-// With the workers waited for between frames (as the desktop host does), a
-// preload takes the same few frames every time, however slow the workers are.
+// With the workers held during frames and waited for between them (as the
+// desktop host does), a preload takes the same few frames every time, however
+// slow the workers are.
 TEST_F(PreloaderThreads, WaitedForBetweenFramesAPreloadTakesTheSameFramesEveryTime) {
   auto framesToIdle = [&] {
     engine::TextureCache::getInstance()->removeAllTextures();
@@ -113,7 +114,9 @@ TEST_F(PreloaderThreads, WaitedForBetweenFramesAPreloadTakesTheSameFramesEveryTi
     preloader()->asyncPreload(kRoom, nullptr, noting());
     for (int frame = 1; frame <= 200; ++frame) {
       if (!engine::BackgroundWork::waitIdle(10)) return -1;
+      engine::BackgroundWork::holdWorkers(true);
       step();
+      engine::BackgroundWork::holdWorkers(false);
       if (pending() == 0 && preloader()->getTaskCount() == 0) return frame;
     }
     return 0;
