@@ -1,8 +1,8 @@
 // The desktop host's default tour over the real application object and the
 // bundled resources, with the game libraries linked as the host links them:
 // the scenes' registrations arrive, and the tour reaches the hub, sees its
-// car arrive, opens a booth and comes back to the hub, then plays the hammer
-// game's start and goes home.
+// car arrive, opens a booth and comes back to the hub, plays the hammer
+// game's start and goes home, then a try of the claw machine and home again.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -26,7 +26,7 @@ class Tour : public carnival::test::GLFixture {
   }
 };
 
-TEST_F(Tour, TheDefaultTourGoesFromTheWelcomeSceneToTheHubAndComesBackFromABooth) {
+TEST_F(Tour, TheDefaultTourGoesFromTheWelcomeSceneToTheHubComesBackFromABoothAndPlaysTheClawMachine) {
   testing::internal::CaptureStdout();
   const int code = carnival::host::hostMain({"--resources", "resources", "--out", out(), "--size", "1363x768"},
                                             [] { return carnival::createApplication(); });
@@ -38,10 +38,13 @@ TEST_F(Tour, TheDefaultTourGoesFromTheWelcomeSceneToTheHubAndComesBackFromABooth
   EXPECT_NE(scenes.find("scene 2: P013 at 3.02 s"), std::string::npos) << scenes;
   EXPECT_NE(scenes.find("scene 3: Loading at "), std::string::npos) << scenes;
   EXPECT_NE(scenes.find("scene 4: P014 at "), std::string::npos) << scenes;
-  // Booth 8 through the loading scene, and home to the hub.
+  // Booth 4 and home to the hub, then booth 8 and home, each through the
+  // loading scene.
   EXPECT_NE(scenes.find("scene 5: Loading at "), std::string::npos) << scenes;
-  EXPECT_NE(scenes.find("scene 6: P008 at "), std::string::npos) << scenes;
+  EXPECT_NE(scenes.find("scene 6: P004 at "), std::string::npos) << scenes;
   EXPECT_NE(scenes.find("scene 8: P014 at "), std::string::npos) << scenes;
+  EXPECT_NE(scenes.find("scene 10: P008 at "), std::string::npos) << scenes;
+  EXPECT_NE(scenes.find("scene 12: P014 at "), std::string::npos) << scenes;
 
   // The car (its red body) stands in the middle of the street once it has
   // arrived, and again where it was left when the hub comes back.
@@ -63,6 +66,20 @@ TEST_F(Tour, TheDefaultTourGoesFromTheWelcomeSceneToTheHubAndComesBackFromABooth
   EXPECT_TRUE(near(pixelOf(hammer.get(), 300, 650), engine::Color4B(0x8f, 0xc4, 0x6a, 255), 8));
   EXPECT_FALSE(near(pixelOf(hammer.get(), 900, 560), engine::Color4B(0xfd, 0xf6, 0xe3, 255), 8));
   EXPECT_TRUE(near(pixelOf(picture("hub-after-hammer.png").get(), 681, 600), body, 8));
+
+  // Booth 004: the claw machine, a try, and the home button back to the hub.
+  const size_t claw = scenes.find(": P004 at ");
+  ASSERT_NE(claw, std::string::npos) << scenes;
+  EXPECT_NE(scenes.find(": P014 at ", claw), std::string::npos) << scenes;
+  // The glass case above the carriage's path is clear once the opening's
+  // cover has gone; after the grab the claw head has sunk from y 501 to the
+  // toys (its picture gone from its starting place).
+  const engine::Color4B glass(0xdc, 0xec, 0xf5, 255);
+  const engine::Color4B head(0x78, 0x90, 0x9c, 255);
+  EXPECT_TRUE(near(pixelOf(picture("claw-machine.png").get(), 700, 400), glass, 8));
+  EXPECT_TRUE(near(pixelOf(picture("claw-machine.png").get(), 340, 267), head, 12));
+  EXPECT_FALSE(near(pixelOf(picture("claw-grab.png").get(), 340, 267), head, 12));
+  EXPECT_TRUE(near(pixelOf(picture("hub-from-claw.png").get(), 681, 600), body, 8));
 }
 
 }  // namespace
