@@ -23,19 +23,10 @@ class Sprite3DDraw : public GLFixture {
     Scene* scene = Scene::create();
     scene->addChild(node);
     Director::getInstance()->runWithScene(scene);
-    Renderer::getInstance()->resetCounters();
-    Director::getInstance()->mainLoop(1.0f / 60);
-    m_screen = GLContext::get()->readScreen();
-    m_width = GLContext::get()->getScreenWidth();
+    drawFrame();
   }
   // y from the bottom, in design points (the screen matches the design here).
-  Color4B at(int x, int y) const {
-    const uint8_t* p = &m_screen[(static_cast<size_t>(y) * m_width + x) * 4];
-    return Color4B(p[0], p[1], p[2], p[3]);
-  }
-
-  std::vector<uint8_t> m_screen;
-  int m_width = 0;
+  Color4B at(int x, int y) const { return screenPixel(x, y); }
 };
 
 TEST_F(Sprite3DDraw, NearFaceHidesTheOthersWhereTheNodeStands) {
