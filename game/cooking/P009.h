@@ -29,6 +29,7 @@ struct VHTouchEvent;
 class Model;
 class StarProgressBar;
 class VHLayer;
+class VHSkeletonAnimation;
 class VHSprite;
 
 class P009 : public PBase {
@@ -180,6 +181,11 @@ class P009 : public PBase {
   void addCreamParticle(engine::Node* node);
 
  protected:
+  static engine::Vec2 worldPositionOf(engine::Node* node);
+  // Seconds of a skeleton's animation; 0 for a null skeleton or no such name.
+  static float animationSeconds(VHSkeletonAnimation* skeleton, const std::string& name);
+  // The customer entering on a side.
+  void creatModel(int style);
   // Draws ball group `balls` (1 to 3) of the layer from parts.
   void creatIdeaBalls(VHLayer* layer, int balls, std::vector<int>& parts, bool record);
 

@@ -34,20 +34,10 @@ const Vec2 kPourOffset(50, 210);
 constexpr float kBinRise = 150;
 constexpr float kBinScale = 0.7f;
 
-Vec2 worldOf(engine::Node* node) {
-  engine::Node* parent = node->getParent();
-  return parent ? parent->convertToWorldSpace(node->getPosition()) : node->getPosition();
-}
-
 // The world point in the space of the node's parent.
 Vec2 inParentOf(engine::Node* node, const Vec2& world) {
   engine::Node* parent = node->getParent();
   return parent ? parent->convertToNodeSpace(world) : world;
-}
-
-float durationOf(VHSkeletonAnimation* skeleton, const std::string& name) {
-  const skeleton::Animation* animation = skeleton ? skeleton->getAnimation(name) : nullptr;
-  return animation ? animation->duration() : 0;
 }
 
 void cancelTouch(VHBase* item, VHTouchEvent* event) { item->cancelThisTouch(event ? event->touch : nullptr); }
@@ -105,14 +95,14 @@ bool P009::onEggconeTouchMoving(engine::Node* node, VHTouchEvent* event) {
     touchEndedWithDragItem(cone, 0, nullptr);
     return false;
   }
-  if (!diyLayer->getContentRectInWorld().containsPoint(worldOf(copy))) return false;
+  if (!diyLayer->getContentRectInWorld().containsPoint(P009::worldPositionOf(copy))) return false;
   KXTipHelper::stopFingerDragTip(sceneJson);
   if (s_isNovice)
     if (VHBase* tray = sceneJson->getSubBase("conelayer")) tray->setEnabled(false, true);
   cancelTouch(cone, event);
   copy->stopAllActions();
   engine::Node* target = sceneJson->getSubNode("eggcone");
-  const Vec2 to = target ? inParentOf(copy, worldOf(target)) : copy->getPosition();
+  const Vec2 to = target ? inParentOf(copy, P009::worldPositionOf(target)) : copy->getPosition();
   copy->runAction(Sequence::create(engine::MoveTo::create(kDropSeconds, to), engine::FadeOut::create(kDropSeconds),
                                    CallFunc::create([this, node] {
                                      coneType = node->getTag();
@@ -139,7 +129,7 @@ bool P009::onFoodTouchBegin(engine::Node* node, VHTouchEvent* event) {
     return false;
   }
   scoop->setScale(1);
-  scoop->setPosition(convertToNodeSpace(worldOf(node)));
+  scoop->setPosition(convertToNodeSpace(P009::worldPositionOf(node)));
   addChild(scoop, kScoopZOrder);
   scoop->saveCurrentProperties();
   node->setUserData(scoop);
@@ -154,9 +144,9 @@ bool P009::onFoodTouchBegin(engine::Node* node, VHTouchEvent* event) {
 bool P009::onFoodTouchMoving(engine::Node* node, VHTouchEvent* event) {
   auto* scoop = static_cast<engine::Node*>(node->getUserData());
   if (!scoop) return false;
-  scoop->setPosition(inParentOf(scoop, worldOf(scoop) + event->worldDeltaFromLast));
+  scoop->setPosition(inParentOf(scoop, P009::worldPositionOf(scoop) + event->worldDeltaFromLast));
   VHBase* tub = VHBase::convertToVHBase(node);
-  const bool over = diyLayer && diyLayer->getContentRectInWorld().containsPoint(worldOf(scoop));
+  const bool over = diyLayer && diyLayer->getContentRectInWorld().containsPoint(P009::worldPositionOf(scoop));
   if (isGameOver) {
     cancelTouch(tub, event);
     onFoodTouchEnd(node, event);
@@ -171,7 +161,7 @@ bool P009::onFoodTouchMoving(engine::Node* node, VHTouchEvent* event) {
   engine::Node* place = group && static_cast<int>(group->getChildren().size()) >= ballCount
                             ? group->getChildren()[ballCount - 1]
                             : nullptr;
-  const Vec2 to = place ? inParentOf(scoop, worldOf(place)) : scoop->getPosition();
+  const Vec2 to = place ? inParentOf(scoop, P009::worldPositionOf(place)) : scoop->getPosition();
   scoop->stopAllActions();
   scoop->runAction(Sequence::create(engine::MoveTo::create(kDropSeconds, to), engine::FadeOut::create(kDropSeconds),
                                     CallFunc::create([this, node] {
@@ -241,17 +231,17 @@ bool P009::onSugarTouchMoving(engine::Node* node, VHTouchEvent* event) {
                                                [this, node] { setSceneJsonNodeShadowIsVisible(node, true); });
     return false;
   }
-  if (!diyLayer || !diyLayer->getContentRectInWorld().containsPoint(worldOf(node))) return true;
+  if (!diyLayer || !diyLayer->getContentRectInWorld().containsPoint(P009::worldPositionOf(node))) return true;
   KXTipHelper::stopFingerDragTip(sceneJson);
   cancelTouch(bottle, event);
   if (s_isNovice) bottle->setEnabled(false, true);
   node->stopAllActions();
   auto* skeleton = node->getChildren().empty() ? nullptr
                                                : dynamic_cast<VHSkeletonAnimation*>(node->getChildren().front());
-  const float first = durationOf(skeleton, "aniMation01");
-  const float second = durationOf(skeleton, "aniMation02");
-  const float third = durationOf(skeleton, "aniMation03");
-  const Vec2 pour = inParentOf(node, worldOf(diyLayer) + kPourOffset);
+  const float first = P009::animationSeconds(skeleton, "aniMation01");
+  const float second = P009::animationSeconds(skeleton, "aniMation02");
+  const float third = P009::animationSeconds(skeleton, "aniMation03");
+  const Vec2 pour = inParentOf(node, P009::worldPositionOf(diyLayer) + kPourOffset);
   node->runAction(Sequence::create(engine::MoveTo::create(kDropSeconds, pour), CallFunc::create([=] {
     if (skeleton) {
       skeleton->playAnimation("aniMation01", false, 0);
@@ -328,7 +318,7 @@ bool P009::creamThrowInRecycle(VHLayer* copy, VHTouchEvent* event) {
   copy->stopAllActions();
   VHBase* front = sceneJson->getSubBase("recycle_front");
   engine::Node* frontNode = front ? front->nodeInstance() : nullptr;
-  const Vec2 above = frontNode ? inParentOf(copy, worldOf(frontNode) + Vec2(0, kBinRise)) : copy->getPosition();
+  const Vec2 above = frontNode ? inParentOf(copy, P009::worldPositionOf(frontNode) + Vec2(0, kBinRise)) : copy->getPosition();
   copy->runAction(Sequence::create(
       engine::Spawn::create(engine::MoveTo::create(kDropSeconds, above),
                             engine::ScaleTo::create(kDropSeconds, kBinScale * diyLayer->getSavedScale()), nullptr),
@@ -344,7 +334,7 @@ bool P009::creamThrowInRecycle(VHLayer* copy, VHTouchEvent* event) {
         diyLayer->setEnabled(false);
         const int z = frontNode && frontNode->getParent() ? frontNode->getParent()->getLocalZOrder() + 1 : 0;
         VHUtils::playParticle("particles/magic.plist", sceneJson, z, true, false,
-                              sceneJson->convertToNodeSpace(worldOf(copy)), 1, 0);
+                              sceneJson->convertToNodeSpace(P009::worldPositionOf(copy)), 1, 0);
         Common::sound.play("P009:016");
       }),
       engine::FadeOut::create(kDropSeconds), engine::RemoveSelf::create(true), nullptr));
@@ -377,7 +367,7 @@ void P009::noviceTips(int step) {
     __android_log_print(ANDROID_LOG_WARN, "P009", "noviceTips: no target for step %d", step);
     return;
   }
-  const Vec2 at = sceneJson->convertToNodeSpace(worldOf(target));
+  const Vec2 at = sceneJson->convertToNodeSpace(P009::worldPositionOf(target));
   if (tipCircle) {
     tipCircle->stopAllActions();
     if (step == 1) tipCircle->setPosition(at);
@@ -390,9 +380,9 @@ void P009::noviceTips(int step) {
     tipMask->runAction(engine::FadeIn::create(kTipMoveSeconds));
   }
   if (VHBase* base = VHBase::convertToVHBase(target)) base->setEnabled(true, true);
-  Vec2 to = sceneJson->convertToNodeSpace(worldOf(diyLayer));
+  Vec2 to = sceneJson->convertToNodeSpace(P009::worldPositionOf(diyLayer));
   if (step == 4 && leftCustomer) {
-    const Vec2 mouth = worldOf(leftCustomer) + Vec2(0, leftCustomer->getContentSize().height / 2);
+    const Vec2 mouth = P009::worldPositionOf(leftCustomer) + Vec2(0, leftCustomer->getContentSize().height / 2);
     to = inParentOf(leftCustomer, mouth) - Vec2(0, 50);
   }
   if (VHSprite* finger = KXTipHelper::playFingerDragTip(sceneJson, at, to, 0, static_cast<unsigned>(-2), nullptr, 0, 0))

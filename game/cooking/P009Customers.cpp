@@ -55,16 +55,6 @@ constexpr float kStarDialogDelay = 2.5f;
 // The animals that wait to be collected once the countdown ends.
 constexpr const char* kCollected[7] = {"fox", "elephant", "deer", "dog", "pig", "lion", "cat"};
 
-Vec2 worldOf(engine::Node* node) {
-  engine::Node* parent = node->getParent();
-  return parent ? parent->convertToWorldSpace(node->getPosition()) : node->getPosition();
-}
-
-float durationOf(VHSkeletonAnimation* skeleton, const std::string& name) {
-  const skeleton::Animation* animation = skeleton ? skeleton->getAnimation(name) : nullptr;
-  return animation ? animation->duration() : 0;
-}
-
 // The integer a label shows; 0 for a missing label or text that is not a
 // number.
 int labelNumber(engine::Node* sign) {
@@ -97,40 +87,27 @@ void P009::modelMoveInAni(int style) {
   else creatRightModel();
 }
 
-void P009::creatLeftModel() {
-  const char* name = randModleName(kAnimals[VHUtils::randomInt(9)]);
-  engine::Node* place = sceneJson->getSubNode("left");
-  Model* customer = place ? Model::create(place, name, false) : nullptr;
-  if (!customer) {
-    __android_log_print(ANDROID_LOG_WARN, kLogTag, "creatLeftModel: no customer %s", name);
-    return;
-  }
-  if (customer->skeleton) {
-    customer->skeleton->stopAllAnimation();
-    customer->skeleton->setToSetupPose();
-  }
-  if (leftCustomer) leftCustomer->removeFromParent();
-  leftCustomer = customer;
-  KXUtils::setNodeOutScreen(customer, kDirectionLeft);
-  modelAnimation(customer);
-  creatIdeaCream(customer);
-}
+void P009::creatLeftModel() { creatModel(kModelLeft); }
 
-void P009::creatRightModel() {
+void P009::creatRightModel() { creatModel(kModelRight); }
+
+void P009::creatModel(int style) {
+  const bool left = style == kModelLeft;
   const char* name = randModleName(kAnimals[VHUtils::randomInt(9)]);
-  engine::Node* place = sceneJson->getSubNode("right");
+  engine::Node* place = sceneJson->getSubNode(left ? "left" : "right");
   Model* customer = place ? Model::create(place, name, false) : nullptr;
   if (!customer) {
-    __android_log_print(ANDROID_LOG_WARN, kLogTag, "creatRightModel: no customer %s", name);
+    __android_log_print(ANDROID_LOG_WARN, kLogTag, "modelMoveInAni: no customer %s", name);
     return;
   }
   if (customer->skeleton) {
     customer->skeleton->stopAllAnimation();
     customer->skeleton->setToSetupPose();
   }
-  if (rightCustomer) rightCustomer->removeFromParent();
-  rightCustomer = customer;
-  KXUtils::setNodeOutScreen(customer, kDirectionRight);
+  Model*& field = left ? leftCustomer : rightCustomer;
+  if (field) field->removeFromParent();
+  field = customer;
+  KXUtils::setNodeOutScreen(customer, left ? kDirectionLeft : kDirectionRight);
   modelAnimation(customer);
   creatIdeaCream(customer);
 }
@@ -167,7 +144,7 @@ void P009::modelAnimation(Model* customer) {
         if (!isGameOver && s_arrivalCount % 2 == 1) KXUtils::playVoice("P009:005", 0, 0);
         ++s_arrivalCount;
       }),
-      DelayTime::create(durationOf(customer->getIdealBubble(), "aniStart")), CallFunc::create([this, customer] {
+      DelayTime::create(P009::animationSeconds(customer->getIdealBubble(), "aniStart")), CallFunc::create([this, customer] {
         if (s_isNovice) noviceTips(1);
         else if (!isGameOver) enableConeTray();
         customer->setTag(0);
@@ -240,13 +217,13 @@ void P009::saveCreamData(Model* customer) {
 // ---------------------------------------------------------------- serving
 
 Vec2 P009::servingPoint(Model* customer) {
-  return worldOf(customer) + Vec2(0, customer->getContentSize().height / 2 - kServeDrop);
+  return P009::worldPositionOf(customer) + Vec2(0, customer->getContentSize().height / 2 - kServeDrop);
 }
 
 bool P009::modelEatCream(Model* customer, VHLayer* copy, VHTouchEvent* event) {
   if (!customer || !copy || !diyLayer) return false;
   const Vec2 point = servingPoint(customer);
-  const bool near = worldOf(copy).distance(point) <= kServeReach && customer->getTag() == 0;
+  const bool near = P009::worldPositionOf(copy).distance(point) <= kServeReach && customer->getTag() == 0;
   if (near && !isGameOver) {
     customer->setTag(1);
     KXTipHelper::stopFingerDragTip(sceneJson);
@@ -301,9 +278,9 @@ float P009::modelEatAnimation(Model* customer) {
   const bool right = modelIsEatCorrentCream(customer);
   customer->playAnimation("aniEat", false, 0);
   Common::sound.play("Common:028");
-  const float eating = durationOf(customer->skeleton.get(), "aniEat");
+  const float eating = P009::animationSeconds(customer->skeleton.get(), "aniEat");
   const char* reaction = right ? "aniHappy" : "aniSad";
-  const float reacting = durationOf(customer->skeleton.get(), reaction);
+  const float reacting = P009::animationSeconds(customer->skeleton.get(), reaction);
   customer->addAnimation(reaction, false, 0, eating);
   customer->addAnimation("aniIdle", false, 0, reacting);
   modelHeartAnimation(customer, eating);
@@ -320,8 +297,8 @@ void P009::modelHeartAnimation(Model* customer, float delay) {
   VHSkeletonAnimation* heart = sceneJson->getSubSkeleton(key);
   if (!heart) return;
   const bool right = modelIsEatCorrentCream(customer);
-  const float beat = durationOf(heart, "aniBeat");
-  const float hold = right ? 2 * beat : durationOf(heart, "aniBroken");
+  const float beat = P009::animationSeconds(heart, "aniBeat");
+  const float hold = right ? 2 * beat : P009::animationSeconds(heart, "aniBroken");
   heart->runAction(Sequence::create(
       DelayTime::create(delay), CallFunc::create([heart] {
         heart->setOpacity(0);
@@ -358,7 +335,7 @@ void P009::addEatParticleAndScore(const Vec2& point) {
     setLabelNumber(sign, labelNumber(sign) + 1);
   };
   if (!fly || !sign) return score();
-  fly->runAction(Sequence::create(engine::MoveTo::create(kHeartFlySeconds, sceneJson->convertToNodeSpace(worldOf(sign))),
+  fly->runAction(Sequence::create(engine::MoveTo::create(kHeartFlySeconds, sceneJson->convertToNodeSpace(P009::worldPositionOf(sign))),
                                   CallFunc::create([fly, score] {
                                     fly->stopSystem();
                                     score();
@@ -370,7 +347,7 @@ void P009::modelFadeOutAnimation(Model* customer, float delay) {
   customer->runAction(Sequence::create(DelayTime::create(delay), engine::FadeOut::create(kLeaveFadeSeconds),
                                        CallFunc::create([this, customer] { leaveStep(customer); }), nullptr));
   KXUtils::delayExecuteWithNode(this, delay, CallFunc::create([this, customer] {
-    const Vec2 at = worldOf(customer) + Vec2(0, customer->getContentSize().height / 2);
+    const Vec2 at = P009::worldPositionOf(customer) + Vec2(0, customer->getContentSize().height / 2);
     VHUtils::playParticle("particles/magic.plist", sceneJson, kParticleZOrder, true, false,
                           sceneJson->convertToNodeSpace(at), 1, 0);
     Common::sound.play("P009:016");
