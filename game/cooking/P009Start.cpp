@@ -241,6 +241,7 @@ void P009::onDialogueEnded() {
 }
 
 void P009::beginAnimation() {
+  if (!sceneJson) return logMissing("beginAnimation", kLayoutFile);
   for (size_t i = 0; i < bottles.size(); ++i) {
     engine::Node* bottle = bottles[i];
     VHBase* base = VHBase::convertToVHBase(bottle);
