@@ -23,33 +23,20 @@
 #include "framework/widgets/QBModalDialog.h"
 #include "game/common/StarBar.h"
 #include "game/common/StarProgressBar.h"
+#include "game/cooking/BarbecueSupport.h"
 
 using engine::CallFunc;
 using engine::DelayTime;
 using engine::Sequence;
 using engine::Spawn;
 using engine::Vec2;
+using Support = BarbecueSupport;
 
 namespace {
 
 constexpr const char* kTag = "VHUtils";
 
 const PLoader s_loader(GameNumber::P007, &P007::createSceneNode, &P007::asyncLoadSceneResource);
-
-std::string numbered(const char* format, int n) {
-  char text[64];
-  std::snprintf(text, sizeof text, format, n);
-  return text;
-}
-
-void logMissing(const char* where, const std::string& what) {
-  __android_log_print(ANDROID_LOG_WARN, kTag, "%s: %s %s", where, "the layout has no", what.c_str());
-}
-
-Vec2 worldPositionOf(engine::Node* node) {
-  engine::Node* parent = node->getParent();
-  return parent ? parent->convertToWorldSpace(node->getPosition()) : node->getPosition();
-}
 
 int r(int n) { return VHUtils::randomInt(n); }
 
@@ -92,7 +79,7 @@ bool P007::init() {
     frame->saveCurrentProperties();
     KXUtils::setNodeOutScreen(node, kDirectionTop);
   } else {
-    logMissing("P007::init", "frame");
+    Support::logMissing("P007::init", "frame");
   }
   return true;
 }
@@ -100,7 +87,7 @@ bool P007::init() {
 void P007::initDialogTip() {
   VHSprite* tips = sceneJson->getSubSprite("tips001");
   if (!tips) {
-    logMissing("initDialogTip", "tips001");
+    Support::logMissing("initDialogTip", "tips001");
     return;
   }
   engine::RefPtr<VHSprite> keep(tips);
@@ -118,7 +105,7 @@ void P007::initDialogTip() {
     cancel->noClickMoveEffect();
     cancel->setOnClick([this](engine::Node*, VHTouchEvent*) { closeTip(); });
   } else {
-    logMissing("initDialogTip", "cancle");
+    Support::logMissing("initDialogTip", "cancle");
   }
 }
 
@@ -142,10 +129,10 @@ void P007::showDialogTip() {
 
 void P007::initStickSp() {
   for (int i = 1; i <= kStickCount; ++i) {
-    const std::string key = numbered("stick%03d", i);
+    const std::string key = Support::numbered("stick%03d", i);
     VHSprite* stick = sceneJson->getSubSprite(key);
     if (!stick) {
-      logMissing("initStickSp", key);
+      Support::logMissing("initStickSp", key);
       continue;
     }
     m_sticks.emplace_back(stick);
@@ -163,11 +150,11 @@ void P007::initStickSp() {
 
 void P007::initIconSp() {
   for (int i = 1; i <= kStickCount; ++i) {
-    const std::string key = numbered("icon%03d", i);
+    const std::string key = Support::numbered("icon%03d", i);
     if (VHSprite* slot = sceneJson->getSubSprite(key))
       m_slots.emplace_back(slot);
     else
-      logMissing("initIconSp", key);
+      Support::logMissing("initIconSp", key);
   }
 }
 
@@ -247,7 +234,7 @@ void P007::throwFood(float) {
 namespace {
 
 VHSprite* makePiece() {
-  const std::string file = numbered(P007::kFoodFormat, r(P007::kFoodKinds) + 1);
+  const std::string file = Support::numbered(P007::kFoodFormat, r(P007::kFoodKinds) + 1);
   VHSprite* piece = VHSprite::create(file.c_str(), true);
   if (!piece) __android_log_print(ANDROID_LOG_WARN, kTag, "%s: %s %s", "P007::throw", "no picture", file.c_str());
   return piece;
@@ -425,7 +412,7 @@ void P007::changeStickSp() {
   engine::Node* parent = stick->getParent();
   const Vec2 centre = parent->convertToNodeSpace(Vec2(winSize.width / 2, winSize.height / 2));
   VHSprite* slot = m_slots.empty() ? nullptr : m_slots.front().get();
-  const Vec2 slotPlace = slot ? parent->convertToNodeSpace(worldPositionOf(slot)) : centre;
+  const Vec2 slotPlace = slot ? parent->convertToNodeSpace(Support::worldPositionOf(slot)) : centre;
   const float stickHeight = stick->getContentSize().height * stick->getScaleY();
   const float ratio = slot && stickHeight > 0 ? slot->getContentSize().height * slot->getScaleY() / stickHeight : 1;
   stick->runAction(Sequence::create(
@@ -442,7 +429,7 @@ void P007::changeStickSp() {
 
 void P007::landStick(VHSprite* stick) {
   if (engine::ParticleSystemQuad* effect = KXUtils::playParticle("icon.plist", this, kEffectZOrder))
-    effect->setPosition(convertToNodeSpace(worldPositionOf(stick)));
+    effect->setPosition(convertToNodeSpace(Support::worldPositionOf(stick)));
   Common::sound.play("Common:012");
   if (!m_slots.empty()) {
     m_slots.front()->setVisible(false);
