@@ -4,7 +4,8 @@
 // car arrive, opens a booth and comes back to the hub, plays the hammer
 // game's start and goes home, tries the claw machine and goes home, then
 // opens the link-link booth at the street's far end, sees its board and a
-// hint, and comes home again; then the barbecue's skewering and home.
+// hint, comes home again, opens the ice-cream shop, then the barbecue's
+// skewering, and goes home.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -108,8 +109,17 @@ TEST_F(Tour, TheDefaultTourGoesFromTheWelcomeSceneToTheHubAndThroughItsBooths) {
   EXPECT_LE(emptyOnBoard, 8);  // the most holes a plan has
   EXPECT_EQ(emptyCells(picture("linklink-hint-linked.png").get()), emptyOnBoard + 2);
 
-  // Booth 007 after the link-link: the skewering, then the hub.
-  const size_t skewering = scenes.find(": P007 at ", linklink);
+  // Booth 009 after the link-link puzzle: the ice-cream shop with its first
+  // bottle moved in over the shop's wall, then the hub.
+  const size_t icecream = scenes.find(": P009 at ", linklink);
+  ASSERT_NE(icecream, std::string::npos) << scenes;
+  EXPECT_NE(scenes.find(": P014 at ", icecream), std::string::npos) << scenes;
+  engine::RefPtr<engine::Image> shop = picture("icecream-shop.png");
+  EXPECT_TRUE(near(pixelOf(shop.get(), 700, 450), engine::Color4B(0xfd, 0xe7, 0xf0, 255), 8));
+  EXPECT_TRUE(near(pixelOf(shop.get(), 285, 120), engine::Color4B(0xe5, 0x39, 0x35, 255), 12));
+
+  // Booth 007 after the ice-cream shop: the skewering, then the hub.
+  const size_t skewering = scenes.find(": P007 at ", icecream);
   ASSERT_NE(skewering, std::string::npos) << scenes;
   EXPECT_NE(scenes.find(": P014 at ", skewering), std::string::npos) << scenes;
   // The board has slid in at the top and the first skewer stands in the
