@@ -73,9 +73,42 @@ def skewering(pack):
         sound(pack, key, seconds)
 
 
+def grilling(pack):
+    lay = pack.layout("game/json/p007_bbq_002.json")
+    lay.sprite("bg", pack.picture(BBQ + "bg_002.png", 1363, 768, color="ffe0b2", label_at="top"), pos=(681.5, 384))
+    lay.sprite("fire", pack.picture(BBQ + "fire.png", 620, 150, shape="rounded", color="d84315", label=""),
+               pos=(681.5, 130), z=1)
+    lay.sprite("fire002", pack.picture(BBQ + "fire002.png", 620, 150, shape="rounded", color="ffca28",
+                                       label="glow"), pos=(681.5, 130), z=2)
+    lay.particle("smoke_particle", "particles/p007_smoke.plist", pos=(681.5, 200), z=3)
+    lay.sprite("shelf", pack.picture(BBQ + "shelf.png", 700, 36, shape="rounded", color="616161", label=""),
+               pos=(681.5, 225), z=4)
+    for n, x in enumerate((481.5, 681.5, 881.5), start=1):
+        lay.sprite("stick%03d" % n, BBQ + "stick.png", pos=(x, 440), z=5)
+        lay.sprite("flavour_%d" % n, pack.picture(BBQ + "flavour.png", 100, 300, shape="rounded", color="6d4c41",
+                                                   alpha=110, label=""), pos=(x, 480), z=6)
+    shaker = lay.sprite("flavor", pack.picture(BBQ + "flavor.png", 80, 140, shape="rounded", color="eeeeee",
+                                               label="salt"), pos=(1180, 480), z=8)
+    shaker.particle("flavor_particle", "particles/p007_flavor.plist", pos=(40, 150), z=1)
+    fan = lay.sprite("wind", pack.picture(BBQ + "wind.png", 180, 180, shape="circle", color="4fc3f7", label="fan"),
+                     pos=(1180, 200), z=8)
+    fan.particle("wind_particle", "particles/p007_wind.plist", pos=(90, 0), z=1)
+    pack.particle("particles/p007_smoke.plist", duration=-1, color=(200, 200, 200), count=30, speed=40, size=40,
+                  gravity=(0, 30))
+    pack.particle("particles/p007_flavor.plist", duration=-1, color=(120, 90, 60), count=40, speed=60, size=8,
+                  gravity=(0, -200))
+    pack.particle("particles/p007_wind.plist", duration=-1, color=(220, 240, 255), count=30, speed=120, size=16)
+    pack.particle("particles/stick.plist", duration=0.6, color=(255, 200, 120), count=30, speed=90)
+    pack.particle("particles/magic003.plist", duration=1.0, color=(255, 230, 150), count=50, speed=150)
+    for key, seconds in (("P007:008", 1.0), ("P007:010", 2.0), ("P007:011", 0.3), ("P007:013", 0.5),
+                         ("Common:003", 0.5), ("Common:005", 0.3), ("Common:057", 1.0), ("Common:015", 0.5)):
+        sound(pack, key, seconds)
+
+
 def build(pack):
     food(pack)
     skewering(pack)
+    grilling(pack)
     lay = pack.layout("game/json/common_eat.json")
     lay.sprite("bg", pack.picture(FOLDER + "bg.png", 1363, 768, color="fbe3c0", label_at="top"), pos=(681.5, 384))
     lay.sprite("table", pack.picture(FOLDER + "table.png", 700, 180, shape="rounded", color="a8743f", label=""),
