@@ -1,10 +1,15 @@
 #include "game/common/DressUpShared.h"
 
 #include "bridge/VHUtils.h"
+#include "engine/ProcessState.h"
 
 bool g_isShowDuduDialog = false;
 
 std::string DressUpShared::s_currentModelName = DressUpShared::kDefaultGuest;
+namespace {
+[[maybe_unused]] const bool kProcessStateAdded =
+    engine::ProcessState::add("DressUpShared", &DressUpShared::resetForTests);
+}  // namespace
 
 const std::string& DressUpShared::getCurrentModelName() { return s_currentModelName; }
 

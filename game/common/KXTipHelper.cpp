@@ -12,6 +12,7 @@
 #include "engine/ActionEase.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
+#include "engine/ProcessState.h"
 #include "framework/core/VHSkeletonAnimation.h"
 #include "framework/core/VHSprite.h"
 #include "game/common/Model.h"
@@ -30,6 +31,12 @@ using engine::Vec2;
 
 std::map<GameNumber, int> KXTipHelper::s_pinchTipShown;
 bool KXTipHelper::s_bounceTipSoundTurn = false;
+namespace {
+[[maybe_unused]] const bool kProcessStateAdded = engine::ProcessState::add("KXTipHelper", [] {
+  KXTipHelper::s_pinchTipShown.clear();
+  KXTipHelper::s_bounceTipSoundTurn = false;
+});
+}  // namespace
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include "config/AnimeTemplate.h"
 #include "engine/Actions.h"
 #include "engine/Director.h"
+#include "engine/ProcessState.h"
 #include "engine/RenderTexture.h"
 #include "engine/Renderer.h"
 #include "framework/core/VHButton.h"
@@ -27,6 +28,10 @@
 using engine::Vec2;
 
 std::map<std::string, int> NpcTalking::s_talkIndexMap;
+namespace {
+[[maybe_unused]] const bool kProcessStateAdded =
+    engine::ProcessState::add("NpcTalking", [] { NpcTalking::s_talkIndexMap.clear(); });
+}  // namespace
 
 namespace {
 

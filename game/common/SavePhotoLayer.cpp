@@ -16,13 +16,14 @@
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 #include "engine/Director.h"
+#include "engine/EventDispatcher.h"
+#include "engine/InitCreate.h"
 #include "engine/ParticleSystemQuad.h"
+#include "engine/ProcessState.h"
 #include "engine/RenderTexture.h"
 #include "engine/Renderer.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
-#include "engine/EventDispatcher.h"
-#include "engine/InitCreate.h"
 #include "framework/core/VHLayerJson.h"
 #include "framework/core/VHSprite.h"
 #include "framework/widgets/QBModalDialog.h"
@@ -30,6 +31,10 @@
 using engine::Vec2;
 
 bool SavePhotoLayer::s_savedPhotos = false;
+namespace {
+[[maybe_unused]] const bool kProcessStateAdded =
+    engine::ProcessState::add("SavePhotoLayer", [] { SavePhotoLayer::setSavedPhotos(false); });
+}  // namespace
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include "engine/ActionEase.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
+#include "engine/ProcessState.h"
 #include "engine/Scheduler.h"
 #include "framework/core/VHLayerJson.h"
 #include "framework/core/VHScrollLayer.h"
@@ -31,6 +32,10 @@ using engine::Size;
 using engine::Vec2;
 
 std::map<std::string, bool> ScrollBaseLayer::s_shownDragTips;
+namespace {
+[[maybe_unused]] const bool kProcessStateAdded =
+    engine::ProcessState::add("ScrollBaseLayer", [] { ScrollBaseLayer::s_shownDragTips.clear(); });
+}  // namespace
 
 namespace {
 

@@ -16,6 +16,7 @@
 #include "engine/ActionInterval.h"
 #include "engine/FileUtils.h"
 #include "engine/ParticleSystemQuad.h"
+#include "engine/ProcessState.h"
 #include "framework/core/VHLayerJson.h"
 #include "framework/core/VHLayerJsonPreload.h"
 #include "framework/core/VHSkeletonAnimation.h"
@@ -59,6 +60,10 @@ const char* const CommonEat::kHumans[6] = {"fguest_a", "fguest_b", "fguest_c", "
 GameNumber CommonEat::s_sourceGame = GameNumber::P010;
 int CommonEat::s_stars = 1;
 int CommonEat::s_cup = 1;
+namespace {
+[[maybe_unused]] const bool kProcessStateAdded =
+    engine::ProcessState::add("CommonEat", [] { CommonEat::setFromScene(GameNumber::P010, 1, 1); });
+}  // namespace
 
 void CommonEat::setFromScene(GameNumber game, int stars, int cup) {
   s_sourceGame = game;

@@ -6,6 +6,7 @@
 #include "bridge/VHUtils.h"
 #include "engine/ActionInterval.h"
 #include "engine/ParticleSystemQuad.h"
+#include "engine/ProcessState.h"
 #include "framework/core/VHLayer.h"
 #include "framework/core/VHLayerJson.h"
 #include "framework/core/VHLayerJsonPreload.h"
@@ -42,6 +43,9 @@ void logMissing(const char* where, const char* what) {
 bool P009::s_isNovice = true;
 int P009::s_arrivalCount = 1;
 int P009::s_creamParticleCount = 0;
+namespace {
+[[maybe_unused]] const bool kProcessStateAdded = engine::ProcessState::add("P009", &P009::resetRunValues);
+}  // namespace
 
 void P009::resetRunValues() {
   s_isNovice = true;

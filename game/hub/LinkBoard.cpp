@@ -7,9 +7,13 @@
 #include "android/log.h"
 #include "bridge/VHUtils.h"
 #include "engine/Clock.h"
+#include "engine/ProcessState.h"
 #include "framework/core/VHSprite.h"
 
 int LinkBoard::s_planIndex = -1;
+namespace {
+[[maybe_unused]] const bool kProcessStateAdded = engine::ProcessState::add("LinkBoard", &LinkBoard::resetPlanForTests);
+}  // namespace
 
 namespace {
 

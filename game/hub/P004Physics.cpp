@@ -7,15 +7,16 @@
 
 #include "android/log.h"
 #include "app/Common.h"
+#include "app/KXUtils.h"
 #include "bridge/VHUtils.h"
+#include "engine/ProcessState.h"
 #include "framework/core/VHLayer.h"
 #include "framework/core/VHLayerJson.h"
 #include "framework/core/VHSkeletonAnimation.h"
 #include "framework/core/VHSprite.h"
 #include "framework/widgets/PhysicsLoader.h"
-#include "game/hub/P004.h"
 #include "game/hub/Numbered.h"
-#include "app/KXUtils.h"
+#include "game/hub/P004.h"
 
 using engine::Vec2;
 
@@ -55,6 +56,9 @@ b2Vec2 metres(const Vec2& points) { return b2Vec2(points.x / P004::kPtmRatio, po
 
 int P004::s_nextPropIndex = 0;
 bool P004::s_propIndexChosen = false;
+namespace {
+[[maybe_unused]] const bool kProcessStateAdded = engine::ProcessState::add("P004", &P004::resetForTests);
+}  // namespace
 
 int P004::getToyType(const std::string& key) {
   for (int i = 0; i < 3; ++i)

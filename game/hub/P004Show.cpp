@@ -17,6 +17,7 @@
 #include "engine/ActionInterval.h"
 #include "engine/FileUtils.h"
 #include "engine/ParticleSystemQuad.h"
+#include "engine/ProcessState.h"
 #include "engine/Value.h"
 #include "framework/core/VHLayer.h"
 #include "framework/core/VHLayerJson.h"
@@ -54,6 +55,10 @@ void playParticleAt(const char* name, engine::Node* parent, const Vec2& world, i
 }  // namespace
 
 int P004Show::s_starNumber = 0;
+namespace {
+[[maybe_unused]] const bool kProcessStateAdded =
+    engine::ProcessState::add("P004Show", [] { P004Show::setStarNumber(0); });
+}  // namespace
 
 engine::Node* P004Show::createSceneNode(void* userData) { return PBase::createSceneNode<P004Show>(userData); }
 

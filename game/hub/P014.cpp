@@ -19,6 +19,7 @@
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 #include "engine/ParticleSystemQuad.h"
+#include "engine/ProcessState.h"
 #include "framework/core/VHLayerJson.h"
 #include "framework/core/VHLayerJsonPreload.h"
 #include "framework/core/VHSkeletonAnimation.h"
@@ -80,6 +81,9 @@ float P014::s_savedScrollOffset = 0;
 float P014::s_savedCarX = P014::kUnsavedCarX;
 bool P014::s_autoMoveDirection = true;
 bool P014::s_rateGiftFlag = true;
+namespace {
+[[maybe_unused]] const bool kProcessStateAdded = engine::ProcessState::add("P014", &P014::resetForTests);
+}  // namespace
 
 void P014::resetForTests() {
   s_initFromWelcome = false;

@@ -5,17 +5,13 @@
 
 #include "app/AppDelegate.h"
 #include "app/DataManager.h"
-#include "app/KXUtils.h"
 #include "app/Loading.h"
-#include "app/MainEvents.h"
-#include "app/PBase.h"
 #include "app/PLoader.h"
 #include "engine/AudioEngine.h"
 #include "engine/Label.h"
 #include "engine/UserSettings.h"
 #include "framework/core/VHLayerJson.h"
 #include "framework/core/VHLayerJsonPreload.h"
-#include "game/common/DressUpShared.h"
 #include "game/common/KXScrollLayer.h"
 #include "game/common/StarBar.h"
 #include "game/hub/P014.h"
@@ -55,12 +51,6 @@ void HubFixture::SetUp() {
   ASSERT_TRUE(writePicture(pics, "icon.png", 60, 60, engine::Color4B(255, 255, 255, 255)));
   ASSERT_TRUE(writePicture(pics, "box.png", 80, 60, engine::Color4B(230, 110, 170, 255)));
 
-  P014::resetForTests();
-  PBase::s_lastGame = 13;
-  MainEvents::clear();
-  DressUpShared::resetForTests();
-  Loading::resetForTests();
-  KXUtils::resetForTests();
   g_is5StarsRate = false;
   g_isGameInBackGround = false;
   storeGiftDate(kToday);
@@ -71,8 +61,6 @@ void HubFixture::SetUp() {
 void HubFixture::TearDown() {
   // The loading scene's preloads must not outlive this director.
   for (int i = 0; i < 20000 && VHLayerJsonPreload::getInstance()->getTaskCount() > 0; ++i) director()->mainLoop(0);
-  Loading::resetForTests();
-  P014::resetForTests();
   GameLayerFixture::TearDown();
 }
 

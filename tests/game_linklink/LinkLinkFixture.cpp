@@ -7,10 +7,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/KXUtils.h"
-#include "app/Loading.h"
-#include "app/MainEvents.h"
-#include "app/PBase.h"
 #include "app/PLoader.h"
 #include "engine/AudioEngine.h"
 #include "engine/GLContext.h"
@@ -137,19 +133,12 @@ void LinkLinkFixture::SetUp() {
   ASSERT_TRUE(writePicture(pics, "prop.png", 100, 100, engine::Color4B(60, 120, 230, 255)));
   ASSERT_TRUE(writePicture(pics, "tips.png", 700, 400, engine::Color4B(250, 240, 210, 255)));
   ASSERT_TRUE(writePicture(pics, "cancle.png", 70, 70, engine::Color4B(150, 150, 150, 255)));
-  LinkBoard::resetPlanForTests();
-  PBase::s_lastGame = 13;
-  MainEvents::clear();
-  Loading::resetForTests();
-  KXUtils::resetForTests();
   engine::AudioEngine::clearCallLog();
   runScene(engine::Scene::create());
 }
 
 void LinkLinkFixture::TearDown() {
   for (int i = 0; i < 20000 && VHLayerJsonPreload::getInstance()->getTaskCount() > 0; ++i) director()->mainLoop(0);
-  Loading::resetForTests();
-  LinkBoard::resetPlanForTests();
   GameLayerFixture::TearDown();
 }
 
