@@ -32,11 +32,13 @@ class Node;
 
 // Widgets that the base or the scene classes create; the base keeps
 // references only.
+class VHBase;
 class VHButton;
 class VHLayerJson;
+class QBModalDialog;
 class QBPopupMenu;
 class QBSnapshotLayer;
-class VHTouchEvent;
+struct VHTouchEvent;
 
 // How showCommonButton brings a button in.
 enum _eButtonActionType : int {
@@ -206,6 +208,63 @@ class PBase : public VHLayer {
   // 0.1 s into a touch: stops the idle tick when some node took the touch.
   void checkIsValidTouch(float dt);
 
+  // ---- the scene services (PBaseServices.cpp) ----
+  static constexpr int kStarDialogZOrder = 9011;
+  static constexpr int kCrowdDialogZOrder = 1001;
+  static constexpr int kDragCopyZOrder = 10;
+  static constexpr int kTipVoiceTag = 3332;
+  static constexpr float kDragLiftSeconds = 0.15f;
+  static constexpr float kDragReturnSeconds = 0.5f;
+  static constexpr const char* kStarDialogFile = "game/json/stars.json";
+  static constexpr const char* kCrowdDialogFile = "game/json/crowd.json";
+  static constexpr const char* kStarPetSkeleton = "game/skeleton/p008/pet/pet%02i";
+  // Ends the game with `stars` (limited to 1 ... 3): stops the idle
+  // callback, disables the scene, counts the finish (milestone events at 5,
+  // 10, 20 ... 90), opens the star dialog (a modal dialog of the scene at
+  // z-order 9011, kept when closed), reveals the stars after `delay`
+  // seconds (leaving the pending award in MainEvents) and opens the hub
+  // delay + 0.7 x stars + 5 s after the call. The scene owns the dialog.
+  void showStarDialog(int stars, float delay);
+  // Queues the star dialog's layout for background loading.
+  static void preloadStarDialogResource();
+  // Shows the pre-game dialogue of getGameNumber() over `sceneJson`. When it
+  // ends (or is skipped): the banner when the scene has a banner strip,
+  // `callback` (may be empty), the mini-game's more-games button. Without a
+  // dialogue to show (none installed, no scene layout) all of that runs at
+  // once, with one log line. Leaving through its home button runs nothing.
+  // The dialogue belongs to the layout's parent.
+  void showNpcTalking(const std::function<void()>& callback);
+  // Queues the skeleton data of the dialogue speakers of `game` (Pirra and
+  // the guest of the dialogue it shows next) in the skeleton data cache.
+  static void preloadNPCTalkingSkeletonResource(GameNumber game);
+  // Lifts a copy of `item` (from its touch-began handler): the copy joins
+  // the scene at z-order 10 where the item shows, the item hides, the copy
+  // moves in 0.15 s to the touch plus `offset` and scales to `scale`,
+  // `soundKey` plays (null: none), the item's shadow hides. Answers the
+  // copy (the scene owns it; the item's user data points at it until it
+  // has flown back), or null when the item is already lifted or null.
+  engine::Node* touchAbleWithDragItem(VHBase* item, VHTouchEvent* event, float scale, const engine::Vec2& offset,
+                                      const char* soundKey);
+  // Moves the lifted copy by the touch's world delta; answers it, or null
+  // (nothing done) when the item is not lifted.
+  engine::Node* touchMoveWithDragItem(VHBase* item, VHTouchEvent* event);
+  // Flies the copy back to where it was lifted in 0.5 s (the float is not
+  // read), then restores the item and its shadow, removes the copy and runs
+  // `callback` (may be empty). Answers the copy, or null when not lifted.
+  engine::Node* touchEndedWithDragItem(VHBase* item, float unused, const std::function<void()>& callback);
+  // Shows or hides the layout sprite "<key>_shadow" of a node of `sceneJson`.
+  void setSceneJsonNodeShadowIsVisible(engine::Node* node, bool visible);
+  // Stops the repeating voice; with `on`, plays `soundKey` after
+  // `firstDelay` and again every `interval` seconds (under tag 3332 on the
+  // scene) until stopped.
+  void setIsRepeatTipVoice(const std::string& soundKey, bool on, float firstDelay, float interval);
+  // The crowd notice: a modal dialog of the scene at z-order 1001 that
+  // removes itself once closed by its "cancel" sprite or the back key.
+  void showCrowdDialog();
+  // The pet counter of the star dialogs: -1 until the first reveal of the
+  // run draws it, then the pet last shown (1 ... 12).
+  static int s_starPetCounter;
+
   // The music key of a game number ("BGM:001" ... "BGM:005").
   static const char* backgroundMusicKey(GameNumber game);
   // The star game number of the scene that last left the stage (13 before any).
@@ -251,6 +310,9 @@ class PBase : public VHLayer {
   // (Re)starts the idle tick for a full interval, or stops it when unarmed.
   void restartNoOperationTick();
   void createTouchCatchers();
+  // The star dialog's reveal, `delay` seconds into showStarDialog; without
+  // a dialog only the sounds, the award and the pet counter.
+  void revealStars(QBModalDialog* dialog, VHLayerJson* layout, int stars);
   // Set while the chrome comes back after a photo that could not be taken.
   bool m_snapshotFailed = false;
   void playBackgroundMusic();

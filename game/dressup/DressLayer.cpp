@@ -345,7 +345,7 @@ void DressLayer::nextButtonClicked(Node*, VHTouchEvent*) {
       currentModel->playSpecialAnimation(endingAnimationOf(dressMode, stars), true);
     }
     runAction(Sequence::create(DelayTime::create(kStarDialogDelay),
-                               CallFunc::create([this, stars] { /*PENDING*/ (void)stars; })));
+                               CallFunc::create([this, stars] { showStarDialog(stars, 0); })));
   })));
 }
 

@@ -56,7 +56,7 @@ void P002::resetForTests() {
 engine::Node* P002::createSceneNode(void* userData) { return PBase::createSceneNode<P002>(userData); }
 
 void P002::asyncLoadSceneResource() {
-  /*PENDING PBase::preloadStarDialogResource();*/
+  PBase::preloadStarDialogResource();
   VHLayerJsonPreload::getInstance()->asyncPreload(kLayoutFile, nullptr, nullptr);
 }
 

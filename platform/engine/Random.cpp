@@ -5,6 +5,10 @@
 
 namespace engine {
 
+namespace {
+RandomSource s_source = nullptr;
+}  // namespace
+
 float randomReal(float min, float max) {
   if (min == max) return min;
   double unit = static_cast<double>(std::rand()) / (static_cast<double>(RAND_MAX) + 1.0);
@@ -12,5 +16,9 @@ float randomReal(float min, float max) {
   // Rounding to float may reach the open end.
   return value == max ? std::nextafter(max, min) : value;
 }
+
+int systemRandom() { return s_source ? s_source() : std::rand(); }
+
+void setRandomSourceForTests(RandomSource source) { s_source = source; }
 
 }  // namespace engine

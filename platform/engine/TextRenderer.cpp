@@ -158,6 +158,16 @@ int pixels(float v, int lo, int hi) {
 
 bool renderText(const std::string& utf8, const TextStyle& style, TextBitmap& out) {
   out = TextBitmap();
+  const int outline = std::clamp(style.outlineSize, 0, 64);
+  const int boxLimit = 16384;
+  int maxWidth = pixels(style.dimensions.width, 0, boxLimit);
+  int fixedHeight = pixels(style.dimensions.height, 0, boxLimit);
+  // No text, no glyphs: the box alone, without asking the font (layouts make
+  // many buttons whose title stays empty).
+  if (utf8.empty()) {
+    out.contentSize = Size(static_cast<float>(maxWidth + 2 * outline), static_cast<float>(fixedHeight + 2 * outline));
+    return true;
+  }
   auto font = FontFreeType::get(style.fontFile);
   if (!font) return false;
   int pixelSize = std::max(1, pixels(style.fontSize, 0, 4096));
@@ -165,10 +175,6 @@ bool renderText(const std::string& utf8, const TextStyle& style, TextBitmap& out
     __android_log_print(ANDROID_LOG_ERROR, kTag, "label: font size %g is out of range", style.fontSize);
     return false;
   }
-  const int outline = std::clamp(style.outlineSize, 0, 64);
-  const int boxLimit = 16384;
-  int maxWidth = pixels(style.dimensions.width, 0, boxLimit);
-  int fixedHeight = pixels(style.dimensions.height, 0, boxLimit);
 
   std::vector<uint32_t> text = utf8ToCodepoints(utf8);
   Measurer measurer(*font);

@@ -12,6 +12,7 @@ namespace skeleton {
 
 bool equalsIgnoreCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
+  if (a == b) return true;  // the usual case: the file spells the name as the reader does
   for (size_t i = 0; i < a.size(); ++i) {
     unsigned char x = static_cast<unsigned char>(a[i]);
     unsigned char y = static_cast<unsigned char>(b[i]);
@@ -23,21 +24,12 @@ bool equalsIgnoreCase(std::string_view a, std::string_view b) {
 }
 
 namespace {
-// A hash of the name with ASCII letters folded to lower case: look-ups compare
-// names only where the hashes agree.
-uint32_t foldedKey(std::string_view name) {
-  uint32_t hash = 2166136261u;
-  for (char ch : name) {
-    auto c = static_cast<unsigned char>(ch);
-    if (c >= 'A' && c <= 'Z') c = static_cast<unsigned char>(c + ('a' - 'A'));
-    hash = (hash ^ c) * 16777619u;
-  }
-  return hash;
-}
+uint64_t keyBit(uint32_t key) { return uint64_t{1} << (key & 63u); }
 }  // namespace
 
-// Builds the tree from RapidJSON's SAX events. Only the innermost open
-// container grows, so pointers to the open ancestors stay valid.
+// Builds the tree from RapidJSON's SAX events. Finished items wait on one
+// stack until their container closes; the container then takes them in one
+// allocation of the exact size, and the stack keeps its capacity for the next.
 class JsonBuilder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, JsonBuilder> {
  public:
   std::unique_ptr<Json> root;
@@ -51,9 +43,8 @@ class JsonBuilder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, JsonB
   bool Uint64(uint64_t u) { return number(static_cast<double>(u)); }
   bool Double(double d) { return number(d); }
   bool String(const char* s, rapidjson::SizeType length, bool) {
-    Json* item = add(Json::Type::String);
-    if (item) item->m_string.assign(s, length);
-    return item != nullptr;
+    push(Json::Type::String).m_string.assign(s, length);
+    return finish();
   }
   bool Key(const char* s, rapidjson::SizeType length, bool) {
     m_key.assign(s, length);
@@ -65,46 +56,77 @@ class JsonBuilder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, JsonB
   bool EndArray(rapidjson::SizeType) { return close(); }
 
  private:
-  Json* add(Json::Type type) {
-    Json* item;
-    if (m_open.empty()) {
-      root = std::make_unique<Json>();
-      item = root.get();
-    } else {
-      Json* parent = m_open.back();
-      parent->m_children.emplace_back();
-      item = &parent->m_children.back();
-      if (parent->m_type == Json::Type::Object) {
-        item->m_name = m_key;
-        item->m_nameKey = foldedKey(m_key);
-      }
+  struct Frame {
+    Json::Type type;
+    size_t first;  // where the container's items start on the stack
+    std::string name;
+    uint32_t nameKey;
+  };
+
+  bool inObject() const { return !m_open.empty() && m_open.back().type == Json::Type::Object; }
+
+  // A new item on the stack, named when it is an object's member.
+  Json& push(Json::Type type) {
+    Json& item = m_items.emplace_back();
+    item.m_type = type;
+    if (inObject()) {
+      item.m_name = m_key;
+      item.m_nameKey = Json::foldedKey(m_key);
     }
-    item->m_type = type;
     return item;
   }
-  bool number(double value) {
-    Json* item = add(Json::Type::Number);
-    item->m_number = value;
+  // An item with no open container is the document itself.
+  bool finish() {
+    if (m_open.empty()) {
+      root = std::make_unique<Json>(std::move(m_items.back()));
+      m_items.pop_back();
+    }
     return true;
+  }
+  bool add(Json::Type type) {
+    push(type);
+    return finish();
+  }
+  bool number(double value) {
+    push(Json::Type::Number).m_number = value;
+    return finish();
   }
   bool open(Json::Type type) {
     if (static_cast<int>(m_open.size()) >= Json::kMaxDepth) {
       tooDeep = true;
       return false;
     }
-    m_open.push_back(add(type));
+    Frame frame{type, m_items.size(), {}, 0};
+    if (inObject()) {
+      frame.name = m_key;
+      frame.nameKey = Json::foldedKey(m_key);
+    }
+    m_open.push_back(std::move(frame));
     return true;
   }
   bool close() {
-    Json* item = m_open.back();
+    Frame frame = std::move(m_open.back());
     m_open.pop_back();
-    // Siblings are linked once the container can no longer grow.
-    for (size_t i = 0; i + 1 < item->m_children.size(); ++i)
-      item->m_children[i].m_next = &item->m_children[i + 1];
-    return true;
+    Json container;
+    container.m_type = frame.type;
+    container.m_name = std::move(frame.name);
+    container.m_nameKey = frame.nameKey;
+    auto first = m_items.begin() + static_cast<std::ptrdiff_t>(frame.first);
+    container.m_children.reserve(static_cast<size_t>(m_items.end() - first));
+    for (auto it = first; it != m_items.end(); ++it) {
+      if (frame.type == Json::Type::Object) container.m_keyMask |= keyBit(it->m_nameKey);
+      container.m_children.push_back(std::move(*it));
+    }
+    m_items.erase(first, m_items.end());
+    // Siblings are linked once they sit where they stay.
+    for (size_t i = 0; i + 1 < container.m_children.size(); ++i)
+      container.m_children[i].m_next = &container.m_children[i + 1];
+    m_items.push_back(std::move(container));
+    return finish();
   }
 
-  std::vector<Json*> m_open;
+  std::vector<Frame> m_open;
+  std::vector<Json> m_items;
   std::string m_key;
 };
 
@@ -142,9 +164,9 @@ const Json* Json::at(int index) const {
   return &m_children[static_cast<size_t>(index)];
 }
 
-const Json* Json::get(std::string_view name) const {
+const Json* Json::find(std::string_view name, uint32_t key) const {
   if (m_type != Type::Object) return nullptr;
-  const uint32_t key = foldedKey(name);
+  if (!(m_keyMask & keyBit(key))) return nullptr;
   for (const Json& member : m_children)
     if (member.m_nameKey == key && equalsIgnoreCase(member.m_name, name)) return &member;
   return nullptr;
@@ -155,26 +177,6 @@ int Json::intValue() const {
   if (m_number >= static_cast<double>(INT_MAX)) return INT_MAX;
   if (m_number <= static_cast<double>(INT_MIN)) return INT_MIN;
   return static_cast<int>(m_number);
-}
-
-const char* Json::getString(std::string_view name, const char* def) const {
-  const Json* item = get(name);
-  return item && item->isString() ? item->m_string.c_str() : def;
-}
-
-int Json::getInt(std::string_view name, int def) const {
-  const Json* item = get(name);
-  return item && item->isNumber() ? item->intValue() : def;
-}
-
-float Json::getFloat(std::string_view name, float def) const {
-  const Json* item = get(name);
-  return item && item->isNumber() ? item->floatValue() : def;
-}
-
-bool Json::getBool(std::string_view name, bool def) const {
-  const Json* item = get(name);
-  return item ? item->boolValue() : def;
 }
 
 }  // namespace skeleton

@@ -46,7 +46,7 @@ class Json {
   const Json* at(int index) const;
   // The first member whose name equals `name` ignoring ASCII case; null when
   // missing or when this item is not an object.
-  const Json* get(std::string_view name) const;
+  const Json* get(std::string_view name) const { return find(name, foldedKey(name)); }
   bool has(std::string_view name) const { return get(name) != nullptr; }
 
   // This item's own value. Strings give their text, numbers their value;
@@ -61,11 +61,23 @@ class Json {
 
   // Member getters. A missing member, or one of another type, gives the
   // default. getString's result points into the tree (or is `def`).
-  const char* getString(std::string_view name, const char* def) const;
-  int getInt(std::string_view name, int def) const;
-  float getFloat(std::string_view name, float def) const;
+  const char* getString(std::string_view name, const char* def) const {
+    const Json* item = get(name);
+    return item && item->isString() ? item->m_string.c_str() : def;
+  }
+  int getInt(std::string_view name, int def) const {
+    const Json* item = get(name);
+    return item && item->isNumber() ? item->intValue() : def;
+  }
+  float getFloat(std::string_view name, float def) const {
+    const Json* item = get(name);
+    return item && item->isNumber() ? item->floatValue() : def;
+  }
   // True only when the member is the literal true; the default when missing.
-  bool getBool(std::string_view name, bool def) const;
+  bool getBool(std::string_view name, bool def) const {
+    const Json* item = get(name);
+    return item ? item->boolValue() : def;
+  }
 
   // Range-for over members or elements.
   using const_iterator = std::vector<Json>::const_iterator;
@@ -78,11 +90,28 @@ class Json {
   Json(const Json&) = delete;
   Json& operator=(const Json&) = delete;
 
+  // A hash of the name with ASCII letters folded to lower case: look-ups
+  // compare names only where the hashes agree. Inline, so that a literal
+  // name hashes when the caller is compiled.
+  static constexpr uint32_t foldedKey(std::string_view name) {
+    uint32_t hash = 2166136261u;
+    for (char ch : name) {
+      auto c = static_cast<unsigned char>(ch);
+      if (c >= 'A' && c <= 'Z') c = static_cast<unsigned char>(c + ('a' - 'A'));
+      hash = (hash ^ c) * 16777619u;
+    }
+    return hash;
+  }
+
  private:
   friend class JsonBuilder;
+  const Json* find(std::string_view name, uint32_t key) const;
   Type m_type = Type::Null;
   std::string m_name;
   uint32_t m_nameKey = 0;  // the name's case-folded hash, for look-ups
+  // An object's members' hashes folded into 64 bits: most look-ups ask for
+  // members that are absent, and this answers those without a scan.
+  uint64_t m_keyMask = 0;
   std::string m_string;
   double m_number = 0;
   std::vector<Json> m_children;

@@ -76,6 +76,7 @@ TEST_F(PirraDress, TheStarDialogGetsOneStarUpToTwoCategoriesTwoForThreeAndThreeF
     EXPECT_EQ(dress()->changedCategories.size(), static_cast<size_t>(n));
     clearSounds();
     EXPECT_EQ(finish(), expected[n]);
+    EXPECT_EQ(MainEvents::getStarEvent().gameNumber, GameNumber::P001);
     EXPECT_EQ(plays("P001:002"), 1) << "Pirra's ending voice";
     runScene(engine::Scene::create());
   }

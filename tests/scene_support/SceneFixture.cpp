@@ -13,7 +13,9 @@
 #include "engine/GLContext.h"
 #include "engine/TransitionScene.h"
 #include "framework/core/VHLayerJsonPreload.h"
+#include "framework/core/VHButton.h"
 #include "game/common/DressUpShared.h"
+#include "game/common/NpcTalking.h"
 #include "game/common/ScrollBaseLayer.h"
 #include "support/Input.h"
 
@@ -53,6 +55,8 @@ void SceneFixture::SetUp() {
   DressUpShared::resetForTests();
   Loading::resetForTests();
   PBase::s_lastGame = 13;
+  PBase::s_starPetCounter = -1;
+  NpcTalking::s_talkIndexMap.clear();
   resetRunValues();
   engine::AudioEngine::clearCallLog();
 }
@@ -97,6 +101,27 @@ PBase* SceneFixture::scene() const {
 bool SceneFixture::runUntil(const std::function<bool()>& done, double seconds) {
   for (int i = 0; i < static_cast<int>(seconds * 60) && !done(); ++i) step();
   return done();
+}
+
+namespace {
+NpcTalking* findDialogue(engine::Node* node) {
+  if (!node) return nullptr;
+  if (auto* found = dynamic_cast<NpcTalking*>(node)) return found;
+  for (engine::Node* child : node->getChildren())
+    if (NpcTalking* found = findDialogue(child)) return found;
+  return nullptr;
+}
+}  // namespace
+
+NpcTalking* SceneFixture::dialogue() const { return findDialogue(director()->getRunningScene()); }
+
+bool SceneFixture::skipDialogue() {
+  if (!dialogue()) return true;
+  advance(1.1);
+  NpcTalking* talk = dialogue();
+  if (talk && talk->getSkipButton()) tapNode(talk->getSkipButton());
+  runUntil([this] { return dialogue() == nullptr; }, 2);
+  return dialogue() == nullptr;
 }
 
 int SceneFixture::awardedStars() { return MainEvents::getStarEvent().stars; }

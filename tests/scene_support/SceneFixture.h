@@ -27,6 +27,7 @@
 namespace engine {
 class Node;
 }
+class NpcTalking;
 class PBase;
 
 namespace carnival::test {
@@ -61,6 +62,14 @@ class SceneFixture : public GameLayerFixture {
 
   // Runs frames until `done` answers true, at most `seconds`; answers done().
   bool runUntil(const std::function<bool()>& done, double seconds);
+  // The pre-game dialogue on stage (anywhere below the running scene), or
+  // null.
+  NpcTalking* dialogue() const;
+  // Gets a scene past its pre-game dialogue as a player does: waits until
+  // the skip button takes taps (1 s), taps it and lets the dialogue go.
+  // True when no dialogue is left.
+  bool skipDialogue();
+
   // The stars of the pending award the star dialog leaves for the hub; 0
   // while there is none.
   static int awardedStars();

@@ -14,6 +14,7 @@ into it. Skin categories ("pirra_hair") give one skin per item
 ("pirra01" ...). A human's skeleton has the mouth bone "zui".
 """
 
+import os
 import re
 
 FAMILIES = [
@@ -104,7 +105,29 @@ MOTIONS = {
     "aniWow": (1.0, lambda p: p.bob("hip", 0, 40, 1.0)),
     "aniClick": (0.8, lambda p: p.pulse("hip", 1.05, 0.92, 0.8)),
     "aniShock": (1.0, lambda p: p.swing("body", 6, 1.0, times=3)),
+    # The pre-game dialogue's mouth and the expressions its rows name.
+    "aniTalk": (0.4, lambda p: p.pulse("zui", 1.0, 1.6, 0.4)),
+    "aniFunnyface002": (1.2, lambda p: p.merge(p.swing("head", 8, 1.2, times=2), p.pulse("zui", 1.3, 1.3, 1.2))),
+    "aniFunnyface004": (1.2, lambda p: p.merge(p.swing("head", -8, 1.2, times=2), p.bob("hip", 0, 20, 1.2))),
+    "aniFunnyface005": (1.2, lambda p: p.merge(p.pulse("head", 1.08, 0.94, 1.2), p.swing("arml", -40, 1.2))),
+    "aniShake": (1.0, lambda p: p.swing("head", 12, 1.0, times=4)),
+    "aniSad": (1.4, lambda p: p.merge(p.swing("head", -14, 1.4), p.bob("head", 0, -8, 1.4))),
 }
+# Every speaker of the pre-game dialogue moves its mouth and may play any of
+# the dialogue rows' expressions (config/AnimeTemplate.cpp).
+TALK_ANIMATIONS = ["aniTalk", "aniIdle"]
+
+
+def dialogue_expressions():
+    """The expressions the dialogue rows name, in file order."""
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "config", "AnimeTemplate.cpp")
+    with open(path, encoding="utf-8") as f:
+        text = f.read()
+    names = []
+    for name in re.findall(r'"(ani[A-Za-z0-9]+)"', text):
+        if name not in names:
+            names.append(name)
+    return names
 
 
 def place(slot):
@@ -211,6 +234,9 @@ def build_family(pack, family, models, pages, categories, prefix, folder):
         for name in [r["animation"]] + r["animations"]:
             if name not in animations:
                 animations.append(name)
+    for name in TALK_ANIMATIONS + dialogue_expressions():
+        if name not in animations:
+            animations.append(name)
     for name in animations:
         if name not in MOTIONS:
             pack.fail("%s: no motion for animation %s" % (family, name))

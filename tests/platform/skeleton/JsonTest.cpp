@@ -105,4 +105,38 @@ TEST(Json, NestingUpToTheLimitIsRead) {
   EXPECT_EQ(levels, depth);
 }
 
+
+// Wide and nested containers: every member is found in any case, absent names
+// are not (however many members share their hash's bit), a scalar document is
+// its own root, and nested items keep their place and their siblings' links.
+TEST(Json, WideAndNestedContainersKeepEveryMember) {
+  std::string text = "{";
+  for (int i = 0; i < 200; ++i) text += (i ? "," : "") + std::string("\"Member") + std::to_string(i) + "\": " + std::to_string(i);
+  text += R"(, "Nested": {"Inner": [[1, {"Deep": "yes"}], [], {}], "After": 2}})";
+  std::string error;
+  auto root = Json::parse(text, &error);
+  ASSERT_TRUE(root) << error;
+  EXPECT_EQ(root->size(), 201);
+  for (int i = 0; i < 200; ++i) {
+    const std::string name = "member" + std::to_string(i);
+    ASSERT_NE(root->get(name), nullptr) << name;
+    EXPECT_EQ(root->getInt("MEMBER" + std::to_string(i), -1), i);
+    EXPECT_EQ(root->get("absent" + std::to_string(i)), nullptr);
+  }
+  const Json* nested = root->get("nested");
+  ASSERT_TRUE(nested && nested->isObject());
+  EXPECT_EQ(nested->getInt("after", 0), 2);
+  const Json* inner = nested->get("inner");
+  ASSERT_TRUE(inner && inner->isArray());
+  ASSERT_EQ(inner->size(), 3);
+  EXPECT_STREQ(inner->at(0)->at(1)->getString("deep", ""), "yes");
+  EXPECT_EQ(inner->at(0)->next(), inner->at(1));
+  EXPECT_EQ(inner->at(2)->next(), nullptr);
+  EXPECT_EQ(inner->at(0)->at(1)->next(), nullptr);
+
+  auto scalar = Json::parse("  42 ");
+  ASSERT_TRUE(scalar);
+  EXPECT_EQ(scalar->intValue(), 42);
+}
+
 }  // namespace
