@@ -5,10 +5,13 @@
 // booths and comes back to the hub from each.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 #include "app/AppFactory.h"
+#include "engine/FileUtils.h"
 #include "engine/Image.h"
+#include "engine/Value.h"
 #include "host/core/Host.h"
 #include "support/GLFixture.h"
 
@@ -47,7 +50,7 @@ TEST_F(Tour, TheDefaultTourReachesTheHubSeesTheCarArriveAndComesBackFromTheDress
   // arrived, and again where it was left when the hub comes back.
   const engine::Color4B body(0xe9, 0x4f, 0x4f, 255);
   EXPECT_TRUE(near(pixelOf(picture("hub-car-arrived.png").get(), 681, 600), body, 8));
-  EXPECT_TRUE(near(pixelOf(picture("hub-again.png").get(), 700, 600), body, 8));
+  EXPECT_TRUE(near(pixelOf(picture("hub-last.png").get(), 700, 600), body, 8));
   // The first princess guest stands in the middle with the guest column at
   // the left edge (its top picture, "fguest_b", orange), and Pirra in hers.
   const engine::Color4B skin(0xf2, 0xc9, 0xa0, 255);
@@ -56,6 +59,61 @@ TEST_F(Tour, TheDefaultTourReachesTheHubSeesTheCarArriveAndComesBackFromTheDress
   EXPECT_TRUE(near(pixelOf(picture("p001-pirra.png").get(), 519, 215), skin, 8));
   // The hub's first frame: the car still waits off the left edge.
   EXPECT_FALSE(near(pixelOf(picture("scene-02-P014.png").get(), 681, 600), body, 8));
+}
+
+}  // namespace
+
+namespace {
+
+// The hub's booth 001, then four categories of Pirra's outfit, each by a tap
+// on its category icon and on its second item (the picker shows a new
+// category's scroll demonstration first), then the next button. Times leave
+// room for a slow loading scene, as the default tour does.
+const char* const kFourCategoriesScript = R"(
+at 7 drag 950 370 700 650 0.4
+at 18.5 tap 130 490
+at 35 tap 1293 482
+at 38 tap 1148 475
+at 39 tap 1293 370
+at 42 tap 1148 475
+at 43 tap 1293 146
+at 46 tap 1148 475
+at 47 tap 1293 594
+at 50 tap 1148 475
+at 51.5 tap 1298 703
+at 85 quit
+)";
+
+TEST_F(Tour, AScriptedPlayDressingFourCategoriesOfPirraEndsWithThreeStars) {
+  const std::string script = scratch() + "four.txt";
+  {
+    std::FILE* file = std::fopen(script.c_str(), "w");
+    ASSERT_NE(file, nullptr);
+    std::fputs(kFourCategoriesScript, file);
+    std::fclose(file);
+  }
+  testing::internal::CaptureStdout();
+  const int code = carnival::host::hostMain(
+      // A quarter of the pixels: the play is read from what is stored, not seen.
+      {"--resources", "resources", "--out", out(), "--size", "682x384", "--script", script},
+      [] { return carnival::createApplication(); });
+  const std::string scenes = testing::internal::GetCapturedStdout();
+  ASSERT_EQ(code, 0);
+  EXPECT_NE(scenes.find(": P001 at "), std::string::npos) << scenes;
+  // The star dialog sent the game back to the hub, which stored the award.
+  EXPECT_NE(scenes.rfind(": P014 at "), scenes.find(": P014 at ")) << scenes;
+  const engine::ValueMap stored = engine::FileUtils::getInstance()->getValueMapFromFile(out() + "data/UserSettings.xml");
+  auto value = [&stored](const char* key) {
+    auto found = stored.find(key);
+    return found == stored.end() ? std::string("<none>") : found->second.asString();
+  };
+  EXPECT_EQ(value("p001_finish_times"), "1");
+  EXPECT_EQ(value("total_stars"), "3");
+  const engine::ValueMap outfit = engine::FileUtils::getInstance()->getValueMapFromFile(out() + "data/dress_pirra.plist");
+  for (const char* category : {"pirra_crown", "pirra_dress", "pirra_shoes", "pirra_hair"}) {
+    auto found = outfit.find(category);
+    EXPECT_TRUE(found != outfit.end() && found->second.asInt() == 2) << category;
+  }
 }
 
 }  // namespace
