@@ -27,6 +27,8 @@ const Entry kEntries[] = {
     {AppSetting::AwardPageUrl, "AWARD_PAGE_URL", "https://www.pirra-carnival.example/award"},
     {AppSetting::ForParentsUrl, "FOR_PARENTS_URL", "https://www.pirra-carnival.example/parents"},
     {AppSetting::MoreGamesUrl, "MORE_GAMES_URL", "market://search?q=pub:Tovra"},
+    {AppSetting::PrivacyUrlChinese, "PRIVACY_URL_CN", "https://www.pirra-carnival.example/privacy/zh-cn"},
+    {AppSetting::PrivacyUrl, "PRIVACY_URL", "https://www.pirra-carnival.example/privacy"},
 };
 
 const Entry& entryOf(AppSetting setting) {

@@ -23,6 +23,8 @@ enum class AppSetting {
   AwardPageUrl,      // "AWARD_PAGE_URL": the maker's award page
   ForParentsUrl,     // "FOR_PARENTS_URL": the maker's page for parents
   MoreGamesUrl,      // "MORE_GAMES_URL": the store's search link for the maker's apps
+  PrivacyUrlChinese,  // "PRIVACY_URL_CN": the maker's privacy page in Chinese
+  PrivacyUrl,         // "PRIVACY_URL": the maker's international privacy page
 };
 
 class AppSettings {

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/BackgroundWork.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/Scheduler.h"
@@ -63,6 +64,7 @@ void VHLayerJsonPreload::asyncPreload(PreloadInfo task) {
   {
     std::lock_guard<std::mutex> lock(m_taskMutex);
     m_tasks.push_back(std::move(task));
+    engine::BackgroundWork::begin();
   }
   {
     // Taken around the signal so that a worker between its emptiness test
@@ -103,6 +105,7 @@ void VHLayerJsonPreload::parseJsonThreadRun() {
     } else {
       handOn(parseJson(std::move(task)));
     }
+    engine::BackgroundWork::end();
   }
 }
 

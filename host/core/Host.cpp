@@ -15,6 +15,7 @@
 
 #include "android/log.h"
 #include "engine/Application.h"
+#include "engine/BackgroundWork.h"
 #include "engine/Clock.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
@@ -37,6 +38,8 @@ constexpr const char* kTag = "host";
 // Commands fall due at the first frame whose time reaches theirs; the slack
 // absorbs the rounding of n × 1/60.
 constexpr double kTimeSlack = 1e-9;
+// Real seconds a frame waits for the workers' jobs before it runs anyway.
+constexpr double kBackgroundWaitSeconds = 10;
 // A script that is no script (a binary file, say) is bad on every line; the
 // first lines say what is wrong, the count says how much.
 constexpr size_t kMaxScriptErrorLines = 20;
@@ -218,6 +221,11 @@ void Host::runFrames(int64_t lastFrame) {
   engine::Director* director = engine::Director::getInstance();
   const std::vector<ScriptCommand>& commands = m_script.commands();
   while (m_frames < lastFrame && !m_quit) {
+    // Background jobs finish between two frames, so that a run does not
+    // depend on how fast the workers happen to be.
+    if (!engine::BackgroundWork::waitIdle(kBackgroundWaitSeconds))
+      __android_log_print(ANDROID_LOG_WARN, kTag, "background jobs still running after %.0f s at %.2f s",
+                          kBackgroundWaitSeconds, now());
     ++m_frames;
     engine::Clock::advanceSeconds(kFrameSeconds);
     java::FakeJavaSide::instance().pump();

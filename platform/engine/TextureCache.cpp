@@ -1,6 +1,7 @@
 #include "engine/TextureCache.h"
 
 #include "android/log.h"
+#include "engine/BackgroundWork.h"
 #include "engine/Director.h"
 #include "engine/DirectorScope.h"
 #include "engine/FileUtils.h"
@@ -77,6 +78,7 @@ void TextureCache::addImageAsync(const std::string& path, std::function<void(Tex
   {
     std::lock_guard<std::mutex> lock(m_queueMutex);
     m_queue.push_back(Request{key, std::move(onSuccess), std::move(onFailure)});
+    BackgroundWork::begin();
     if (!m_loader.joinable()) m_loader = std::thread([this] { loaderMain(); });
   }
   m_queueChanged.notify_all();
@@ -88,7 +90,11 @@ void TextureCache::loaderMain() {
     {
       std::unique_lock<std::mutex> lock(m_queueMutex);
       m_queueChanged.wait(lock, [this] { return m_quit || !m_queue.empty(); });
-      if (m_quit) return;
+      if (m_quit) {
+        for (size_t i = 0; i < m_queue.size(); ++i) BackgroundWork::end();
+        m_queue.clear();
+        return;
+      }
       request = std::move(m_queue.front());
       m_queue.pop_front();
       ++m_busy;
@@ -113,6 +119,7 @@ void TextureCache::loaderMain() {
       std::lock_guard<std::mutex> lock(m_queueMutex);
       --m_busy;
     }
+    BackgroundWork::end();
     m_queueChanged.notify_all();
   }
 }

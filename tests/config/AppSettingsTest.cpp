@@ -16,7 +16,8 @@ namespace {
 const AppSetting kAll[] = {AppSetting::AppId,      AppSetting::StoreUrl,         AppSetting::StoreUrlLong,
                            AppSetting::BannerAdId, AppSetting::InterstitialAdId, AppSetting::FeedbackAddress,
                            AppSetting::ContestAddress, AppSetting::SocialAppId,   AppSetting::AwardPageUrl,
-                           AppSetting::ForParentsUrl,  AppSetting::MoreGamesUrl};
+                           AppSetting::ForParentsUrl,  AppSetting::MoreGamesUrl,     AppSetting::PrivacyUrlChinese,
+                           AppSetting::PrivacyUrl};
 
 std::string plist(const std::string& body) {
   return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n" + body + "</dict>\n</plist>\n";

@@ -79,16 +79,18 @@ void HubFixture::TearDown() {
   GameLayerFixture::TearDown();
 }
 
-P014* HubFixture::openHub() {
-  const PLoader* loader = PLoader::getLoader(GameNumber::P014);
+engine::Node* HubFixture::openScene(GameNumber game) {
+  const PLoader* loader = PLoader::getLoader(game);
   if (!loader) return nullptr;
   engine::Node* node = loader->getCreateSceneSelector()(nullptr);
   if (!node) return nullptr;
   engine::Scene* holder = engine::Scene::create();
   holder->addChild(node);
   runScene(holder);
-  return hub();
+  return stageLayer();
 }
+
+P014* HubFixture::openHub() { return openScene(GameNumber::P014) ? hub() : nullptr; }
 
 P014* HubFixture::hub() const { return dynamic_cast<P014*>(stageLayer()); }
 

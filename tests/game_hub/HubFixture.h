@@ -44,6 +44,9 @@ class HubFixture : public GameLayerFixture {
   // sequence starts at once. Null when the registry has no hub or its
   // initialiser failed.
   P014* openHub();
+  // The scene of `game` through its registration, on stage; its first
+  // node, or null when the registry has none or its initialiser failed.
+  engine::Node* openScene(GameNumber game);
   // The hub on stage, or null.
   P014* hub() const;
   // Runs frames until the car has first arrived (at most `seconds`); true

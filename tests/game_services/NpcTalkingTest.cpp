@@ -100,6 +100,9 @@ TEST_F(Dialogue, TheGuestSpeaksFirstThenPirraThenItEndsAndCallsBack) {
   EXPECT_NEAR(picture->getScaleY() * right->getScaleY(), 1, 1e-4);
   EXPECT_NE(picture->getActionByTag(KXActionHelper::kTagBreath), nullptr);
   EXPECT_EQ(dialogue->getTalkLoops(), 8);  // 3.3 s of a 0.4-s mouth
+  // The mouth stops after its eighth loop, just before the line ends.
+  EXPECT_NEAR(until([&] { return dialogue->getGuest()->skeleton->getPlayingAnimationName(1).empty(); }, 6), 4.4, slack);
+  EXPECT_EQ(dialogue->getRightBubble()->getAnimationName(0), "aniIdle");
 
   EXPECT_NEAR(until([&] { return dialogue->getRightBubble()->getAnimationName(0) == "aniEnd"; }, 6), 4.5, slack);
   EXPECT_EQ(dialogue->getGuest()->skeleton->getPlayingAnimationName(1), "");

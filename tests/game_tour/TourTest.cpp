@@ -29,17 +29,17 @@ class Tour : public carnival::test::GLFixture {
   }
 };
 
-TEST_F(Tour, TheDefaultTourReachesTheHubSeesTheCarArriveAndComesBackFromTheDressUpBooths) {
+TEST_F(Tour, TheDefaultTourGoesFromTheWelcomeSceneToTheHubAndPlaysIntoBothDressUpGames) {
   testing::internal::CaptureStdout();
   const int code = carnival::host::hostMain({"--resources", "resources", "--out", out(), "--size", "1363x768"},
                                             [] { return carnival::createApplication(); });
   const std::string scenes = testing::internal::GetCapturedStdout();
   ASSERT_EQ(code, 0);
-  // The splash, the hub (standing in for the welcome scene), the loading
+  // The splash, the welcome scene (with the hub inside it), the loading
   // scene after each booth tap, the two dress-up games and the hub again
   // after each.
   EXPECT_NE(scenes.find("scene 1: Splash at "), std::string::npos) << scenes;
-  EXPECT_NE(scenes.find("scene 2: P014 at 3.02 s"), std::string::npos) << scenes;
+  EXPECT_NE(scenes.find("scene 2: P013 at 3.02 s"), std::string::npos) << scenes;
   EXPECT_NE(scenes.find("scene 3: Loading at "), std::string::npos) << scenes;
   EXPECT_NE(scenes.find("scene 4: P002 at "), std::string::npos) << scenes;
   EXPECT_NE(scenes.find("scene 6: P014 at "), std::string::npos) << scenes;
@@ -50,15 +50,18 @@ TEST_F(Tour, TheDefaultTourReachesTheHubSeesTheCarArriveAndComesBackFromTheDress
   // arrived, and again where it was left when the hub comes back.
   const engine::Color4B body(0xe9, 0x4f, 0x4f, 255);
   EXPECT_TRUE(near(pixelOf(picture("hub-car-arrived.png").get(), 681, 600), body, 8));
-  EXPECT_TRUE(near(pixelOf(picture("hub-last.png").get(), 700, 600), body, 8));
+  EXPECT_TRUE(near(pixelOf(picture("hub-again.png").get(), 700, 600), body, 8));
+  // The title screen with its play button, then the first story page.
+  EXPECT_TRUE(near(pixelOf(picture("scene-02-P013.png").get(), 900, 468), engine::Color4B(0x4c, 0xaf, 0x50, 255), 8));
+  EXPECT_TRUE(near(pixelOf(picture("welcome-story.png").get(), 681, 300), engine::Color4B(0xff, 0xd7, 0xa8, 255), 8));
   // The first princess guest stands in the middle with the guest column at
   // the left edge (its top picture, "fguest_b", orange), and Pirra in hers.
   const engine::Color4B skin(0xf2, 0xc9, 0xa0, 255);
   EXPECT_TRUE(near(pixelOf(picture("p002-princess.png").get(), 80, 190), engine::Color4B(0xf5, 0xb9, 0x71, 255), 8));
   EXPECT_TRUE(near(pixelOf(picture("p002-princess.png").get(), 519, 215), skin, 8));
   EXPECT_TRUE(near(pixelOf(picture("p001-pirra.png").get(), 519, 215), skin, 8));
-  // The hub's first frame: the car still waits off the left edge.
-  EXPECT_FALSE(near(pixelOf(picture("scene-02-P014.png").get(), 681, 600), body, 8));
+  // The hub revealed after the skip: the car still waits off the left edge.
+  EXPECT_FALSE(near(pixelOf(picture("hub-revealed.png").get(), 681, 600), body, 8));
 }
 
 }  // namespace
@@ -67,21 +70,23 @@ namespace {
 
 // The hub's booth 001, then four categories of Pirra's outfit, each by a tap
 // on its category icon and on its second item (the picker shows a new
-// category's scroll demonstration first), then the next button. Times leave
-// room for a slow loading scene, as the default tour does.
+// category's scroll demonstration first), then the next button; the star
+// dialog then goes back to the hub by itself.
 const char* const kFourCategoriesScript = R"(
-at 7 drag 950 370 700 650 0.4
-at 18.5 tap 130 490
-at 35 tap 1293 482
-at 38 tap 1148 475
-at 39 tap 1293 370
-at 42 tap 1148 475
-at 43 tap 1293 146
-at 46 tap 1148 475
-at 47 tap 1293 594
-at 50 tap 1148 475
-at 51.5 tap 1298 703
-at 85 quit
+at 5 tap 900 300
+at 8 tap 1273 716
+at 13 drag 950 370 700 650 0.4
+at 24.5 tap 130 490
+at 32 tap 1293 482
+at 35 tap 1148 475
+at 36 tap 1293 370
+at 39 tap 1148 475
+at 40 tap 1293 146
+at 43 tap 1148 475
+at 44 tap 1293 594
+at 47 tap 1148 475
+at 48.5 tap 1298 703
+at 72 quit
 )";
 
 TEST_F(Tour, AScriptedPlayDressingFourCategoriesOfPirraEndsWithThreeStars) {

@@ -82,8 +82,7 @@ def build(pack):
     curves(pack)
 
     pack.particle("particles/character.plist", duration=0.8, color=(255, 240, 160), count=40, speed=140, size=24)
-    pack.particle("particles/change01.plist", duration=-1, color=(255, 200, 240), count=40, life=0.5, speed=20,
-                  size=22)
+    # "change01" (the sparkle flown along the curves) is the photo dialog's.
     pack.particle("particles/change02.plist", duration=0.8, color=(255, 180, 220), count=50, speed=160, size=26)
     pack.particle("particles/change03.plist", duration=1.0, color=(200, 230, 255), count=40, speed=100, size=30,
                   area=(120, 200))
@@ -96,8 +95,10 @@ def build(pack):
     pack.particle("particles/dress_idle.plist", duration=-1, color=(255, 255, 220), count=20, life=1.2, speed=30,
                   size=14, area=(220, 320))
 
-    for key in ("Common:003", "Common:018", "Common:019", "P002:001", "P002:002", "P002:003", "P002:007",
-                "P002:008", "P002:009"):
+    for key in ("Common:003", "Common:018", "Common:019", "P002:001", "P002:003", "P002:007", "P002:008",
+                "P002:009"):
         pack.sound(key, seconds=0.5)
+    # Dudu's voice shares files with the photo dialog's sounds.
+    pack.sound("P002:002", seconds=0.6)
     # The other files of Pirra's voice are the hub's and the welcome's.
     pack.sound("sound/Pirra_001.mp3", seconds=1.0)

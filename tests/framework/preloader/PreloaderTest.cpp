@@ -10,6 +10,7 @@
 
 #include "LogCapture.h"
 #include "PreloaderFixture.h"
+#include "engine/BackgroundWork.h"
 #include "engine/TextureCache.h"
 #include "framework/core/VHSkeletonData.h"
 #include "framework/core/VHSkeletonDataCache.h"
@@ -100,6 +101,28 @@ TEST_F(PreloaderThreads, LayoutWithNestedLayoutAndSkeletonsPairsEveryStartWithIt
     EXPECT_EQ(r->getReferenceCount(), 1u);
     EXPECT_TRUE(r->hasPageTextures()) << json;
   }
+}
+
+// With the workers waited for between frames (as the desktop host does), a
+// preload takes the same few frames every time, however slow the workers are.
+TEST_F(PreloaderThreads, WaitedForBetweenFramesAPreloadTakesTheSameFramesEveryTime) {
+  auto framesToIdle = [&] {
+    engine::TextureCache::getInstance()->removeAllTextures();
+    VHSkeletonDataCache::getInstance()->removeAllSkeletonData();
+    notes.clear();
+    preloader()->asyncPreload(kRoom, nullptr, noting());
+    for (int frame = 1; frame <= 200; ++frame) {
+      if (!engine::BackgroundWork::waitIdle(10)) return -1;
+      step();
+      if (pending() == 0 && preloader()->getTaskCount() == 0) return frame;
+    }
+    return 0;
+  };
+  const int first = framesToIdle();
+  EXPECT_GT(first, 0);
+  EXPECT_LT(first, 30);
+  EXPECT_EQ(framesToIdle(), first);
+  EXPECT_EQ(engine::BackgroundWork::inFlight(), 0);
 }
 
 TEST_F(PreloaderThreads, WhatCannotBeReadStillCompletes) {

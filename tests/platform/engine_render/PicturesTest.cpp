@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "LogCapture.h"
+#include "engine/BackgroundWork.h"
 #include "engine/Director.h"
 #include "engine/GLContext.h"
 #include "engine/GLProgram.h"
@@ -221,8 +222,11 @@ TEST_F(Pictures, AsyncLoadsCallBackOnceOnTheEngineThread) {
   cache->addImageAsync(path, record(found));
   cache->addImageAsync(scratch() + "missing.png", record(missing));
   EXPECT_EQ(found.calls + missing.calls, 0);  // never inside the call for a new file
-  cache->waitForLoader();
-  for (int frame = 0; frame < 3; ++frame) Director::getInstance()->mainLoop(1 / 60.0f);
+  // Once the workers' count is down, the very next frame delivers every
+  // result (the desktop host runs its frames on that).
+  ASSERT_TRUE(BackgroundWork::waitIdle(10));
+  EXPECT_EQ(BackgroundWork::inFlight(), 0);
+  Director::getInstance()->mainLoop(1 / 60.0f);
   EXPECT_EQ(found.calls, 1);
   ASSERT_NE(found.texture, nullptr);
   EXPECT_EQ(found.texture->getPixelsWide(), 4);
