@@ -104,9 +104,10 @@ TEST_F(Tour, AScriptedPlayDressingFourCategoriesOfPirraEndsWithThreeStars) {
       [] { return carnival::createApplication(); });
   const std::string scenes = testing::internal::GetCapturedStdout();
   ASSERT_EQ(code, 0);
-  EXPECT_NE(scenes.find(": P001 at "), std::string::npos) << scenes;
+  const size_t game = scenes.find(": P001 at ");
+  ASSERT_NE(game, std::string::npos) << scenes;
   // The star dialog sent the game back to the hub, which stored the award.
-  EXPECT_NE(scenes.rfind(": P014 at "), scenes.find(": P014 at ")) << scenes;
+  EXPECT_NE(scenes.find(": P014 at ", game), std::string::npos) << scenes;
   const engine::ValueMap stored = engine::FileUtils::getInstance()->getValueMapFromFile(out() + "data/UserSettings.xml");
   auto value = [&stored](const char* key) {
     auto found = stored.find(key);
