@@ -5,6 +5,7 @@
 #include "android/log.h"
 #include "engine/Label.h"
 #include "framework/core/VHBase.h"
+#include "framework/core/VHCast.h"
 #include "framework/core/VHSkeletonAnimation.h"
 #include "framework/core/VHSkeletonDataCache.h"
 
@@ -19,7 +20,7 @@ constexpr int kFallbackBackgroundZ = INT_MIN / 2;
 
 template <typename T>
 T* as(engine::Node* node) {
-  return dynamic_cast<T*>(node);
+  return vhDynamicCast<T>(node);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/EventDispatcher.h"
 #include "engine/Node.h"
 #include "bridge/VHUtils.h"
+#include "framework/core/VHCast.h"
 
 using engine::Color3B;
 using engine::Event;
@@ -62,11 +63,11 @@ VHBase::~VHBase() {
 // ---- identity ----
 
 Node* VHBase::nodeInstance() const {
-  if (!m_node) m_node = dynamic_cast<Node*>(const_cast<VHBase*>(this));
+  if (!m_node) m_node = vhDynamicCast<Node>(const_cast<VHBase*>(this));
   return m_node;
 }
 
-VHBase* VHBase::convertToVHBase(Node* node) { return dynamic_cast<VHBase*>(node); }
+VHBase* VHBase::convertToVHBase(Node* node) { return vhDynamicCast<VHBase>(node); }
 
 int VHBase::nodeVHInstanceType(Node* node) {
   VHBase* base = convertToVHBase(node);

@@ -13,6 +13,7 @@
 #include "engine/Scale9Sprite.h"
 #include "engine/TMXTiledMap.h"
 #include "framework/core/LayoutOptions2x.h"
+#include "framework/core/VHCast.h"
 #include "framework/core/VHSkeletonAnimation.h"
 
 namespace {
@@ -277,7 +278,7 @@ engine::Node* VHLayerJson2x::readJsonNodeOptionsSprite(const Json& object, engin
 
 engine::Node* VHLayerJson2x::readJsonNodeOptionsImageView(const Json& object, engine::Node* node) {
   node = readJsonNodeOptionsSprite(object, node);
-  if (!node || !dynamic_cast<layoutnodes::ImageView*>(node)) return node;
+  if (!node || !vhDynamicCast<layoutnodes::ImageView>(node)) return node;
   layout2x::ImageViewOptions o = layout2x::parseImageView(object);
   if (o.hasSize) layoutnodes::setImageViewSize(node, o.size);
   if (o.scale9.enabled) layoutnodes::setImageViewScale9(node, o.scale9.capInsets);
@@ -286,7 +287,7 @@ engine::Node* VHLayerJson2x::readJsonNodeOptionsImageView(const Json& object, en
 
 engine::Node* VHLayerJson2x::readJsonNodeOptionsButton(const Json& object, engine::Node* node) {
   node = readJsonNodeOptionsImageView(object, node);
-  if (!node || !dynamic_cast<layoutnodes::Button*>(node)) return node;
+  if (!node || !vhDynamicCast<layoutnodes::Button>(node)) return node;
   layout2x::ButtonOptions o = layout2x::parseButton(object);
   VHBase* base = VHBase::convertToVHBase(node);
   if (!o.normalFile.empty()) {

@@ -9,7 +9,6 @@
 #include "app/PLoader.h"
 #include "engine/AudioEngine.h"
 #include "engine/Label.h"
-#include "engine/TransitionScene.h"
 #include "engine/UserSettings.h"
 #include "framework/core/VHLayerJson.h"
 #include "framework/core/VHLayerJsonPreload.h"
@@ -18,6 +17,7 @@
 #include "game/common/StarBar.h"
 #include "game/hub/P014.h"
 #include "support/PictureFiles.h"
+#include "support/SceneStage.h"
 
 namespace carnival::test {
 
@@ -39,13 +39,6 @@ const PLoader s_standIns[] = {
 };
 
 engine::UserSettings* store() { return engine::UserSettings::getInstance(); }
-
-// The first node of the running scene, once no transition runs.
-engine::Node* stageLayer() {
-  engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-  if (!scene || dynamic_cast<engine::TransitionScene*>(scene) || scene->getChildren().empty()) return nullptr;
-  return scene->getChildren().front();
-}
 
 }  // namespace
 
@@ -80,12 +73,8 @@ void HubFixture::TearDown() {
 }
 
 engine::Node* HubFixture::openScene(GameNumber game) {
-  const PLoader* loader = PLoader::getLoader(game);
-  if (!loader) return nullptr;
-  engine::Node* node = loader->getCreateSceneSelector()(nullptr);
-  if (!node) return nullptr;
-  engine::Scene* holder = engine::Scene::create();
-  holder->addChild(node);
+  engine::Scene* holder = registeredScene(game);
+  if (!holder) return nullptr;
   runScene(holder);
   return stageLayer();
 }
@@ -100,6 +89,15 @@ bool HubFixture::untilArrived(double seconds) {
     step();
   }
   return hub() && !hub()->isFirstArrival();
+}
+
+double HubFixture::until(const std::function<bool()>& done, double seconds) {
+  int frames = 0;
+  while (!done() && frames < seconds * 60) {
+    step();
+    ++frames;
+  }
+  return frames / 60.0;
 }
 
 void HubFixture::leaveHub() { runScene(engine::Scene::create()); }
@@ -155,13 +153,6 @@ void HubFixture::storeGiftDate(const std::string& date) {
   store()->flush();
 }
 
-int HubFixture::plays(const std::string& file) {
-  int n = 0;
-  for (const engine::AudioEngine::Call& call : engine::AudioEngine::callLog())
-    if (call.op == "play" && call.path.size() >= file.size() &&
-        call.path.compare(call.path.size() - file.size(), file.size(), file) == 0)
-      ++n;
-  return n;
-}
+int HubFixture::plays(const std::string& file) { return soundPlays(file); }
 
 }  // namespace carnival::test

@@ -13,6 +13,7 @@
 // (1, 2, 3, 5, 6, 7, 9, 10, 11) shows a stand-in scene in this binary.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "app/GameNumber.h"
@@ -52,6 +53,8 @@ class HubFixture : public GameLayerFixture {
   // Runs frames until the car has first arrived (at most `seconds`); true
   // when it did.
   bool untilArrived(double seconds = 10);
+  // Runs frames until `done` holds (at most `seconds`); the seconds it took.
+  double until(const std::function<bool()>& done, double seconds = 20);
   // Replaces the hub by an empty scene: the hub leaves the stage.
   void leaveHub();
 

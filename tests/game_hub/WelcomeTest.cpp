@@ -42,15 +42,6 @@ class Welcome : public HubFixture {
     engine::Scene* scene = director()->getRunningScene();
     return scene && !scene->getChildren().empty() ? dynamic_cast<P013*>(scene->getChildren().front()) : nullptr;
   }
-  // Runs frames until `done` holds (at most `seconds`); the seconds it took.
-  double until(const std::function<bool()>& done, double seconds = 20) {
-    int frames = 0;
-    while (!done() && frames < seconds * 60) {
-      step();
-      ++frames;
-    }
-    return frames * kFrame;
-  }
   void tapPlay() { tap(worldOf(welcome()->getPlayButton())); }
   void tapSkip() { tap(worldOf(welcome()->getSkipButton())); }
   std::vector<std::string> analytics() const {

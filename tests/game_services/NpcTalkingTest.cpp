@@ -88,10 +88,9 @@ TEST_F(Dialogue, TheGuestSpeaksFirstThenPirraThenItEndsAndCallsBack) {
   EXPECT_EQ(dialogue->getLeftBubble()->getAnimationName(0), "");
   EXPECT_EQ(plays(kPirraVoice), 0);
 
-  // After the bubble's opening the picture sits in it, unmirrored by the
-  // mirrored right bubble, at its own size, breathing.
+  // After the bubble's opening the picture sits in it at its own size,
+  // breathing.
   VHSkeletonAnimation* right = dialogue->getRightBubble();
-  ASSERT_LT(right->getScaleX(), 0);
   EXPECT_NEAR(until([&] { return right->getUserData() != nullptr; }, 3), 1.6, slack);
   auto* picture = static_cast<engine::Node*>(right->getUserData());
   EXPECT_EQ(picture->getParent(), right);
@@ -110,6 +109,15 @@ TEST_F(Dialogue, TheGuestSpeaksFirstThenPirraThenItEndsAndCallsBack) {
   EXPECT_EQ(dialogue->getLeftBubble()->getAnimationName(0), "aniStart");
   EXPECT_EQ(dialogue->getPirra()->skeleton->getPlayingAnimationName(1), "aniTalk");
   EXPECT_EQ(plays(kGuestVoice), 1);
+  // The mirrored left bubble shows Pirra's picture unmirrored.
+  VHSkeletonAnimation* left = dialogue->getLeftBubble();
+  ASSERT_LT(left->getScaleX(), 0);
+  until([&] { return left->getUserData() != nullptr; }, 7);
+  auto* pirraPicture = static_cast<engine::Node*>(left->getUserData());
+  ASSERT_NE(pirraPicture, nullptr);
+  EXPECT_EQ(pirraPicture->getPosition(), engine::Vec2(-81, 71));
+  EXPECT_NEAR(pirraPicture->getScaleX() * left->getScaleX(), 1, 1e-4);
+  EXPECT_NEAR(pirraPicture->getScaleY() * left->getScaleY(), 1, 1e-4);
 
   EXPECT_NEAR(until([&] { return dialogue->isEnded(); }, 13), 10.9, slack);
   EXPECT_EQ(plays("sound/button.mp3"), 0);

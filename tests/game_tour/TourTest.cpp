@@ -2,7 +2,8 @@
 // bundled resources, with the game libraries linked as the host links them:
 // the scenes' registrations arrive, and the tour reaches the hub, sees its
 // car arrive, plays into the guest dress-up and Pirra's dress-up from their
-// booths and comes back to the hub from each.
+// booths and comes back to the hub from each, then plays the hammer game's
+// start and goes home.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -45,6 +46,10 @@ TEST_F(Tour, TheDefaultTourGoesFromTheWelcomeSceneToTheHubAndPlaysIntoBothDressU
   EXPECT_NE(scenes.find("scene 6: P014 at "), std::string::npos) << scenes;
   EXPECT_NE(scenes.find("scene 8: P001 at "), std::string::npos) << scenes;
   EXPECT_NE(scenes.find("scene 10: P014 at "), std::string::npos) << scenes;
+  // Booth 8 through the loading scene, and home to the hub.
+  EXPECT_NE(scenes.find("scene 11: Loading at "), std::string::npos) << scenes;
+  EXPECT_NE(scenes.find("scene 12: P008 at "), std::string::npos) << scenes;
+  EXPECT_NE(scenes.find("scene 14: P014 at "), std::string::npos) << scenes;
 
   // The car (its red body) stands in the middle of the street once it has
   // arrived, and again where it was left when the hub comes back.
@@ -62,6 +67,13 @@ TEST_F(Tour, TheDefaultTourGoesFromTheWelcomeSceneToTheHubAndPlaysIntoBothDressU
   EXPECT_TRUE(near(pixelOf(picture("p001-pirra.png").get(), 519, 215), skin, 8));
   // The hub revealed after the skip: the car still waits off the left edge.
   EXPECT_FALSE(near(pixelOf(picture("hub-revealed.png").get(), 681, 600), body, 8));
+
+  // The hammer game's field with its tip gone: the ground in front of the
+  // holes, no tip board in the middle, and the hub's car after it.
+  engine::RefPtr<engine::Image> hammer = picture("hammer-pets.png");
+  EXPECT_TRUE(near(pixelOf(hammer.get(), 300, 650), engine::Color4B(0x8f, 0xc4, 0x6a, 255), 8));
+  EXPECT_FALSE(near(pixelOf(hammer.get(), 900, 560), engine::Color4B(0xfd, 0xf6, 0xe3, 255), 8));
+  EXPECT_TRUE(near(pixelOf(picture("hub-after-hammer.png").get(), 681, 600), body, 8));
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 """The twelve pet skeletons "game/skeleton/p008/pet/pet01" ... "pet12": the
 loading scene shows three of them idling, and as dressless models (rows
 "bear_a" ... "squirrel" of config/ModelConfig.cpp) they play the animations
-of their rows' lists and the four numbered funny animations."""
+of their rows' lists and the four numbered funny animations; the first three
+(the hammer game's pets) also "aniHit"."""
 
 PETS = ["bear_a", "bear_b", "bear_c", "fox", "elephant", "deer", "dog", "pig", "lion", "cat", "pug", "squirrel"]
 FUNNY = ["aniClick", "aniHappy", "aniHungry", "aniWalk"]
+# The three pets of the hammer game also play a hit.
+HIT = ["bear_a", "bear_b", "bear_c"]
 
 
 def motions(pack):
@@ -14,6 +17,7 @@ def motions(pack):
         "aniHappy": (1.0, pack.bob("body", 0, 40, 1.0, times=2)),
         "aniWalk": (1.2, pack.merge(pack.swing("body", 5, 1.2, times=2), pack.bob("root", 20, 0, 1.2))),
         "aniClick": (0.8, pack.pulse("body", 1.08, 0.9, 0.8)),
+        "aniHit": (0.6, pack.merge(pack.pulse("body", 1.15, 0.7, 0.6), pack.swing("head", 20, 0.6))),
     }
 
 
@@ -35,7 +39,7 @@ def build(pack):
         sk.attach("body", "body")
         sk.attach("head", "head", y=20)
         names = []
-        for name in [row["animation"]] + row["animations"] + FUNNY:
+        for name in [row["animation"]] + row["animations"] + FUNNY + (["aniHit"] if key in HIT else []):
             if name not in names:
                 names.append(name)
         for name in names:

@@ -9,7 +9,10 @@ notice with its cancel button."""
 import os
 import re
 
-BUBBLE = "game/skeleton/common/air/air"
+# The speech bubble: its middle at (-80, 73) from the skeleton's origin, where
+# the dialogue puts the bubble picture, and its tail running down to the
+# origin (lower right; the mirrored bubble's lower left).
+BUBBLE = "game/skeleton/common/dia/bubble"
 
 
 def dialogue_rows():
@@ -32,12 +35,35 @@ def sound(pack, key, seconds):
     pack.sound(key, seconds=seconds)
 
 
+def build_bubble(pack):
+    sk = pack.skeleton(BUBBLE, pages=["bubble.png"], page_width=256, size=(220, 170))
+    sk.bone("pop")
+    sk.bone("bubble", parent="pop", x=-80, y=73)
+    sk.bone("tail", parent="pop")
+    sk.region("speech", 190, 150, shape="circle", color="fdfdf4", label="")
+    sk.region("tail1", 34, 28, shape="circle", color="ededdf", label="")
+    sk.region("tail2", 20, 16, shape="circle", color="e0e0d0", label="")
+    # Empty in the setup pose, which the dialogue resets the bubbles to: a
+    # bubble shows only from its opening on.
+    sk.slot("tail2", "tail")
+    sk.slot("tail1", "tail")
+    sk.slot("speech", "bubble")
+    sk.attach("tail2", "tail2", x=-6, y=6)
+    sk.attach("tail1", "tail1", x=-22, y=20)
+    sk.attach("speech", "speech")
+    shown = {slot: {"attachment": [(0, slot)]} for slot in ("tail2", "tail1", "speech")}
+    sk.animation("aniStart", 0.4, bones=pack.grow("pop", 0.0, 1.0, 0.4, overshoot=1.1), slots=shown)
+    sk.animation("aniIdle", 1.6, bones=pack.pulse("bubble", 1.03, 1.03, 1.6), slots=shown)
+    sk.animation("aniEnd", 0.3, bones=pack.grow("pop", 1.0, 0.0, 0.3), slots=shown)
+
+
 def build_dialogue(pack):
+    build_bubble(pack)
     lay = pack.layout("game/json/dia.json")
     lay.node("pirra", pos=(300, 20), scale=0.85)
     lay.node("guest", pos=(1060, 20), scale=0.85)
-    lay.skeleton("leftair", BUBBLE, pos=(560, 600), z=5)
-    lay.skeleton("rightair", BUBBLE, pos=(800, 600), scale=(-1, 1), z=5)
+    lay.skeleton("leftair", BUBBLE, pos=(440, 520), scale=(-1, 1), z=5)
+    lay.skeleton("rightair", BUBBLE, pos=(920, 520), z=5)
     pack.picture("game/01_common/ui/skip.png", 130, 64, shape="rounded", color="ffd070", label="skip")
     for key, pirra_voice, pirra_icon, guest_voice, guest_icon in dialogue_rows():
         code = key.split("_")[0].lower()

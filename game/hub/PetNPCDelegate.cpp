@@ -1,0 +1,3 @@
+#include "game/hub/PetNPCDelegate.h"
+
+PetNPCDelegate::~PetNPCDelegate() = default;
