@@ -1,9 +1,9 @@
 """game/json/bg_particle.json: the background particle picker.
 
 Four buttons "particle_1" ... "particle_4" along the top, each with its
-selected look: the picker swaps the part after the picture's last "_" for
-"s", so the plain picture is "bgparticle_N_n" and the selected one
-"bgparticle_N_s". Four full-screen layers "particle_layer_1" ...
+selected look: the picker marks the selected picture with "_s" after the
+file name (cut at its first "_"), so the plain picture "bgparticleN" has no
+"_" and the selected one is "bgparticleN_s". Four full-screen layers "particle_layer_1" ...
 "particle_layer_4" hold the effects, two endless particle systems each.
 """
 
@@ -21,8 +21,8 @@ def build(pack):
                                   count=40, speed=40, size=24, area=(360, 220))
             layer.particle("particle_%d_%d" % (n, i), plist, pos=(x, y))
     for n, (name, colour, _) in enumerate(EFFECTS, start=1):
-        plain = pack.picture(UI + "bgparticle_%d_n.png" % n, 90, 90, shape="circle", color=colour, label=name)
-        pack.picture(UI + "bgparticle_%d_s.png" % n, 90, 90, shape="circle", color="ffffff", label=name + " on")
+        plain = pack.picture(UI + "bgparticle%d.png" % n, 90, 90, shape="circle", color=colour, label=name)
+        pack.picture(UI + "bgparticle%d_s.png" % n, 90, 90, shape="circle", color="ffffff", label=name + " on")
         lay.sprite("particle_%d" % n, plain, pos=(380 + (n - 1) * 200, 703), z=10)
     pack.sound("Common:014", seconds=0.5)  # an effect switched on
     pack.sound("Common:016", seconds=0.3)  # a button clicked

@@ -29,7 +29,8 @@ def dialog(pack):
     lay.sprite("bg001", panel, pos=CENTRE)
     for name, (w, h), colour in FRAMES:
         frame = pack.picture(UI + "photo_%s.png" % name, w, h, shape="rounded", color=colour)
-        border = pack.picture(UI + "border_%s.png" % name, w + 24, h + 24, shape="outline", color="8b5a2b")
+        # No name on the border: it lies over the framed photo.
+        border = pack.picture(UI + "border_%s.png" % name, w + 24, h + 24, shape="outline", color="8b5a2b", label="")
         lay.sprite("photo_" + name, frame, pos=(CENTRE[0], FRAME_Y), z=1)
         lay.sprite("border_" + name, border, pos=(CENTRE[0], FRAME_Y), z=2)
     for i, (name, colour) in enumerate(BUTTONS):
