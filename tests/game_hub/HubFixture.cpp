@@ -1,5 +1,8 @@
 #include "HubFixture.h"
 
+#include <chrono>
+#include <thread>
+
 #include "app/AppDelegate.h"
 #include "app/DataManager.h"
 #include "app/KXUtils.h"
@@ -120,9 +123,17 @@ StandInScene* HubFixture::shownStandIn() const { return dynamic_cast<StandInScen
 void HubFixture::untilSwitched(double seconds) {
   auto switched = [this] { return !Loading::s_isLoading && stageLayer() && !hub() && !dynamic_cast<Loading*>(stageLayer()); };
   for (int i = 0; i < static_cast<int>(seconds * 60) && !switched(); ++i) {
-    // The workers of the loading scene's preload take real time.
-    if (VHLayerJsonPreload::getInstance()->getTaskCount() > 0) director()->mainLoop(0);
+    finishPreloads();
     step();
+  }
+}
+
+void HubFixture::finishPreloads() {
+  // The workers of the loading scene's preload take real time; the virtual
+  // clock waits for them, as a device's frames would.
+  for (int i = 0; i < 5000 && VHLayerJsonPreload::getInstance()->getTaskCount() > 0; ++i) {
+    director()->mainLoop(0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
 }
 

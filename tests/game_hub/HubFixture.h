@@ -67,6 +67,8 @@ class HubFixture : public GameLayerFixture {
   // Runs frames until a scene other than the hub and the loading scene is
   // on stage (at most `seconds`).
   void untilSwitched(double seconds = 8);
+  // Waits (in real time, at most 5 s) for the preloads under way.
+  void finishPreloads();
 
   // Puts the street and the car where a test wants them, at once.
   void placeStreet(float streetOffset, float carWorldX);

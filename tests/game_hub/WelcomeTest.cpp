@@ -279,6 +279,18 @@ TEST_F(Welcome, TheBackKeyAsksToExitOnTheTitleScreenAndLeavesTheRevealedHubForTh
   advance(0.25);
   EXPECT_EQ(javaSide().callsWithCode(PBase::kActionExit).size(), 1u);
   EXPECT_TRUE(Loading::s_isLoading);
+  // Through the loading scene, which preloads the title screen and the
+  // story first, a new welcome scene with a hub of its own.
+  for (int i = 0; i < 60 * 20 && (Loading::s_isLoading || !welcome()); ++i) {
+    finishPreloads();
+    step();
+  }
+  P013* again = welcome();
+  ASSERT_NE(again, nullptr);
+  EXPECT_NE(again, scene);
+  EXPECT_EQ(again->getIntroPage(), 0);
+  EXPECT_FALSE(again->getHub()->isVisible());
+  EXPECT_TRUE(P014::s_initFromWelcome);
 }
 
 TEST_F(Welcome, ThePrivacyButtonOpensThePageOfTheLanguage) {
