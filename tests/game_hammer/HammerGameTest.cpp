@@ -182,6 +182,25 @@ TEST_F(HammerGame, ATapOnARisingOrSinkingPetMisses) {
   ASSERT_TRUE(until([&] { return petIn(hole) != pet; }, 1)) << "the pet sinks and leaves its hole";
 }
 
+TEST_F(HammerGame, TheHammerSwingsTwiceWhereTheFingerTapsThenHides) {
+  ASSERT_NE(started(), nullptr);
+  VHSprite* hammer = game()->getHammer();
+  const engine::Vec2 at(681, 650);
+  tap(at);
+  markActionStart();
+  runActionsTo(0);
+  EXPECT_TRUE(hammer->isVisible());
+  EXPECT_NEAR(hammer->getParent()->convertToWorldSpace(hammer->getPosition()).x, at.x, 0.01);
+  EXPECT_NEAR(hammer->getParent()->convertToWorldSpace(hammer->getPosition()).y, at.y, 0.01);
+  const std::pair<double, float> turns[] = {{0.05, 20}, {0.1, 0}, {0.15, 20}, {0.2, 0}};
+  for (const auto& [seconds, degrees] : turns) {
+    runActionsTo(seconds);
+    EXPECT_NEAR(hammer->getRotation(), degrees, 0.01) << seconds;
+  }
+  step(2);
+  EXPECT_FALSE(hammer->isVisible());
+}
+
 TEST_F(HammerGame, WhereTwoTouchAreasOverlapThePetThatCameFirstIsHit) {
   ASSERT_NE(started(), nullptr);
   // Every hole taken: the list's order is the order the pets came in.
@@ -299,8 +318,13 @@ TEST_F(HammerGame, TheClockTicksFromTenSecondsAndEndsAtZeroWithTheBearsWaitingOn
   EXPECT_EQ(plays("Common_025.mp3"), 0);
   ASSERT_TRUE(until([this] { return timeShown() == "9 s"; }, 3));
   EXPECT_GE(plays("Common_025.mp3"), 1) << "the tick from 10 s left";
+  engine::AudioEngine::clearCallLog();
   ASSERT_TRUE(until([scene] { return scene->isEnded(); }, 12));
   EXPECT_EQ(timeShown(), "0 s");
+  EXPECT_EQ(plays("Common_015.mp3"), 1) << "at once at the end";
+  EXPECT_EQ(plays("Common_024.mp3"), 0) << "with the time-up picture a second later";
+  advance(1.1);
+  EXPECT_EQ(plays("Common_024.mp3"), 1);
   EXPECT_EQ(scoreShown(), "0");
   EXPECT_TRUE(scene->getPets().size() <= 5u);
   std::vector<std::string> waiting = DataManager::getWaitGetItems();
@@ -312,7 +336,7 @@ TEST_F(HammerGame, TheClockTicksFromTenSecondsAndEndsAtZeroWithTheBearsWaitingOn
   engine::AudioEngine::clearCallLog();
   tap(engine::Vec2(681, 650));
   EXPECT_EQ(plays("P008_013.mp3"), 0);
-  advance(2);
+  advance(1);
   EXPECT_LE(scene->getPets().size(), pets);
   ASSERT_TRUE(until([this] { return MainEvents::getStarEvent().stars != 0; }, 2));
   ASSERT_NE(starDialog(), nullptr);

@@ -68,6 +68,9 @@ TEST_F(Tour, TheDefaultTourGoesFromTheWelcomeSceneToTheHubAndPlaysIntoBothDressU
   // The hub revealed after the skip: the car still waits off the left edge.
   EXPECT_FALSE(near(pixelOf(picture("hub-revealed.png").get(), 681, 600), body, 8));
 
+  // The pre-game dialogue over the hammer field: its skip button at the top
+  // right.
+  EXPECT_TRUE(near(pixelOf(picture("hammer-dialogue.png").get(), 1235, 35), engine::Color4B(0xff, 0xd0, 0x70, 255), 8));
   // The hammer game's field with its tip gone: the ground in front of the
   // holes, no tip board in the middle, and the hub's car after it.
   engine::RefPtr<engine::Image> hammer = picture("hammer-pets.png");
