@@ -2,9 +2,10 @@
 
 #include <cstring>
 
-#include "android/log.h"
 #include "app/Common.h"
 #include "app/Splash.h"
+#include "bridge/StoreNames.h"
+#include "bridge/VHLog.h"
 #include "bridge/VHUtils.h"
 #include "config/ConfigLanguageSetting.h"
 #include "engine/Director.h"
@@ -16,12 +17,6 @@ float TO_SCALE_WIDTH = 1.0f;
 float TO_SCALE_HEIGHT = 1.0f;
 bool g_isGameInBackGround = false;
 bool g_is5StarsRate = false;
-
-namespace {
-
-constexpr const char* kTag = "VHUtils";
-
-}  // namespace
 
 AppDelegate::AppDelegate() = default;
 
@@ -70,7 +65,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
   const char* folder = languageFolder(language->getCurLanguage());
   if (*folder) engine::FileUtils::getInstance()->addSearchPath(folder, true);
 
-  if (VHUtils::getPlatformStoreName() == "China_Telecom") VHUtils::setAdsDisabled(true);
+  if (VHUtils::getPlatformStoreName() == stores::kChinaTelecom) VHUtils::setAdsDisabled(true);
 
   director->setDisplayStats(false);
   director->setAnimationInterval(1.0 / 60);
@@ -93,8 +88,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
   // The absence is measured from here until the first background, so a
   // foreground without a background before it sees a real time.
   m_backgroundTime = VHUtils::millisecond();
-  __android_log_print(ANDROID_LOG_DEBUG, kTag, "%s: %s", "applicationDidFinishLaunching",
-                      "-- APP TARGET Google --");
+  vhlog::debug("%s: %s", "applicationDidFinishLaunching", "-- APP TARGET Google --");
   return true;
 }
 
@@ -112,9 +106,9 @@ void AppDelegate::applicationWillEnterForeground() {
 
   bool resume = VHUtils::millisecond() - m_backgroundTime >= kSessionResumeMs;
   if (!resume)
-    __android_log_print(ANDROID_LOG_DEBUG, kTag, "%s: %s %d", "applicationWillEnterForeground",
-                        "session resume less than:", static_cast<int>(kSessionResumeMs));
-  if (VHUtils::getPlatformStoreName() == "YunOS") resume = false;
+    vhlog::debug("%s: %s %d", "applicationWillEnterForeground",
+                 "session resume less than:", static_cast<int>(kSessionResumeMs));
+  if (VHUtils::getPlatformStoreName() == stores::kYunOS) resume = false;
   if (resume) {
     VHUtils::showChartboostOnAppResume(true, false, 1);
     m_sessionTimer.sessionResume();

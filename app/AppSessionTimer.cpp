@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "bridge/StoreNames.h"
 #include "bridge/VHUtils.h"
 #include "config/CommonTemplate.h"
 #include "engine/Director.h"
@@ -42,7 +43,7 @@ std::string AppSessionTimer::storeLink() {
 }
 
 void AppSessionTimer::sessionWork() {
-  if (VHUtils::getPlatformStoreName() == "Huawei_InTouch") return;
+  if (VHUtils::getPlatformStoreName() == stores::kHuaweiInTouch) return;
   CommonTemplate::InitData();
   const auto row = ConfigDataTemplate<CommonTemplate>::find("Google:THIS_APP_ID");
   const std::string appId = row ? row->value : std::string();

@@ -8,13 +8,11 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "android/log.h"
+#include "bridge/VHLog.h"
 #include "engine/Director.h"
 #include "engine/UserSettings.h"
 
 namespace {
-
-constexpr const char* kTag = "VHUtils";
 constexpr const char* kReviewedKey = "Is_Reviewed_Store";
 
 // The rating reply comes from the Java side, so its nesting is not ours to
@@ -44,13 +42,12 @@ bool parseRateSettings(const std::string& json, rapidjson::Document& doc) {
   rapidjson::Reader reader;
   const bool wellFormed = !reader.Parse<rapidjson::kParseIterativeFlag>(stream, check).IsError();
   if (check.tooDeep) {
-    __android_log_print(ANDROID_LOG_WARN, kTag, "rating settings: nested deeper than %d, the defaults hold",
-                        kMaxRateSettingsDepth);
+    vhlog::warn("rating settings: nested deeper than %d, the defaults hold", kMaxRateSettingsDepth);
     return false;
   }
   if (wellFormed) doc.Parse<rapidjson::kParseIterativeFlag>(json.data(), json.size());
   if (wellFormed && !doc.HasParseError() && doc.IsObject()) return true;
-  __android_log_print(ANDROID_LOG_WARN, kTag, "rating settings: not a JSON object: \"%.80s\"", json.c_str());
+  vhlog::warn("rating settings: not a JSON object: \"%.80s\"", json.c_str());
   return false;
 }
 

@@ -2,8 +2,8 @@
 // services.
 #include <string>
 
-#include "android/log.h"
 #include "app/Common.h"
+#include "bridge/VHLog.h"
 #include "bridge/VHUtils.h"
 #include "config/CommonTemplate.h"
 
@@ -37,6 +37,6 @@ void Common::showChartBoostOnPlayButton(bool flag) { VHUtils::showChartboostOnPl
 
 bool Common::IsNewAndroidAdRule() {
   const bool applies = VHUtils::isUseNewAndroidAdRule() && std::string(VHUtils::getTovraChannel()) != "HUAWEI";
-  __android_log_print(ANDROID_LOG_DEBUG, "VHUtils", "%s: %s", "IsNewAndroidAdRule", applies ? "true" : "false");
+  vhlog::debug("%s: %s", "IsNewAndroidAdRule", applies ? "true" : "false");
   return applies;
 }

@@ -5,20 +5,19 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "android/log.h"
+#include "app/KXUtils.h"
+#include "bridge/VHLog.h"
+#include "bridge/VHUtils.h"
 #include "engine/Clock.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/FileUtils.h"
+#include "engine/ProcessState.h"
 #include "engine/RenderTexture.h"
 #include "engine/ResourcePath.h"
 #include "engine/UserSettings.h"
-#include "app/KXUtils.h"
-#include "bridge/VHUtils.h"
 
 namespace {
-
-constexpr const char* kTag = "VHUtils";
 constexpr const char* kTotalStars = "total_stars";
 constexpr const char* kWaitItems = "waitget_items";
 constexpr const char* kGotItems = "getted_items";
@@ -54,7 +53,7 @@ int trailingNumber(const std::string& name) {
 // would corrupt the list for every other item.
 bool isStorableItemKey(const std::string& key, const char* who) {
   if (!key.empty() && key.find('#') == std::string::npos) return true;
-  __android_log_print(ANDROID_LOG_WARN, kTag, "%s: item key \"%s\" refused", who, key.c_str());
+  vhlog::warn("%s: item key \"%s\" refused", who, key.c_str());
   return false;
 }
 
@@ -84,7 +83,7 @@ std::string iconNameOf(const std::string& photo) {
 // not a plain file name ("../outside/x.jpg") is refused, with one log line.
 bool isPhotoName(const std::string& name, const char* who) {
   if (engine::isPlainFileName(name)) return true;
-  __android_log_print(ANDROID_LOG_WARN, kTag, "%s: photo name \"%.80s\" refused", who, name.c_str());
+  vhlog::warn("%s: photo name \"%.80s\" refused", who, name.c_str());
   return false;
 }
 
@@ -98,6 +97,11 @@ int incrementCounter(const char* key, bool flush) {
 }  // namespace
 
 bool DataManager::s_pirraDressChanged = false;
+
+namespace {
+[[maybe_unused]] const bool kProcessStateAdded =
+    engine::ProcessState::add("DataManager", [] { DataManager::setPirraDressIsChanged(false); });
+}  // namespace
 
 // ---------------------------------------------------------------- stars
 
@@ -245,7 +249,7 @@ bool DataManager::savePhotoToAlter(const PhotoFileWriter& savePhoto, const Photo
   const bool iconSaved = photoSaved && saveIcon && saveIcon(photoName(kAlter, n, "_icon.png"));
   if (!iconSaved) {
     // The list keeps naming only photos whose files are all there.
-    __android_log_print(ANDROID_LOG_WARN, kTag, "savePhotoToAlter: %s not saved", photo.c_str());
+    vhlog::warn("savePhotoToAlter: %s not saved", photo.c_str());
     return false;
   }
   alter.push_back(photo);
@@ -283,20 +287,20 @@ void DataManager::setAlterAsAlbum(const std::string& name, int slot) {
   if (!isPhotoName(name, "setAlterAsAlbum")) return;
   std::vector<std::string> album = getPhotos(true);
   if (slot < 1 || slot > static_cast<int>(album.size())) {
-    __android_log_print(ANDROID_LOG_WARN, kTag, "setAlterAsAlbum: no album slot %d", slot);
+    vhlog::warn("setAlterAsAlbum: no album slot %d", slot);
     return;
   }
   engine::FileUtils* files = engine::FileUtils::getInstance();
   const std::string folder = files->getWritablePath();
   const std::string photo = photoName(kAlbum, slot, ".jpg");
   if (!files->renameFile(folder + iconNameOf(name), folder + iconNameOf(photo))) {
-    __android_log_print(ANDROID_LOG_WARN, kTag, "setAlterAsAlbum: icon of %s not moved", name.c_str());
+    vhlog::warn("setAlterAsAlbum: icon of %s not moved", name.c_str());
     return;
   }
   if (!files->renameFile(folder + name, folder + photo)) {
     // Put the icon back, so that the photo stays whole where it was listed.
     files->renameFile(folder + iconNameOf(photo), folder + iconNameOf(name));
-    __android_log_print(ANDROID_LOG_WARN, kTag, "setAlterAsAlbum: %s not moved", name.c_str());
+    vhlog::warn("setAlterAsAlbum: %s not moved", name.c_str());
     return;
   }
   album[slot - 1] = photo;

@@ -4,16 +4,17 @@
 #include <cmath>
 #include <vector>
 
-#include "android/log.h"
 #include "app/Common.h"
 #include "app/KXUtils.h"
 #include "app/ParabolaMove.h"
+#include "bridge/VHLog.h"
 #include "bridge/VHUtils.h"
 #include "engine/ActionEase.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 #include "engine/Director.h"
 #include "engine/Node.h"
+#include "engine/ProcessState.h"
 #include "framework/core/VHBase.h"
 #include "framework/core/VHScrollLayer.h"
 
@@ -30,6 +31,11 @@ using engine::Vec2;
 std::map<std::string, std::string> KXActionHelper::s_demoedNames;
 
 namespace {
+[[maybe_unused]] const bool kProcessStateAdded =
+    engine::ProcessState::add("KXActionHelper", [] { KXActionHelper::s_demoedNames.clear(); });
+}  // namespace
+
+namespace {
 
 struct BaseValues {
   Vec2 position;
@@ -41,7 +47,7 @@ struct BaseValues {
 // One log line for a null node; true when the member must stop.
 bool refuseNull(const engine::Node* node, const char* function) {
   if (node) return false;
-  __android_log_print(ANDROID_LOG_WARN, "VHUtils", "%s: %s", function, "null node: nothing to animate");
+  vhlog::warn("%s: %s", function, "null node: nothing to animate");
   return true;
 }
 

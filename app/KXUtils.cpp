@@ -4,12 +4,13 @@
 
 #include <map>
 
-#include "android/log.h"
 #include "app/Common.h"
 #include "app/KXUtilsState.h"
+#include "bridge/VHLog.h"
 #include "bridge/VHUtils.h"
 #include "engine/Actions.h"
 #include "engine/Node.h"
+#include "engine/ProcessState.h"
 
 namespace kxutils {
 
@@ -18,15 +19,17 @@ State& state() {
   return s;
 }
 
-void logBadInput(const char* who, const char* what) {
-  __android_log_print(ANDROID_LOG_WARN, kTag, "%s: %s", who, what);
-}
+void logBadInput(const char* who, const char* what) { vhlog::warn("%s: %s", who, what); }
 
 }  // namespace kxutils
 
 using kxutils::logBadInput;
 
 void KXUtils::resetForTests() { kxutils::state() = kxutils::State(); }
+
+namespace {
+[[maybe_unused]] const bool kProcessStateAdded = engine::ProcessState::add("KXUtils", &KXUtils::resetForTests);
+}  // namespace
 
 // ------------------------------------------------------------ screen edges
 

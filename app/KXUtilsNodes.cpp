@@ -4,10 +4,10 @@
 #include <cstdarg>
 #include <cstring>
 
-#include "android/log.h"
 #include "app/Common.h"
 #include "app/KXUtils.h"
 #include "app/KXUtilsState.h"
+#include "bridge/VHLog.h"
 #include "bridge/VHUtils.h"
 #include "engine/Actions.h"
 #include "engine/Director.h"
@@ -82,7 +82,7 @@ engine::ParticleSystemQuad* KXUtils::playParticle(const char* name, Node* node, 
   std::string path = text.compare(0, 10, "particles/") == 0 ? text : "particles/" + text;
   if (!endsWith(text, ".plist")) path += ".plist";
   if (!engine::FileUtils::getInstance()->isFileExist(path)) {
-    __android_log_print(ANDROID_LOG_WARN, kxutils::kTag, "%s: %s %s", "playParticle", "no such file", path.c_str());
+    vhlog::warn("%s: %s %s", "playParticle", "no such file", path.c_str());
     return nullptr;
   }
   engine::ParticleSystemQuad* particles = engine::ParticleSystemQuad::create(path);

@@ -9,8 +9,6 @@
 
 namespace kxutils {
 
-constexpr const char* kTag = "VHUtils";
-
 struct State {
   std::map<std::string, int64_t> clickTimes;       // last accepted call, wall ms
   std::map<std::string, int> particleTurns;        // next index per joined list

@@ -5,10 +5,10 @@
 #include <cstdarg>
 #include <random>
 
-#include "android/log.h"
 #include "app/Common.h"
 #include "app/KXUtils.h"
 #include "app/KXUtilsState.h"
+#include "bridge/VHLog.h"
 #include "bridge/VHUtils.h"
 #include "engine/Actions.h"
 #include "engine/Clock.h"
@@ -198,8 +198,7 @@ float KXUtils::playSkeletonAnimationQueue(VHSkeletonAnimation* skeleton, bool lo
     const char* name = names[static_cast<size_t>(j)];
     if (!name) continue;
     if (!skeleton->getAnimation(name)) {
-      __android_log_print(ANDROID_LOG_WARN, kxutils::kTag, "%s: %s %s", "playSkeletonAnimationQueue",
-                          "skipped unknown animation", name);
+      vhlog::warn("%s: %s %s", "playSkeletonAnimationQueue", "skipped unknown animation", name);
       continue;
     }
     skeleton::TrackEntry* entry;
@@ -228,8 +227,7 @@ bool KXUtils::saveRenderPhotoToAlbum(engine::RenderTexture* texture) {
   engine::RefPtr<engine::Image> image = engine::adopt(texture->newImage(true));
   // The Java side reads the file at once: hand it over only once written.
   if (!image || !image->saveToFile(path, false)) {
-    __android_log_print(ANDROID_LOG_WARN, kxutils::kTag, "%s: %s %s", "saveRenderPhotoToAlbum", "could not write",
-                        path.c_str());
+    vhlog::warn("%s: %s %s", "saveRenderPhotoToAlbum", "could not write", path.c_str());
     return false;
   }
   VHUtils::callaction_void(kActionAlbumPhotoPath, path.c_str());

@@ -1,13 +1,13 @@
 #include "app/LayoutDialog.h"
 
-#include "android/log.h"
+#include "bridge/VHLog.h"
 #include "framework/core/VHLayerJson.h"
 #include "framework/widgets/QBModalDialog.h"
 
 VHLayerJson* createCentredLayout(const char* file, const engine::Size& winSize) {
   VHLayerJson* layout = VHLayerJson::create(file ? file : "");
   if (!layout) {
-    __android_log_print(ANDROID_LOG_WARN, "VHUtils", "no dialog layout %s", file ? file : "(null)");
+    vhlog::warn("no dialog layout %s", file ? file : "(null)");
     return nullptr;
   }
   layout->setIgnoreAnchorPointForPosition(false);

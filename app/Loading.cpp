@@ -3,29 +3,30 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "android/log.h"
-#include "framework/widgets/QBToolbar.h"
 #include "app/Common.h"
 #include "app/KXUtils.h"
 #include "app/PLoader.h"
 #include "app/WhiteSideBars.h"
+#include "bridge/VHLog.h"
 #include "bridge/VHUtils.h"
 #include "engine/Actions.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/LayerColor.h"
+#include "engine/ProcessState.h"
 #include "engine/Scene.h"
 #include "engine/TransitionFade.h"
 #include "framework/core/VHLayerJson.h"
 #include "framework/core/VHLayerJsonPreload.h"
 #include "framework/core/VHSkeletonAnimation.h"
 #include "framework/core/VHSkeletonDataCache.h"
+#include "framework/widgets/QBToolbar.h"
 
 namespace {
-
-constexpr const char* kTag = "VHUtils";
-
-int number(GameNumber game) { return static_cast<int>(game); }
+constexpr int number(GameNumber game) { return static_cast<int>(game); }
+// A hub visit after at most this many mini-games shows the cross-promotion;
+// after more, the full-screen ad, and the count starts over.
+constexpr int32_t kMiniGamesBeforeHubAd = 2;
 
 bool isRegistered(GameNumber game) { return PLoader::getLoader(game) != nullptr; }
 
@@ -48,7 +49,7 @@ engine::Node* buildRegistered(GameNumber game, void* userData) {
   const PLoader* loader = PLoader::getLoader(game);
   if (!loader) return nullptr;
   engine::Node* node = loader->getCreateSceneSelector()(userData);
-  if (!node) __android_log_print(ANDROID_LOG_ERROR, kTag, "scene %d failed to initialise", number(game));
+  if (!node) vhlog::error("scene %d failed to initialise", number(game));
   return node;
 }
 
@@ -63,6 +64,10 @@ void Loading::resetForTests() {
   s_isLoading = false;
   s_intoMiniGameCount = 0;
 }
+
+namespace {
+[[maybe_unused]] const bool kProcessStateAdded = engine::ProcessState::add("Loading", &Loading::resetForTests);
+}  // namespace
 
 // ---------------------------------------------------------------- tables
 
@@ -96,8 +101,12 @@ const char* Loading::soundGroupOf(GameNumber game) {
 }
 
 bool Loading::countsAsMiniGame(GameNumber game) {
+  // Games 1-5 and 7-12 (not the mask menu, 6) and the mask making, 23.
+  constexpr int kFirstRunStart = number(GameNumber::P001), kFirstRunEnd = number(GameNumber::P005);
+  constexpr int kSecondRunStart = number(GameNumber::P007), kSecondRunEnd = number(GameNumber::P012);
   const int n = number(game);
-  return (n >= 1 && n <= 5) || (n >= 7 && n <= 12) || n == 23;
+  return (n >= kFirstRunStart && n <= kFirstRunEnd) || (n >= kSecondRunStart && n <= kSecondRunEnd) ||
+         game == GameNumber::P023;
 }
 
 std::array<int, 3> Loading::drawPets() {
@@ -112,8 +121,7 @@ GameNumber Loading::resolveGameNumber(GameNumber game) {
   if (isRegistered(game)) return game;
   for (GameNumber fallback : {GameNumber::P014, GameNumber::P013}) {
     if (!isRegistered(fallback)) continue;
-    __android_log_print(ANDROID_LOG_ERROR, kTag, "scene %d is not registered: opening scene %d instead", number(game),
-                        number(fallback));
+    vhlog::error("scene %d is not registered: opening scene %d instead", number(game), number(fallback));
     return fallback;
   }
   // Left to createNextSceneNode, which stands in an empty layer.
@@ -122,8 +130,7 @@ GameNumber Loading::resolveGameNumber(GameNumber game) {
 
 Loading* Loading::gotoScene(GameNumber game, void* userData) {
   if (s_isLoading) {
-    __android_log_print(ANDROID_LOG_WARN, kTag, "gotoScene(%d): a change of scene is under way, ignored",
-                        number(game));
+    vhlog::warn("gotoScene(%d): a change of scene is under way, ignored", number(game));
     return nullptr;
   }
   VHUtils::hideMoreGameButton();
@@ -138,7 +145,7 @@ Loading* Loading::gotoPhase(GameNumber game, void* userData, Phase phase) {
   Loading* layer = create(game, userData, phase);
   if (!layer) {
     // Nothing will go on: leave the switch as if it had not started.
-    __android_log_print(ANDROID_LOG_ERROR, kTag, "loading layer for scene %d failed to initialise", number(game));
+    vhlog::error("loading layer for scene %d failed to initialise", number(game));
     s_isLoading = false;
     QBToolbar::setBackKeyEnabled(true);
     return nullptr;
@@ -153,12 +160,10 @@ engine::Node* Loading::createNextSceneNode(GameNumber game, void* userData) {
   // welcome scene, without the caller's pointer, which belongs to the scene.
   for (GameNumber fallback : {GameNumber::P014, GameNumber::P013}) {
     if (fallback == game || !isRegistered(fallback)) continue;
-    __android_log_print(ANDROID_LOG_WARN, kTag, "scene %d cannot be shown: showing scene %d", number(game),
-                        number(fallback));
+    vhlog::warn("scene %d cannot be shown: showing scene %d", number(game), number(fallback));
     if (engine::Node* node = buildRegistered(fallback, nullptr)) return node;
   }
-  __android_log_print(ANDROID_LOG_ERROR, kTag, "scene %d cannot be shown, nor the hub or the welcome scene",
-                      number(game));
+  vhlog::error("scene %d cannot be shown, nor the hub or the welcome scene", number(game));
   return createEmptySceneNode();
 }
 
@@ -201,7 +206,7 @@ void Loading::buildLoadingLayout() {
   VHLayerJson* layout = VHLayerJson::create(kLayoutFile);
   if (!layout) {
     // The reader has said why; the switch goes on over the bare layer.
-    __android_log_print(ANDROID_LOG_ERROR, kTag, "%s: %s", "buildLoadingLayout", "no loading layout");
+    vhlog::error("%s: %s", "buildLoadingLayout", "no loading layout");
     return;
   }
   const engine::Size winSize = engine::Director::getInstance()->getWinSize();
@@ -232,7 +237,7 @@ void Loading::onEnterTransitionDidFinish() {
     ++s_intoMiniGameCount;
     VHUtils::showTovraCrossInterstitial();
   } else if (m_gameNumber == GameNumber::P014) {
-    if (s_intoMiniGameCount <= 2) {
+    if (s_intoMiniGameCount <= kMiniGamesBeforeHubAd) {
       VHUtils::showTovraCrossInterstitial();
     } else {
       Common::showChartBoost(VHChartboostLocationHub, true, false);
@@ -295,7 +300,7 @@ int32_t Loading::preloadTasksLeft() const { return VHLayerJsonPreload::getInstan
 
 void Loading::onWatchdogTick() {
   if (++m_watchdogTicks < kWatchdogTicks) return;
-  __android_log_print(ANDROID_LOG_DEBUG, kTag, "%s: %s", "operator()", "loading error, wait async callback timeout.");
+  vhlog::debug("%s: %s", "operator()", "loading error, wait async callback timeout.");
   createAndShowNextScene();
 }
 

@@ -1,29 +1,34 @@
 #include "app/PBase.h"
 
-#include "android/log.h"
-#include "framework/widgets/QBToolbar.h"
 #include "app/Common.h"
 #include "app/KXUtils.h"
 #include "app/Loading.h"
 #include "app/PSceneExitHook.h"
 #include "app/WhiteSideBars.h"
+#include "bridge/StoreNames.h"
+#include "bridge/VHLog.h"
 #include "bridge/VHUtils.h"
 #include "engine/Actions.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/LayerColor.h"
+#include "engine/ProcessState.h"
 #include "framework/core/VHLayerJson.h"
 #include "framework/core/VHSkeletonDataCache.h"
-
-int PBase::s_lastGame = 13;
+#include "framework/widgets/QBToolbar.h"
 
 namespace {
 
-constexpr const char* kTag = "VHUtils";
+// What getLastGame reports before any scene has left the stage.
+constexpr int kLastGameAtStart = static_cast<int>(GameNumber::P013);
+[[maybe_unused]] const bool kProcessStateAdded =
+    engine::ProcessState::add("PBase", [] { PBase::s_lastGame = kLastGameAtStart; });
 // The placement code of a banner at the top.
 constexpr int kBannerTopY = -1;
 
 }  // namespace
+
+int PBase::s_lastGame = kLastGameAtStart;
 
 PBase::PBase() = default;
 
@@ -31,8 +36,7 @@ PBase::~PBase() = default;
 
 engine::Node* PBase::finishCreate(PBase* scene) {
   if (scene->init()) return scene;
-  __android_log_print(ANDROID_LOG_ERROR, kTag, "scene %d: the initialiser failed",
-                      static_cast<int>(scene->getGameNumber()));
+  vhlog::error("scene %d: the initialiser failed", static_cast<int>(scene->getGameNumber()));
   return nullptr;
 }
 
@@ -186,7 +190,8 @@ void PBase::onExit() {
 void PBase::initAdsBanner() {
   if (adBanner) return;
   const engine::Size ad = Common::getAdsSize();
-  const bool clear = VHUtils::getPlatformStoreName() == "Oppo" || VHUtils::getTovraChannel() == "HUAWEI_GAME";
+  const bool clear =
+      VHUtils::getPlatformStoreName() == stores::kOppo || VHUtils::getTovraChannel() == channels::kHuaweiGame;
   const engine::Color4B colour = clear ? engine::Color4B(0, 0, 0, 0) : engine::Color4B(110, 110, 110, 125);
   adBanner = engine::LayerColor::create(colour, winSize.width, ad.height);
   if (!adBanner) return;

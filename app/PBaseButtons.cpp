@@ -4,17 +4,14 @@
 //
 // Every closure run by a button's action captures the scene or the button;
 // both outlive the action, which the button owns.
-#include "android/log.h"
-#include "app/PBase.h"
 #include "app/KXUtils.h"
+#include "app/PBase.h"
+#include "bridge/VHLog.h"
 #include "engine/Actions.h"
 #include "engine/ParticleSystemQuad.h"
 #include "framework/core/VHButton.h"
 
 namespace {
-
-constexpr const char* kTag = "VHUtils";
-
 // The hint particles a button carries: its user data, when that is one of
 // its children and a particle system.
 engine::ParticleSystem* hintParticlesOf(engine::Node* button) {
@@ -32,7 +29,7 @@ bool isShown(const VHButton* button) { return button && button->getUserString() 
 VHButton* PBase::createButton(const char* file, bool left, int slot) {
   VHButton* button = VHButton::create(file);
   if (!button) {
-    __android_log_print(ANDROID_LOG_ERROR, kTag, "%s: %s %s", "createButton", "cannot load", file ? file : "(null)");
+    vhlog::error("%s: %s %s", "createButton", "cannot load", file ? file : "(null)");
     return nullptr;
   }
   button->setClickAniType(VHButton::kClickAniScale);

@@ -11,15 +11,9 @@
 // interval when that touch ends.
 #include <cmath>
 
-#include "android/log.h"
 #include "app/PBase.h"
+#include "bridge/VHLog.h"
 #include "engine/Scheduler.h"
-
-namespace {
-
-constexpr const char* kTag = "VHUtils";
-
-}  // namespace
 
 bool PBase::isNoOperationArmed() const {
   // An interval of 0 would fire every frame: it means "off", as the hub's
@@ -36,8 +30,8 @@ void PBase::restartNoOperationTick() {
 
 void PBase::setNoOperationCallback(float interval, const std::function<void()>& callback) {
   if (callback && !(interval > 0 && std::isfinite(interval)))
-    __android_log_print(ANDROID_LOG_WARN, kTag, "%s: %s", "setNoOperationCallback",
-                        "an interval that is not a positive number stops the idle callback");
+    vhlog::warn("%s: %s", "setNoOperationCallback",
+                "an interval that is not a positive number stops the idle callback");
   noOperationInterval = interval;
   // A copy first: the callback being replaced may be the one running now.
   std::function<void()> keep = callback;
@@ -50,7 +44,7 @@ void PBase::createTouchCatchers() {
   VHLayer* back = VHLayer::create();
   VHLayer* front = VHLayer::create();
   if (!back || !front) {
-    __android_log_print(ANDROID_LOG_ERROR, kTag, "%s: %s", "setNoOperationCallback", "no touch catchers");
+    vhlog::error("%s: %s", "setNoOperationCallback", "no touch catchers");
     return;
   }
   for (VHLayer* catcher : {back, front}) {

@@ -3,14 +3,15 @@
 // scene's button for parents, and the platform's more-games button.
 #include <string>
 
-#include "android/log.h"
 #include "app/AppSessionTimer.h"
 #include "app/Common.h"
+#include "app/KXUtils.h"
 #include "app/LayoutDialog.h"
 #include "app/Loading.h"
 #include "app/PBase.h"
-#include "app/KXUtils.h"
 #include "app/TestGameMenu.h"
+#include "bridge/StoreNames.h"
+#include "bridge/VHLog.h"
 #include "bridge/VHUtils.h"
 #include "config/AppSettings.h"
 #include "config/CommonTemplate.h"
@@ -23,11 +24,8 @@
 #include "framework/widgets/QBPopupMenu.h"
 
 namespace {
-
-constexpr const char* kTag = "VHUtils";
 constexpr const char* kInfoDialogLayout = "infoDialog/infoDialog.json";
 constexpr int kMenuZOrder = 1000;
-constexpr int kButtonZOrder = 100;
 constexpr float kMenuParkOffset = 300;
 // The text the Java side adds to the feedback's subject.
 constexpr int kActionFeedbackInfo = 18;
@@ -57,8 +55,7 @@ void pressLook(VHButton* button) {
 // it must not end the field.
 std::string asOneField(const std::string& text) {
   std::string out = text;
-  if (VHUtils::replaceAll(out, "|", ""))
-    __android_log_print(ANDROID_LOG_WARN, kTag, "the feedback text from the Java side lost its \"|\"");
+  if (VHUtils::replaceAll(out, "|", "")) vhlog::warn("the feedback text from the Java side lost its \"|\"");
   return out;
 }
 
@@ -66,7 +63,7 @@ std::string asOneField(const std::string& text) {
 
 std::string PBase::platformValue(const char* key) {
   const auto row = ConfigDataTemplate<CommonTemplate>::find(key);
-  if (!row) __android_log_print(ANDROID_LOG_WARN, kTag, "no platform value \"%s\"", key);
+  if (!row) vhlog::warn("no platform value \"%s\"", key);
   return row ? row->value : std::string();
 }
 
@@ -76,13 +73,14 @@ void PBase::initPopupMenu() {
   popupMenu = QBPopupMenu::create([this](engine::Node* node, VHTouchEvent* event) { onPopupMenuClick(node, event); });
   if (!popupMenu) return;
   popupMenu->setAutoCloseMenu(true);
-  pressLook(popupMenu->setMainButton("button/menu.png", frameRect.getMaxX() - 65, frameRect.getMaxY() - 65, kMainTag,
-                                     1.0f, nullptr, nullptr, kButtonZOrder, 0));
+  pressLook(popupMenu->setMainButton("button/menu.png", frameRect.getMaxX() - kButtonMargin,
+                                     frameRect.getMaxY() - kButtonMargin, kMainTag, 1.0f, nullptr, nullptr,
+                                     kButtonZOrder, 0));
   pressLook(popupMenu->addHorizontalButton("button/home.png", kHomeTag, 1.0f, nullptr, nullptr, 0));
   pressLook(popupMenu->addVerticalButton("button/music_on.png", kMusicTag, 1.0f, nullptr, nullptr, 0));
   pressLook(popupMenu->addVerticalButton("button/camera.png", kCameraTag, 1.0f, nullptr, nullptr, 0));
   const std::string store = VHUtils::getPlatformStoreName();
-  if (store != "Huawei_InTouch" && store != "China_Telecom")
+  if (store != stores::kHuaweiInTouch && store != stores::kChinaTelecom)
     pressLook(popupMenu->addVerticalButton("button/rate.png", kRateTag, 1.0f, nullptr, nullptr, 0));
   pressLook(popupMenu->addFixedHorizontalButton("button/crown.png", kCrownTag, 1.0f, nullptr, nullptr, 0));
   popupMenu->setMusicButtonFile("button/music_on.png", "button/music_off.png");
@@ -150,7 +148,7 @@ void PBase::showInfoDialog() {
   if (!dialog || !running) return;
   running->addChild(dialog);
   if (engine::Node* like = layout->getSubNode("likeUs")) like->setVisible(false);
-  if (VHUtils::getTovraChannel() == "VIVO") {
+  if (VHUtils::getTovraChannel() == channels::kVivo) {
     if (engine::Node* rate = layout->getSubNode("rateUs")) rate->setVisible(false);
   }
   dialog->show(QBModalDialogAnimationBounce);
@@ -194,7 +192,7 @@ void PBase::showForParents() {
                                    setting(AppSetting::ForParentsUrl).c_str());
     });
     const float width = forParentsButton->getContentScaleSize().width;
-    forParentsButton->setPosition(frameOrigin.x + width * 0.5f + 15, frameOrigin.y + frameSize.height - 65);
+    forParentsButton->setPosition(frameOrigin.x + width * 0.5f + 15, frameOrigin.y + frameSize.height - kButtonMargin);
     forParentsButton->setNormalAniType(VHButton::kNormalAniSquash);
     forParentsButton->saveCurrentProperties();
     KXUtils::setNodeOutScreen(forParentsButton, kDirectionTop);
@@ -205,7 +203,7 @@ void PBase::showForParents() {
   flyIn->setTag(kButtonActionTag);
   forParentsButton->runAction(flyIn);
 
-  if (VHUtils::getPlatformStoreName() == "China_Telecom") {
+  if (VHUtils::getPlatformStoreName() == stores::kChinaTelecom) {
     // That store allows no page for parents: the button stays out of reach.
     const engine::Vec2 away(0, -4000);
     forParentsButton->setVisible(false);
@@ -218,12 +216,11 @@ void PBase::showForParents() {
 // ---------------------------------------------------------------- more games
 
 void PBase::showMinigameMoregame() {
-  __android_log_print(ANDROID_LOG_DEBUG, kTag, "%s: %s", "showMinigameMoregame", "................showMinigameMoregame");
+  vhlog::debug("%s: %s", "showMinigameMoregame", "................showMinigameMoregame");
   if (VHUtils::isMoreGameEnabled()) VHUtils::showMoreGameButtonNew(20, 130, 1, 1, false);
 }
 
 void PBase::showMainSceneMoregame() {
-  __android_log_print(ANDROID_LOG_DEBUG, kTag, "%s: %s", "showMainSceneMoregame",
-                      "................showMainSceneMoregame");
+  vhlog::debug("%s: %s", "showMainSceneMoregame", "................showMainSceneMoregame");
   if (VHUtils::isMoreGameEnabled()) VHUtils::showMoreGameButtonNew(20, 10, 1, 2, true);
 }

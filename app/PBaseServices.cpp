@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <string>
 
-#include "android/log.h"
 #include "app/Common.h"
 #include "app/DataManager.h"
 #include "app/KXActionHelper.h"
@@ -14,6 +13,7 @@
 #include "app/MainEvents.h"
 #include "app/PBase.h"
 #include "app/PDialogueHook.h"
+#include "bridge/VHLog.h"
 #include "bridge/VHUtils.h"
 #include "config/AnimeTemplate.h"
 #include "config/ModelConfig.h"
@@ -31,12 +31,7 @@
 int PBase::s_starPetCounter = -1;
 
 namespace {
-
-constexpr const char* kTag = "VHUtils";
-
-void logLine(const char* where, const std::string& what) {
-  __android_log_print(ANDROID_LOG_WARN, kTag, "%s: %s", where, what.c_str());
-}
+void logLine(const char* where, const std::string& what) { vhlog::warn("%s: %s", where, what.c_str()); }
 
 std::string format(const char* pattern, int value) {
   char text[96];

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "android/log.h"
 #include "app/AppDelegate.h"
 #include "app/Common.h"
 #include "app/KXUtils.h"
 #include "app/LayoutDialog.h"
 #include "app/PBase.h"
+#include "bridge/VHLog.h"
 #include "bridge/VHUtils.h"
 #include "config/AppSettings.h"
 #include "config/CommonTemplate.h"
@@ -29,8 +29,6 @@
 #include "framework/widgets/QBSnapshotLayer.h"
 
 namespace {
-
-constexpr const char* kTag = "VHUtils";
 constexpr const char* kAlbumName = "PirraCarnival";
 constexpr const char* kContestTipLayout = "game/json/showtips.json";
 constexpr const char* kHotChocolatePhoto = "temp_photo.png";
@@ -79,8 +77,7 @@ void hideOrRestore(VHBase* base, bool show) {
 // request that is then not sent).
 std::string savedPhoto(const char* request) {
   std::string path = VHUtils::saveLastScreenShot(true, false);
-  if (path.empty())
-    __android_log_print(ANDROID_LOG_WARN, kTag, "%s: the photo could not be saved; nothing is sent", request);
+  if (path.empty()) vhlog::warn("%s: the photo could not be saved; nothing is sent", request);
   return path;
 }
 
@@ -124,7 +121,7 @@ void PBase::showSnapshot() {
   if (!photo) {
     // Without a photo there is no preview whose close button would bring
     // the chrome back: it comes back now, with no interstitial.
-    __android_log_print(ANDROID_LOG_WARN, kTag, "showSnapshot: no photo was taken");
+    vhlog::warn("showSnapshot: no photo was taken");
     m_snapshotFailed = true;
     onSnapshotClosed();
     m_snapshotFailed = false;
@@ -264,7 +261,7 @@ void PBase::showContest() {
     if (files->isFileExist(own)) photo = own;
   }
   if (photo.empty()) {
-    __android_log_print(ANDROID_LOG_WARN, kTag, "the contest entry: the photo could not be saved; nothing is sent");
+    vhlog::warn("the contest entry: the photo could not be saved; nothing is sent");
     return;
   }
   text += photo;

@@ -1,13 +1,12 @@
 #include "app/PDialogueHook.h"
-
-#include "android/log.h"
+#include "bridge/VHLog.h"
 
 PDialogueHook::Show PDialogueHook::s_show = nullptr;
 PDialogueHook::ConfigKey PDialogueHook::s_configKey = nullptr;
 
 PDialogueHook::PDialogueHook(Show show, ConfigKey configKey) {
   if (!show || !configKey) {
-    __android_log_print(ANDROID_LOG_WARN, "VHUtils", "%s: %s", "PDialogueHook", "null entry ignored");
+    vhlog::warn("%s: %s", "PDialogueHook", "null entry ignored");
     return;
   }
   s_show = show;

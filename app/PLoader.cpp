@@ -1,6 +1,5 @@
 #include "app/PLoader.h"
-
-#include "android/log.h"
+#include "bridge/VHLog.h"
 
 // Zero-initialised before any dynamic initialiser runs, so a registration in
 // any translation unit finds it null or already made.
@@ -10,13 +9,11 @@ PLoader::PLoader(GameNumber gameNumber, CreateSceneSelector createScene, AsyncLo
     : m_gameNumber(gameNumber), m_createScene(createScene), m_asyncLoad(asyncLoad) {
   if (!s_loaderMap) s_loaderMap = new std::map<GameNumber, PLoader>();
   if (!createScene) {
-    __android_log_print(ANDROID_LOG_WARN, "VHUtils", "scene %d registered without a factory: ignored",
-                        static_cast<int>(gameNumber));
+    vhlog::warn("scene %d registered without a factory: ignored", static_cast<int>(gameNumber));
     return;
   }
   if (!s_loaderMap->emplace(gameNumber, *this).second)
-    __android_log_print(ANDROID_LOG_WARN, "VHUtils", "scene %d registered twice: the first registration stays",
-                        static_cast<int>(gameNumber));
+    vhlog::warn("scene %d registered twice: the first registration stays", static_cast<int>(gameNumber));
 }
 
 const PLoader* PLoader::getLoader(GameNumber gameNumber) {

@@ -1,8 +1,7 @@
 #include "app/PSceneExitHook.h"
+#include "bridge/VHLog.h"
 
 #include <algorithm>
-
-#include "android/log.h"
 
 // Zero-initialised before any dynamic initialiser runs, so a registration in
 // any translation unit finds it null or already made.
@@ -10,7 +9,7 @@ std::vector<PSceneExitHook::Hook>* PSceneExitHook::s_hooks = nullptr;
 
 PSceneExitHook::PSceneExitHook(Hook hook) {
   if (!hook) {
-    __android_log_print(ANDROID_LOG_WARN, "VHUtils", "%s: %s", "PSceneExitHook", "null hook ignored");
+    vhlog::warn("%s: %s", "PSceneExitHook", "null hook ignored");
     return;
   }
   if (!s_hooks) s_hooks = new std::vector<Hook>();
@@ -23,7 +22,7 @@ bool PSceneExitHook::isRegistered(Hook hook) {
 
 void PSceneExitHook::runAll() {
   if (!s_hooks || s_hooks->empty()) {
-    __android_log_print(ANDROID_LOG_INFO, "VHUtils", "%s: %s", "PSceneExitHook", "no scene-exit hook registered");
+    vhlog::info("%s: %s", "PSceneExitHook", "no scene-exit hook registered");
     return;
   }
   for (Hook hook : *s_hooks) hook();

@@ -1,6 +1,6 @@
 #include "app/TestGameMenu.h"
 
-#include "android/log.h"
+#include "bridge/VHLog.h"
 
 #ifdef DEBUG_APP
 
@@ -23,7 +23,7 @@ void TestGameMenu::show() {
   QBModalDialog* dialog = menu ? QBModalDialog::create(menu, true) : nullptr;
   engine::Scene* running = engine::Director::getInstance()->getRunningScene();
   if (!dialog || !running) {
-    __android_log_print(ANDROID_LOG_WARN, "VHUtils", "TestGameMenu: cannot show the menu");
+    vhlog::warn("TestGameMenu: cannot show the menu");
     return;
   }
   running->addChild(dialog);
@@ -78,8 +78,6 @@ void TestGameMenu::onMenuItemBackClick(engine::Node*) {
 
 bool TestGameMenu::isCompiledIn() { return false; }
 
-void TestGameMenu::show() {
-  __android_log_print(ANDROID_LOG_WARN, "VHUtils", "TestGameMenu: not in this build (DEBUG_APP is not set)");
-}
+void TestGameMenu::show() { vhlog::warn("TestGameMenu: not in this build (DEBUG_APP is not set)"); }
 
 #endif

@@ -27,10 +27,8 @@ std::vector<std::string> collect(const char* first, va_list args) {
 
 template <typename T>
 QBAudioControllerT<T>::~QBAudioControllerT() {
-  if (tickScheduled) {
-    scheduler()->unschedule(kTickKey, this);
-    tickScheduled = false;
-  }
+  if (engine::Director* director = engine::Director::getExistingInstance())
+    director->getScheduler()->unschedule(kTickKey, this);
   conParams.clear();
   preloadedFiles.clear();
   orderIndex.clear();
@@ -65,8 +63,12 @@ int QBAudioControllerT<T>::play(const std::string& key) {
 }
 
 template <typename T>
+bool QBAudioControllerT<T>::isTickScheduled() const {
+  return scheduler()->isScheduled(kTickKey, this);
+}
+
+template <typename T>
 void QBAudioControllerT<T>::resetForTests() {
-  tickScheduled = false;
   conParams.clear();
   preloadedFiles.clear();
   orderIndex.clear();
@@ -75,13 +77,12 @@ void QBAudioControllerT<T>::resetForTests() {
 template <typename T>
 int QBAudioControllerT<T>::play(const std::string& key, float duration, float delay, bool loop, T* row,
                                 float volume) {
-  // A director made anew (after Director::resetInstance) has a scheduler of
-  // its own: the step goes on that one, or delayed starts would never come.
-  if (!tickScheduled || !scheduler()->isScheduled(kTickKey, this)) {
+  // The scheduler is asked each time: a director made anew (after
+  // Director::resetInstance) has a scheduler of its own without the step.
+  if (!isTickScheduled()) {
     VHUtils::randomize();
     scheduler()->schedule([this](float dt) { tick(dt); }, this, kTickInterval, engine::Scheduler::REPEAT_FOREVER, 0,
                           false, kTickKey);
-    tickScheduled = true;
   }
   if (!row) row = rowOf(key);
   if (!row) return -1;
@@ -94,14 +95,16 @@ int QBAudioControllerT<T>::play(const std::string& key, float duration, float de
     for (const std::string& partner : partners) {
       auto it = conParams.find(partner);
       if (it == conParams.end()) continue;
-      if (it->second->state == 2 || VHUtils::isEffectPlayingOrPaused(it->second->audioId)) return -1;
+      if (it->second->state == ConParam::kPlayingTimed || VHUtils::isEffectPlayingOrPaused(it->second->audioId))
+        return -1;
     }
   }
 
   preloadOne(key);
   const std::string path = getSoundFilePath(key, row);
   ConParam* record = getFreeConParam(key);
-  record->state = delay > 0 ? 1 : (duration > 0 ? 2 : 0);
+  record->state =
+      delay > 0 ? ConParam::kWaitingForDelay : (duration > 0 ? ConParam::kPlayingTimed : ConParam::kCreated);
   record->effectKey = fileBaseName(path);
   record->paused = false;
   record->loop = loop;
@@ -109,14 +112,14 @@ int QBAudioControllerT<T>::play(const std::string& key, float duration, float de
   record->delay = delay;
   record->volume = volume;
   switch (record->state) {
-    case 0:
+    case ConParam::kCreated:
       record->audioId = VHUtils::playEffect(record->effectKey.c_str(), loop, volume);
-      record->state = 3;
+      record->state = ConParam::kSettled;
       return record->audioId;
-    case 2:
+    case ConParam::kPlayingTimed:
       record->audioId = VHUtils::playEffect(record->effectKey.c_str(), loop, volume);
       return record->audioId;
-    default:  // 1: tick starts it when the delay has run out
+    default:  // waiting: tick starts it when the delay has run out
       return record->audioId;
   }
 }
@@ -126,17 +129,17 @@ void QBAudioControllerT<T>::tick(float elapsedSeconds) {
   for (auto& [key, record] : conParams) {
     ConParam& r = *record;
     if (r.paused) continue;
-    if (r.state == 1) {
+    if (r.state == ConParam::kWaitingForDelay) {
       r.delay -= elapsedSeconds;
       if (r.delay <= 0) {
         r.audioId = VHUtils::playEffect(r.effectKey.c_str(), r.loop, r.volume);
-        r.state = r.duration <= 0 ? 3 : 2;
+        r.state = r.duration <= 0 ? ConParam::kSettled : ConParam::kPlayingTimed;
       }
-    } else if (r.state == 2) {
+    } else if (r.state == ConParam::kPlayingTimed) {
       r.duration -= elapsedSeconds;
       if (r.duration < 0) {
         VHUtils::stopEffect(r.audioId);
-        r.state = 3;
+        r.state = ConParam::kSettled;
       }
     }
   }
@@ -227,7 +230,7 @@ void QBAudioControllerT<T>::stopAllExcept(const char* key, ...) {
       continue;
     }
     record->paused = false;
-    record->state = 3;
+    record->state = ConParam::kSettled;
   }
   VHUtils::stopAllEffectExcept(ids);
 }
@@ -262,7 +265,7 @@ bool QBAudioControllerT<T>::isPlaying(const std::string& key) {
   auto it = conParams.find(key);
   if (it == conParams.end()) return false;
   const ConParam& r = *it->second;
-  if (r.state == 2) return !r.paused;
+  if (r.state == ConParam::kPlayingTimed) return !r.paused;
   return VHUtils::isEffectPlaying(r.audioId);
 }
 
@@ -271,7 +274,7 @@ void QBAudioControllerT<T>::stop(const std::string& key) {
   auto it = conParams.find(key);
   if (it == conParams.end()) return;
   it->second->paused = false;
-  it->second->state = 3;
+  it->second->state = ConParam::kSettled;
   VHUtils::stopEffect(it->second->audioId);
 }
 

@@ -31,9 +31,14 @@ struct ConParam {
   std::string effectKey = "none";  // registry key (base name) of the file chosen last
   bool paused = false;  // while set, tick leaves the record alone; nothing sets it
   bool loop = true;
-  // 0 created, 1 waiting for its delay, 2 playing with a timed stop pending
-  // (sounding whatever the engine says), 3 started, stopped or cancelled.
-  int state = 0;
+  // Values of `state`.
+  static constexpr int kCreated = 0;
+  static constexpr int kWaitingForDelay = 1;
+  // Sounding whatever the engine says until the timed stop.
+  static constexpr int kPlayingTimed = 2;
+  // Started, stopped or cancelled: tick leaves it alone.
+  static constexpr int kSettled = 3;
+  int state = kCreated;
   float volume = 1.0f;
 };
 
@@ -84,10 +89,11 @@ class QBAudioControllerT : public engine::Ref {
   // State, readable for the app and tests.
   const std::map<std::string, std::unique_ptr<ConParam>>& getConParams() const { return conParams; }
   const std::map<std::string, int>& getPreloadedFiles() const { return preloadedFiles; }
-  bool isTickScheduled() const { return tickScheduled; }
-  // Tests that replace the director: forgets every record and the tick,
-  // which went with the old director's scheduler, so that the next play
-  // schedules it on the new one. Only after the director was replaced.
+  // Whether the running director's scheduler holds the 0.1-s step.
+  bool isTickScheduled() const;
+  // Forgets every record (part of the process state a fresh engine starts
+  // from). Only after the director was replaced: the records' sounds and the
+  // step went with the old engine.
   void resetForTests();
 
   static constexpr const char* kTickKey = "QBAudioControllerT::tick";
@@ -102,5 +108,4 @@ class QBAudioControllerT : public engine::Ref {
   std::map<std::string, int> preloadedFiles;
   // Index of the file chosen last, for "Order" and "NoRepetitionRandom".
   std::map<std::string, int> orderIndex;
-  bool tickScheduled = false;
 };

@@ -4,17 +4,16 @@
 
 #include <memory>
 
-#include "android/log.h"
+#include "bridge/VHLog.h"
 #include "bridge/VHUtilsTimer.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
+#include "engine/ProcessState.h"
 #include "engine/UserSettings.h"
 #include "engine/Value.h"
 #include "java/JniHelper.h"
 
 namespace {
-
-constexpr const char* kTag = "VHUtils";
 constexpr const char* kJavaClass = "vh/utils/VHUtils";
 
 // Process-wide bridge state, touched only from the engine thread.
@@ -70,7 +69,7 @@ struct LocalRef {
 // this thread: log it and clear it.
 void clearJavaException(JNIEnv* env, int code) {
   if (java::JniHelper::clearException(env)) {
-    __android_log_print(ANDROID_LOG_ERROR, kTag, "Java action %d threw; exception cleared", code);
+    vhlog::error("Java action %d threw; exception cleared", code);
   }
 }
 
@@ -153,7 +152,7 @@ void VHUtils::onJavaCallback(int type, const char* text, int code) {
     if (comma == std::string::npos || comma == 0) return;
     std::string name = event.substr(0, comma);
     if (isNativeEventName(name)) {
-      __android_log_print(ANDROID_LOG_WARN, kTag, "Java event \"%s\" is the native side's own; dropped", name.c_str());
+      vhlog::warn("Java event \"%s\" is the native side's own; dropped", name.c_str());
       return;
     }
     engine::Value value(event.substr(comma + 1));
@@ -278,7 +277,7 @@ void VHUtils::onAppResume(bool) {}
 
 bool VHUtils::requireStarted(const char* who) {
   if (state().started) return true;
-  __android_log_print(ANDROID_LOG_DEBUG, kTag, "%s: %s", who, "please call ::start");
+  vhlog::debug("%s: %s", who, "please call ::start");
   engine::Director::getInstance()->end();
   return false;
 }
@@ -295,3 +294,7 @@ void VHUtils::resetForTests() {
   VHUtilsTimer::resetKeyCounter();
   setPrivateDataFolder("/data/data/");
 }
+
+namespace {
+[[maybe_unused]] const bool kProcessStateAdded = engine::ProcessState::add("VHUtils", &VHUtils::resetForTests);
+}  // namespace

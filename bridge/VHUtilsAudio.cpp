@@ -5,20 +5,19 @@
 #include <memory>
 #include <utility>
 
-#include "android/log.h"
+#include "bridge/VHLog.h"
 #include "bridge/VHUtils.h"
 #include "bridge/VHUtilsTimer.h"
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
+#include "engine/ProcessState.h"
 #include "engine/Scheduler.h"
 #include "engine/UserSettings.h"
 
 using engine::AudioEngine;
 
 namespace {
-
-constexpr const char* kTag = "VHUtils";
 constexpr const char* kMusicMuteKey = "isBGMusicMute";
 constexpr const char* kEffectMuteKey = "isEffectMute";
 constexpr int kInvalid = AudioEngine::INVALID_AUDIO_ID;
@@ -170,7 +169,7 @@ std::string VHUtils::getEffectKeyByFileName(const std::string& path) {
 void VHUtils::addEffect(const char* key, const char* path) {
   const std::string p = path ? path : "";
   if (p.empty() || !engine::FileUtils::getInstance()->isFileExist(p)) {
-    __android_log_print(ANDROID_LOG_DEBUG, kTag, "WARNING addEffect: Not found sound file: %s", p.c_str());
+    vhlog::debug("WARNING addEffect: Not found sound file: %s", p.c_str());
     return;
   }
   s_effectKeyVector.push_back(key ? key : "");
@@ -346,3 +345,7 @@ void VHUtils::resetAudioForTests() {
   s_effectKeyVector.clear();
   s_effectVector.clear();
 }
+
+namespace {
+[[maybe_unused]] const bool kProcessStateAdded = engine::ProcessState::add("VHUtils audio", &VHUtils::resetAudioForTests);
+}  // namespace

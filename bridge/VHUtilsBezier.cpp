@@ -5,15 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "android/log.h"
+#include "bridge/VHLog.h"
 #include "bridge/VHUtils.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 #include "engine/FileUtils.h"
 
 namespace {
-
-constexpr const char* kTag = "VHUtils";
 // More points than any screen path needs; a longer estimate means a broken
 // file (or an infinite length), not a path.
 constexpr float kMaxPointsPerSegment = 10000;
@@ -64,7 +62,7 @@ IndexLists readCurves(const engine::ValueMap& plist) {
 
 engine::ValueMap readFile(const char* path) {
   if (!path || !*path) {
-    __android_log_print(ANDROID_LOG_WARN, kTag, "Bezier path: no file name");
+    vhlog::warn("Bezier path: no file name");
     return engine::ValueMap();
   }
   return engine::FileUtils::getInstance()->getValueMapFromFile(path);
@@ -72,8 +70,7 @@ engine::ValueMap readFile(const char* path) {
 
 void logSkipped(int skipped, const char* what) {
   if (skipped > 0) {
-    __android_log_print(ANDROID_LOG_WARN, kTag, "Bezier path: %d index(es) outside the points skipped (%s)", skipped,
-                        what);
+    vhlog::warn("Bezier path: %d index(es) outside the points skipped (%s)", skipped, what);
   }
 }
 
@@ -121,7 +118,7 @@ void VHUtils::getPointVector(std::vector<engine::Vec2>& out, const engine::Vec2&
   }
   const float steps = length / static_cast<float>(spacing > 0 ? spacing : 1);
   if (!(steps < kMaxPointsPerSegment)) {
-    __android_log_print(ANDROID_LOG_WARN, kTag, "Bezier path: a segment of length %g skipped", length);
+    vhlog::warn("Bezier path: a segment of length %g skipped", length);
     return;
   }
   const int count = static_cast<int>(steps);

@@ -11,16 +11,13 @@
 #include <iterator>
 #include <sstream>
 
-#include "android/log.h"
+#include "bridge/VHLog.h"
 #include "bridge/VHUtils.h"
 #include "bridge/VHUtilsTimer.h"
 #include "engine/Clock.h"
 #include "engine/FileUtils.h"
 
 namespace {
-
-constexpr const char* kTag = "VHUtils";
-
 std::string g_privateDataFolder = "/data/data/";
 
 std::string str(const char* text) { return text ? std::string(text) : std::string(); }
@@ -189,7 +186,7 @@ std::string VHUtils::replace(const char* text, const char* from, const char* to)
 
 bool VHUtils::replaceAll(std::string& text, const char* from, const char* to) {
   if (!from || !*from) {
-    __android_log_print(ANDROID_LOG_WARN, kTag, "replaceAll: empty search text refused");
+    vhlog::warn("replaceAll: empty search text refused");
     return false;
   }
   std::string search = from;
@@ -279,12 +276,12 @@ bool VHUtils::copyFile(const char* from, const char* to) {
   if (!from || !to) return false;
   std::ifstream in(from, std::ios::binary);
   if (!in) {
-    __android_log_print(ANDROID_LOG_WARN, kTag, "copyFile: can't read %s; %s left as it was", from, to);
+    vhlog::warn("copyFile: can't read %s; %s left as it was", from, to);
     return false;
   }
   std::vector<uint8_t> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   if (in.bad()) {
-    __android_log_print(ANDROID_LOG_WARN, kTag, "copyFile: error reading %s; %s left as it was", from, to);
+    vhlog::warn("copyFile: error reading %s; %s left as it was", from, to);
     return false;
   }
   return engine::FileUtils::getInstance()->writeDataToFile(data, to);

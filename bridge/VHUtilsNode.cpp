@@ -2,7 +2,7 @@
 #include <cmath>
 #include <cstdarg>
 
-#include "android/log.h"
+#include "bridge/VHLog.h"
 #include "bridge/VHUtils.h"
 #include "engine/Director.h"
 #include "engine/GLView.h"
@@ -214,7 +214,7 @@ void VHUtils::setNodeAnchorPoint2(engine::Node* node, const engine::Vec2& anchor
   if (!node) return;
   engine::Node* parent = node->getParent();
   if (!parent) {
-    __android_log_print(ANDROID_LOG_WARN, "VHUtils", "setNodeAnchorPoint2: node without a parent left alone");
+    vhlog::warn("setNodeAnchorPoint2: node without a parent left alone");
     return;
   }
   if (!node->isIgnoreAnchorPointForPosition()) {
@@ -251,13 +251,12 @@ engine::ParticleSystemQuad* VHUtils::playParticle(const char* file, engine::Node
                                                   bool atCentre, const engine::Vec2& position, float scale,
                                                   float rotation) {
   if (!file || !parent) {
-    __android_log_print(ANDROID_LOG_WARN, "VHUtils", "%s: %s", "playParticle",
-                        file ? "no parent node" : "no particle file");
+    vhlog::warn("%s: %s", "playParticle", file ? "no parent node" : "no particle file");
     return nullptr;
   }
   engine::ParticleSystemQuad* particles = engine::ParticleSystemQuad::create(file);
   if (!particles) {
-    __android_log_print(ANDROID_LOG_WARN, "VHUtils", "%s: %s %s", "playParticle", "cannot read", file);
+    vhlog::warn("%s: %s %s", "playParticle", "cannot read", file);
     return nullptr;
   }
   particles->setAutoRemoveOnFinish(autoRemove);

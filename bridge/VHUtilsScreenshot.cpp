@@ -3,7 +3,7 @@
 // the device album.
 #include <string>
 
-#include "android/log.h"
+#include "bridge/VHLog.h"
 #include "bridge/VHUtils.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
@@ -16,9 +16,6 @@
 #include "engine/TextureCache.h"
 
 namespace {
-
-constexpr const char* kTag = "VHUtils";
-
 // At most one of the two is in use.
 struct ScreenShotState {
   engine::RefPtr<engine::Image> image;
@@ -46,8 +43,7 @@ engine::Texture2D* keep(const engine::RefPtr<engine::Image>& image) {
 // folder, so it is refused with an empty result.
 std::string usableFolder(const std::string& folder, const char* what) {
   if (folder.empty() || folder[0] != '/') {
-    __android_log_print(ANDROID_LOG_WARN, kTag, "%s: unusable folder \"%s\" from the Java side; nothing saved", what,
-                        folder.c_str());
+    vhlog::warn("%s: unusable folder \"%s\" from the Java side; nothing saved", what, folder.c_str());
     return std::string();
   }
   return folder.back() == '/' ? folder : folder + "/";
@@ -65,7 +61,7 @@ engine::Texture2D* VHUtils::captureScreen(engine::Node* node, bool frameSize) {
 
 engine::Texture2D* VHUtils::captureScreen(engine::Node* node, const engine::Rect& area, bool frameSize) {
   if (!node) {
-    __android_log_print(ANDROID_LOG_WARN, kTag, "captureScreen: no node");
+    vhlog::warn("captureScreen: no node");
     return nullptr;
   }
   engine::Director* director = engine::Director::getInstance();
@@ -114,8 +110,7 @@ engine::Texture2D* VHUtils::captureScreen(engine::Node* node, const engine::Rect
   node->setScaleY(scaleY);
 
   if (!rt) {
-    __android_log_print(ANDROID_LOG_WARN, kTag, "captureScreen: no picture of %d x %d; the last one is kept", width,
-                        height);
+    vhlog::warn("captureScreen: no picture of %d x %d; the last one is kept", width, height);
     return nullptr;
   }
   releaseLastScreenShot();
@@ -128,7 +123,7 @@ engine::Texture2D* VHUtils::captureScreen(engine::Node* node, const engine::Rect
 
 engine::Texture2D* VHUtils::captureScreenFromRender(engine::RenderTexture* rt) {
   if (!rt) {
-    __android_log_print(ANDROID_LOG_WARN, kTag, "captureScreenFromRender: no render texture");
+    vhlog::warn("captureScreenFromRender: no render texture");
     return nullptr;
   }
   releaseLastScreenShot();
@@ -168,7 +163,7 @@ void VHUtils::releaseLastScreenShot() {
 bool VHUtils::saveLastScreenShot(const char* path, bool jpg, bool unblendAlpha) {
   ScreenShotState& s = shot();
   if (!path || !*path) {
-    __android_log_print(ANDROID_LOG_WARN, kTag, "saveLastScreenShot: no path");
+    vhlog::warn("saveLastScreenShot: no path");
     return false;
   }
   bool written = false;
@@ -194,7 +189,7 @@ bool VHUtils::saveLastScreenShot(const char* path, bool jpg, bool unblendAlpha) 
   } else {
     return false;
   }
-  if (!written) __android_log_print(ANDROID_LOG_WARN, kTag, "saveLastScreenShot: could not write %s", path);
+  if (!written) vhlog::warn("saveLastScreenShot: could not write %s", path);
   return written;
 }
 

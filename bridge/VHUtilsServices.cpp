@@ -9,8 +9,10 @@
 #include <initializer_list>
 #include <optional>
 
-#include "android/log.h"
+#include "bridge/StoreNames.h"
+#include "bridge/VHLog.h"
 #include "bridge/VHUtils.h"
+#include "engine/ProcessState.h"
 #include "engine/UserSettings.h"
 
 // The page `openAlbumPage` opens without a URL of its own.
@@ -19,9 +21,6 @@
 #endif
 
 namespace {
-
-constexpr const char* kTag = "VHUtils";
-
 // Process-wide values of the services, at their load-time values.
 struct ServicesState {
   bool adsDisabled = false;
@@ -69,7 +68,7 @@ std::string field(int code, const std::string& text, const char* separator) {
   for (char ch : text) {
     if (!std::strchr(separator, ch)) out += ch;
   }
-  __android_log_print(ANDROID_LOG_WARN, kTag, "action %d: \"%s\" removed from a field", code, separator);
+  vhlog::warn("action %d: \"%s\" removed from a field", code, separator);
   return out;
 }
 
@@ -120,16 +119,26 @@ struct ChannelSuffix {
   const char* suffix;
 };
 const ChannelSuffix kChannelSuffixes[] = {
-    {"MEIZU", ".mz"},          {"HUAWEI", ".huawei"},
-    {"HUAWEI_GAME", ".game.huawei"}, {"HIAPP", ".huawei.hiapp"},
-    {"M4399", ".m4399"},       {"XIAOMI", ".mi"},
-    {"ALI", ".uc"},            {"WANDOUJIA", ".wdj"},
-    {"OPPO", ".nearme.gamecenter"}, {"VIVO", ".vivo"},
-    {"TOUTIAO", ".toutiao"},   {"CAFE_BAZAAR", ".ir"},
-    {"XYX233", ".xyx233"},     {"SHUNWAN", ".sw"},
-    {"ZHUOYI", ".zy"},         {"MEITU", ".meitu"},
-    {"ZS2345", ".zs2345"},     {"CHONGCHONG", ".cc"},
-    {"XQ2345", ".xq2345"},     {"CHUANYIN", ".aha"},
+    {"MEIZU", ".mz"},
+    {"HUAWEI", ".huawei"},
+    {channels::kHuaweiGame, ".game.huawei"},
+    {"HIAPP", ".huawei.hiapp"},
+    {"M4399", ".m4399"},
+    {"XIAOMI", ".mi"},
+    {"ALI", ".uc"},
+    {"WANDOUJIA", ".wdj"},
+    {channels::kOppo, ".nearme.gamecenter"},
+    {channels::kVivo, ".vivo"},
+    {"TOUTIAO", ".toutiao"},
+    {channels::kCafeBazaar, ".ir"},
+    {"XYX233", ".xyx233"},
+    {"SHUNWAN", ".sw"},
+    {"ZHUOYI", ".zy"},
+    {"MEITU", ".meitu"},
+    {"ZS2345", ".zs2345"},
+    {"CHONGCHONG", ".cc"},
+    {"XQ2345", ".xq2345"},
+    {"CHUANYIN", ".aha"},
     {"MMY", ".mmy"},
 };
 
@@ -218,8 +227,7 @@ bool VHUtils::isInterstitialReady(VHChartboostLocation) {
 }
 
 void VHUtils::showTovraCrossInterstitial() {
-  __android_log_print(ANDROID_LOG_DEBUG, kTag, "%s: %s", "showTovraCrossInterstitial",
-                      "VHUtils::showTovraCrossInterstitial Play Ads");
+  vhlog::debug("%s: %s", "showTovraCrossInterstitial", "VHUtils::showTovraCrossInterstitial Play Ads");
   callaction_void(135, "");
 }
 
@@ -260,8 +268,7 @@ void VHUtils::showMoreGameButton(int x, int y, int w, int h, const char* a, cons
 void VHUtils::showMoreGameButtonNew(int x, int y, int hAlign, int vAlign, bool flag) {
   auto valid = [](int alignment) { return alignment == 1 || alignment == 2; };
   if (!valid(hAlign) || !valid(vAlign)) {
-    __android_log_print(ANDROID_LOG_DEBUG, kTag, "%s: %s", "showMoreGameButtonNew",
-                        "Wrong Alignment Parameter for showMoreGameButtonNew.");
+    vhlog::debug("%s: %s", "showMoreGameButtonNew", "Wrong Alignment Parameter for showMoreGameButtonNew.");
     return;
   }
   callaction_void(19, format("%d,%d,%d,%d,%d", design2RuntimeW(x), design2RuntimeH(y), hAlign, vAlign, flag ? 1 : 0)
@@ -297,7 +304,7 @@ void VHUtils::promptForRating(const char* a, const char* b, const char* c, bool 
 
 void VHUtils::firstTimeRating(const char* a, const char* b, const char* c) {
   std::string channel = getTovraChannel();
-  if (channel == "GOOGLE_PLAY" || channel == "CAFE_BAZAAR") {
+  if (channel == channels::kGooglePlay || channel == channels::kCafeBazaar) {
     callaction_void(124, join(124, ",", {str(a), str(b), str(c)}).c_str());
   } else {
     callRating(false, a, b, c, false);
@@ -515,7 +522,7 @@ void VHUtils::requestAndroidPermission(const std::vector<AndroidPermission>& per
   permissionListCache = permissions;
   std::string text = permission2Str(permissions);
   callaction_void(6001, text.c_str());
-  __android_log_print(ANDROID_LOG_DEBUG, kTag, "VHUtils Request Android Permission : %s.", text.c_str());
+  vhlog::debug("VHUtils Request Android Permission : %s.", text.c_str());
 }
 
 void VHUtils::requestAndroidPermission(AndroidPermission permission) {
@@ -538,3 +545,7 @@ void VHUtils::resetServicesForTests() {
   services() = ServicesState();
   releaseLastScreenShot();
 }
+
+namespace {
+[[maybe_unused]] const bool kProcessStateAdded = engine::ProcessState::add("VHUtils services", &VHUtils::resetServicesForTests);
+}  // namespace

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "android/log.h"
+#include "bridge/VHLog.h"
 #include "engine/FileUtils.h"
 
 namespace {
@@ -63,8 +63,7 @@ AppSettings::AppSettings() {
     auto it = file.find(e.key);
     if (it == file.end()) continue;
     if (!isText(it->second)) {
-      __android_log_print(ANDROID_LOG_WARN, "VHUtils", "%s: \"%s\" is not a text; using the built-in value",
-                          kFileName, e.key);
+      vhlog::warn("%s: \"%s\" is not a text; using the built-in value", kFileName, e.key);
       continue;
     }
     std::string value = it->second.asString();

@@ -4,7 +4,7 @@
 
 #include <utility>
 
-#include "android/log.h"
+#include "bridge/VHLog.h"
 #include "engine/FileUtils.h"
 
 void XmlTable::parse(std::string fileName) {
@@ -18,14 +18,13 @@ void XmlTable::parseData(const char* data, size_t size, const std::string& name)
   tinyxml2::XMLDocument doc(true, tinyxml2::PRESERVE_WHITESPACE);
   if (doc.Parse(data, size) != tinyxml2::XML_SUCCESS) {
     // The parser keeps nothing of a rejected document, so no row is read.
-    __android_log_print(ANDROID_LOG_ERROR, "VHUtils", "XML table \"%s\" is malformed (line %d: %s); no rows read",
-                        name.c_str(), doc.ErrorLineNum(), doc.ErrorName());
+    vhlog::error("XML table \"%s\" is malformed (line %d: %s); no rows read", name.c_str(), doc.ErrorLineNum(),
+                 doc.ErrorName());
     return;
   }
   const tinyxml2::XMLElement* table = doc.FirstChildElement("XML_TABLE");
   if (!table) {
-    __android_log_print(ANDROID_LOG_ERROR, "VHUtils", "XML table \"%s\" has no XML_TABLE element; no rows read",
-                        name.c_str());
+    vhlog::error("XML table \"%s\" has no XML_TABLE element; no rows read", name.c_str());
     return;
   }
   for (const tinyxml2::XMLElement* e = table->FirstChildElement(); e; e = e->NextSiblingElement()) {

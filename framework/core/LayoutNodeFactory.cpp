@@ -2,7 +2,7 @@
 
 #include <climits>
 
-#include "android/log.h"
+#include "bridge/VHLog.h"
 #include "engine/Label.h"
 #include "framework/core/VHBase.h"
 #include "framework/core/VHCast.h"
@@ -35,7 +35,7 @@ engine::Node* makeButton() { return VHButton::create(); }
 
 engine::Node* makeSkeleton(const std::string& jsonFile, const std::string& atlasFile) {
   if (jsonFile.empty()) {
-    __android_log_print(ANDROID_LOG_WARN, "VHUtils", "layout skeleton without a skeleton file");
+    vhlog::warn("layout skeleton without a skeleton file");
     return nullptr;
   }
   if (VHSkeletonData* record = VHSkeletonDataCache::getInstance()->getSkeletonData(jsonFile)) {

@@ -4,11 +4,11 @@
 
 #include <cmath>
 
-#include "android/log.h"
+#include "bridge/VHLog.h"
+#include "bridge/VHUtils.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/Node.h"
-#include "bridge/VHUtils.h"
 #include "framework/core/VHCast.h"
 
 using engine::Color3B;
@@ -20,7 +20,6 @@ using engine::Touch;
 using engine::Vec2;
 
 namespace {
-constexpr const char* kTag = "VHUtils";
 // A touch stops counting as a click once it strays this far on one axis.
 constexpr float kClickSlop = 15.0f;
 // A step this long on an axis sets the drag direction on that axis.
@@ -180,6 +179,25 @@ void VHBase::setTouchPriority(int priority) {
   } else if (!hasTouchEventListener()) {
     m_touchPriority = priority;
   }
+}
+
+void VHBase::applyTouchPriority(int priority) {
+  if (priority == m_touchPriority) return;
+  const bool oneByOne = m_oneByOne != nullptr;
+  const bool allAtOnce = m_allAtOnce != nullptr;
+  if (!oneByOne && !allAtOnce) {
+    m_touchPriority = priority;
+    return;
+  }
+  if (m_touchPriority != 0 && priority != 0) {
+    setTouchPriority(priority);  // fixed to fixed: moved in place
+    return;
+  }
+  // Between scene-graph order and a fixed priority the dispatcher needs the
+  // listener added anew.
+  removeTouchEventListener();
+  m_touchPriority = priority;
+  addTouchEventListener(oneByOne, allAtOnce);
 }
 
 void VHBase::setAutoRegisterTouchEventListener(bool on, bool children) {
@@ -451,7 +469,7 @@ void VHBase::touchCancelled(Touch* touch, Event* event) {
   Node* node = nodeInstance();
   if (!node || !touch) return;
   RefPtr<Node> keep(node);
-  __android_log_print(ANDROID_LOG_DEBUG, kTag, "%s: %s", "touchCancelled", "touch cancelled");
+  vhlog::debug("%s: %s", "touchCancelled", "touch cancelled");
   TouchSample s = sample(touch);
   VHTouchEvent record = makeEvent(touch, s.parent, s.world);
   doEventTouchCancelled(node, &record);
@@ -580,7 +598,7 @@ void VHBase::applyRotation(const Vec2& v) {
 void VHBase::touchesEnded(const std::vector<Touch*>&, Event*) { m_touch.pinch = Pinch(); }
 
 void VHBase::touchesCancelled(const std::vector<Touch*>& touches, Event* event) {
-  __android_log_print(ANDROID_LOG_DEBUG, kTag, "%s: %s", "touchesCancelled", "touches cancelled");
+  vhlog::debug("%s: %s", "touchesCancelled", "touches cancelled");
   touchesEnded(touches, event);
 }
 

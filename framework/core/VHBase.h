@@ -141,6 +141,10 @@ class VHBase {
   // registered listeners at once; from 0 it is stored only while no
   // listener is registered.
   void setTouchPriority(int priority);
+  // Takes in every case: registered listeners are registered again at the
+  // new priority (0: the node's scene-graph order), so a node already on
+  // stage answers in the new order at once.
+  void applyTouchPriority(int priority);
   int getTouchPriority() const { return m_touchPriority; }
   // With `children`, every mixin descendant too.
   void setAutoRegisterTouchEventListener(bool on, bool children = false);

@@ -2,16 +2,16 @@
 // enabled and grey states, positions between nodes, following, copying.
 #include <vector>
 
-#include "android/log.h"
+#include "bridge/VHLog.h"
 #include "bridge/VHUtils.h"
 #include "engine/Actions.h"
 #include "engine/Director.h"
 #include "engine/LayerGradient.h"
+#include "engine/Node.h"
 #include "engine/Scale9Sprite.h"
+#include "engine/Scheduler.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrame.h"
-#include "engine/Node.h"
-#include "engine/Scheduler.h"
 #include "framework/core/VHActionSetEnabled.h"
 #include "framework/core/VHBase.h"
 #include "framework/core/VHSpriteShaderGray.h"
@@ -22,8 +22,6 @@ using engine::RefPtr;
 using engine::Vec2;
 
 namespace {
-constexpr const char* kTag = "VHUtils";
-
 // A snapshot of the children: the walks below may run actions or callbacks
 // that change the tree.
 std::vector<RefPtr<Node>> childrenOf(Node* node) {
@@ -37,7 +35,7 @@ std::vector<RefPtr<Node>> childrenOf(Node* node) {
 // value asks for it. `saved` stands for -2.
 uint8_t prepareFadeTarget(Node* node, int opacity, uint8_t saved) {
   if (opacity > 255) {
-    __android_log_print(ANDROID_LOG_WARN, kTag, "runActionFadeTo: opacity %d above 255, using 255", opacity);
+    vhlog::warn("runActionFadeTo: opacity %d above 255, using 255", opacity);
     return 255;
   }
   if (opacity >= 0) return static_cast<uint8_t>(opacity);
@@ -500,7 +498,7 @@ void VHBase::cloneSubNodes(Node* sourceNode, Node* targetNode, bool withBehaviou
 
 VHBase* VHBase::cloneToNode(Node* targetParent, int zOrder, bool withBehaviour, bool withPlainChildren) {
   if (!targetParent) {
-    __android_log_print(ANDROID_LOG_WARN, kTag, "cloneToNode: no target node");
+    vhlog::warn("cloneToNode: no target node");
     return nullptr;
   }
   VHBase* copy = clone(withBehaviour, withPlainChildren);

@@ -2,18 +2,18 @@
 
 #include <vector>
 
-#include "android/log.h"
+#include "bridge/VHLog.h"
 #include "bridge/VHUtils.h"
 #include "engine/Actions.h"
 #include "engine/InitCreate.h"
 #include "engine/Label.h"
+#include "engine/ProcessState.h"
 
 using engine::FiniteTimeAction;
 using engine::Node;
 using engine::ScaleTo;
 
 namespace {
-constexpr const char* kTag = "VHUtils";
 constexpr int kTitleZOrder = 1;
 
 // The bounce steps: each a scale to factor × S in its duration.
@@ -36,6 +36,14 @@ std::vector<FiniteTimeAction*> scaleSteps(float s, const float* factors, const f
 VHButton::ClickAniType VHButton::s_defaultClickAniType = VHButton::kClickAniNone;
 VHButton::NormalAniType VHButton::s_defaultNormalAniType = VHButton::kNormalAniNone;
 std::string VHButton::s_defaultClickSoundName;
+
+namespace {
+[[maybe_unused]] const bool kProcessStateAdded = engine::ProcessState::add("VHButton", [] {
+  VHButton::setDefaultClickAniType(VHButton::kClickAniNone);
+  VHButton::setDefaultNormalAniType(VHButton::kNormalAniNone);
+  VHButton::setDefaultClickSoundName(nullptr);
+});
+}  // namespace
 
 VHButton* VHButton::create(const char* file) {
   return engine::createInitialised<VHButton>([&](VHButton* b) { return b->initWithFile(file, true); });
@@ -196,7 +204,7 @@ void VHButton::setTitle(const char* text) {
 
 void VHButton::addFontedTitle(engine::Label* label, const char* font, const engine::Color3B& color) {
   if (!label) {
-    __android_log_print(ANDROID_LOG_WARN, kTag, "VHButton: no title font '%s'", font ? font : "");
+    vhlog::warn("VHButton: no title font '%s'", font ? font : "");
     return;
   }
   label->setTextColor(engine::Color4B(color, 255));

@@ -1,6 +1,6 @@
 #include "framework/core/VHLayerJson.h"
 
-#include "android/log.h"
+#include "bridge/VHLog.h"
 #include "engine/FileUtils.h"
 #include "engine/Label.h"
 #include "engine/ParticleSystemQuad.h"
@@ -9,7 +9,6 @@
 #include "framework/core/VHSkeletonAnimation.h"
 
 namespace {
-const char* kTag = "VHUtils";
 const std::string kEmpty;
 }  // namespace
 
@@ -31,7 +30,7 @@ VHLayerJson* VHLayerJson::create(const std::string& fileName) {
   bool ok = layer->initFromJson(json.get(), fileName);
   disposeJson(json, flag);
   if (!ok) {
-    __android_log_print(ANDROID_LOG_ERROR, kTag, "layout \"%s\" could not be built", fileName.c_str());
+    vhlog::error("layout \"%s\" could not be built", fileName.c_str());
     return nullptr;
   }
   return layer;
@@ -49,12 +48,12 @@ std::string VHLayerJson::readJsonFileData(const std::string& fileName) {
 std::unique_ptr<skeleton::Json> VHLayerJson::readJsonFromFile(const std::string& fileName, bool& flag) {
   flag = false;
   if (fileName.empty() || !engine::FileUtils::getInstance()->isFileExist(fileName)) {
-    __android_log_print(ANDROID_LOG_ERROR, kTag, "layout \"%s\" not found", fileName.c_str());
+    vhlog::error("layout \"%s\" not found", fileName.c_str());
     return nullptr;
   }
   std::string error;
   std::unique_ptr<Json> json = Json::parse(readJsonFileData(fileName), &error);
-  if (!json) __android_log_print(ANDROID_LOG_ERROR, kTag, "layout \"%s\": %s", fileName.c_str(), error.c_str());
+  if (!json) vhlog::error("layout \"%s\": %s", fileName.c_str(), error.c_str());
   return json;
 }
 
@@ -192,7 +191,7 @@ VHBase* VHLayerJson::setSubNodeOnClick(const std::string& key, const VHBase::Tou
   else if (feedback == 1)
     base->defaultClickMoveEffect();
   base->setTouchSwallowsTouches(swallows);
-  base->setTouchPriority(priority);
+  base->applyTouchPriority(priority);
   return base;
 }
 

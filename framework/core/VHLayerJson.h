@@ -117,7 +117,8 @@ class VHLayerJson : public VHLayer {
   void addSubNode(const std::string& key, engine::Node* node);
   void removeSubNode(const std::string& key, bool cleanup = true);
   void replaceSubNode(const std::string& key, engine::Node* node, bool copyState);
-  // Null when the node under the key carries no mixin.
+  // Null when the node under the key carries no mixin. The priority takes
+  // on a node already on stage too (VHBase::applyTouchPriority).
   VHBase* setSubNodeOnClick(const std::string& key, const VHBase::TouchCallback& onClick, int feedback,
                             int priority, bool swallows);
 

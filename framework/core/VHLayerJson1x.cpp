@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "android/log.h"
+#include "bridge/VHLog.h"
 #include "bridge/VHUtils.h"
 #include "engine/Label.h"
 #include "engine/SpriteFrameCache.h"
@@ -12,8 +12,6 @@
 #include "framework/core/VHSprite.h"
 
 namespace {
-
-const char* kTag = "VHUtils";
 
 // What a widget without "options" reads as: every member at its default.
 const skeleton::Json kNoOptions;
@@ -71,7 +69,7 @@ bool VHLayerJson1x::initFromJsonFile(const std::string& fileName) {
   std::unique_ptr<Json> json = readJsonFromFile(fileName, flag);
   if (!json) return false;
   if (!isJson1x(json.get())) {
-    __android_log_print(ANDROID_LOG_ERROR, kTag, "layout \"%s\" is not of format 1.x", fileName.c_str());
+    vhlog::error("layout \"%s\" is not of format 1.x", fileName.c_str());
     disposeJson(json, flag);
     return false;
   }
@@ -105,8 +103,8 @@ engine::Node* VHLayerJson1x::createJsonNodeByType(const std::string& name, int k
                                                   const std::string& secondFile, bool horizontal) {
   engine::Node* node = VHLayerJson::createJsonNodeByType(name, kind, file, secondFile, horizontal);
   if (!node) {
-    __android_log_print(ANDROID_LOG_WARN, kTag, "layout \"%s\": widget \"%s\" of kind %d not built; dropped",
-                        getJsonFileName().c_str(), name.c_str(), kind);
+    vhlog::warn("layout \"%s\": widget \"%s\" of kind %d not built; dropped", getJsonFileName().c_str(), name.c_str(),
+                kind);
     return nullptr;
   }
   node->setCascadeColorEnabled(true);
@@ -237,8 +235,7 @@ void VHLayerJson1x::showPicture(engine::Node* node, const std::string& path) {
   }
   engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(path);
   if (!frame) {
-    __android_log_print(ANDROID_LOG_WARN, kTag, "layout \"%s\": no sprite frame \"%s\"", getJsonFileName().c_str(),
-                        path.c_str());
+    vhlog::warn("layout \"%s\": no sprite frame \"%s\"", getJsonFileName().c_str(), path.c_str());
     return;
   }
   // A framework sprite remembers the frame's name to show it again later.
@@ -326,8 +323,8 @@ engine::Node* VHLayerJson1x::readSkeletonOptions(const Json& options, const std:
   const char* jsonFile = property ? presentString(*property, "JsonFile") : nullptr;
   const char* atlasFile = property ? presentString(*property, "AtlasFile") : nullptr;
   if (!jsonFile || !atlasFile) {
-    __android_log_print(ANDROID_LOG_WARN, kTag, "layout \"%s\": skeleton \"%s\" names no JsonFile and AtlasFile; dropped",
-                        getJsonFileName().c_str(), name.c_str());
+    vhlog::warn("layout \"%s\": skeleton \"%s\" names no JsonFile and AtlasFile; dropped", getJsonFileName().c_str(),
+                name.c_str());
     return nullptr;
   }
   engine::Node* node = createJsonNodeByType(name, kJsonNodeSkeleton, jsonFile, atlasFile);

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <set>
 
-#include "android/log.h"
+#include "bridge/VHLog.h"
 #include "engine/Label.h"
 #include "engine/LayerColor.h"
 #include "engine/LayerGradient.h"
@@ -17,8 +17,6 @@
 #include "framework/core/VHSkeletonAnimation.h"
 
 namespace {
-
-const char* kTag = "VHUtils";
 
 // Layout files being read on this thread, outermost first: a nested layout
 // that names one of them would nest without end.
@@ -101,7 +99,7 @@ bool VHLayerJson2x::initFromJson(const Json* json, const std::string& fileName) 
   if (!VHLayerJson::initFromJson(json, fileName)) return false;
   m_timeline = nullptr;
   if (std::find(t_reading.begin(), t_reading.end(), fileName) != t_reading.end()) {
-    __android_log_print(ANDROID_LOG_ERROR, kTag, "layout \"%s\" nests itself; left empty", fileName.c_str());
+    vhlog::error("layout \"%s\" nests itself; left empty", fileName.c_str());
     return true;
   }
   ReadingGuard guard(fileName);
@@ -410,8 +408,8 @@ engine::Node* VHLayerJson2x::createJsonNodeByType(const std::string& name, int k
       break;
   }
   if (!node) {
-    __android_log_print(ANDROID_LOG_WARN, kTag, "layout \"%s\": node \"%s\" of kind %d not built; dropped",
-                        getJsonFileName().c_str(), name.c_str(), kind);
+    vhlog::warn("layout \"%s\": node \"%s\" of kind %d not built; dropped", getJsonFileName().c_str(), name.c_str(),
+                kind);
     return nullptr;
   }
   node->setCascadeColorEnabled(true);

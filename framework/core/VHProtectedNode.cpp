@@ -7,9 +7,14 @@
 using engine::Node;
 using engine::RefPtr;
 
+VHProtectedNode::~VHProtectedNode() {
+  if (m_node) m_node->setUnlistedParent(nullptr);
+}
+
 Node* VHProtectedNode::get(Node* owner) {
   if (m_node) return m_node.get();
   m_node = Node::create();
+  m_node->setUnlistedParent(owner);
   m_node->setCascadeColorEnabled(true);
   m_node->setCascadeOpacityEnabled(true);
   if (owner) {

@@ -6,11 +6,12 @@
 // see it. Backgrounds and inner pictures live there.
 //
 // Ownership: the holder retains the node from its first request until the
-// holder (the owner) is destroyed. The node has no parent; the owner passes
-// it the stage, transition, clean-up and camera-mask calls after handling
-// them itself, and its displayed opacity and colour while it cascades them.
-// Its contents are drawn in the owner's space, but their node-to-world
-// transforms end at the protected node. Engine thread only.
+// holder (the owner) is destroyed. The owner is the node's parent without
+// listing it (Node::setUnlistedParent), so world conversions and the
+// dispatcher's scene-graph order of touch listeners inside it go through the
+// owner as through any child; the owner passes it the stage, transition,
+// clean-up and camera-mask calls after handling them itself, and its
+// displayed opacity and colour while it cascades them. Engine thread only.
 #include <cstdint>
 
 #include "engine/Color.h"
@@ -24,6 +25,12 @@ class Renderer;
 
 class VHProtectedNode {
  public:
+  VHProtectedNode() = default;
+  VHProtectedNode(const VHProtectedNode&) = delete;
+  VHProtectedNode& operator=(const VHProtectedNode&) = delete;
+  // Detaches the node from its owner: someone else may still hold it.
+  ~VHProtectedNode();
+
   // The node, made on the first call: a plain engine node with colour and
   // opacity cascade on. A new node takes the owner's displayed colour and
   // opacity (when the owner cascades them) and camera mask, and enters the

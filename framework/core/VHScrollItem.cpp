@@ -1,6 +1,6 @@
 #include "framework/core/VHScrollItem.h"
 
-#include "android/log.h"
+#include "bridge/VHLog.h"
 #include "engine/Node.h"
 #include "framework/core/VHBase.h"
 #include "framework/core/VHSprite.h"
@@ -14,7 +14,7 @@ VHScrollItem::Items VHScrollItem::create(const std::vector<std::string>& files, 
   for (size_t i = 0; i < files.size(); ++i) {
     VHSprite* sprite = VHSprite::create(files[i].c_str(), true);
     if (!sprite) {
-      __android_log_print(ANDROID_LOG_ERROR, "VHUtils", "VHScrollItem: cannot load \"%s\"", files[i].c_str());
+      vhlog::error("VHScrollItem: cannot load \"%s\"", files[i].c_str());
       continue;
     }
     sprite->setTag(static_cast<int>(i));

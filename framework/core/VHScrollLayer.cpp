@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "android/log.h"
+#include "bridge/VHLog.h"
 #include "bridge/VHUtils.h"
 #include "engine/Actions.h"
 #include "engine/EventDispatcher.h"
@@ -19,7 +19,6 @@ using engine::Vec2;
 namespace geo = VHScrollGeometry;
 
 namespace {
-constexpr const char* kTag = "VHUtils";
 constexpr int kBackgroundZOrder = -1000;
 constexpr const char* kResumeKey = "scrollResumeKey";
 
@@ -27,7 +26,7 @@ constexpr const char* kResumeKey = "scrollResumeKey";
 // passes on lives for the whole process (there are only a few).
 bool refusedIndex(const char* what, int index, int count) {
   if (index >= 0 && index < count) return false;
-  __android_log_print(ANDROID_LOG_WARN, kTag, "VHScrollLayer::%s: index %d outside 0..%d", what, index, count - 1);
+  vhlog::warn("VHScrollLayer::%s: index %d outside 0..%d", what, index, count - 1);
   return true;
 }
 }  // namespace
@@ -107,7 +106,7 @@ void VHScrollLayer::initWithItems(const Items& items, const Rect& viewRect, cons
   m_scrollRect = viewRect;
   m_touchRect = touchRect ? *touchRect : viewRect;
   applyTouchRect();
-  m_preSelectedItem = -2;
+  m_preSelectedItem = kNoEarlierSelection;
   m_selectedItem = -1;
   m_lazyLoad = lazyLoad;
   m_spacing = std::max(0.0f, spacing);
@@ -119,7 +118,7 @@ void VHScrollLayer::initWithItems(const Items& items, const Rect& viewRect, cons
   std::vector<RefPtr<Node>> nodes;
   for (const auto& item : items) {
     if (!item || !item->getContentNode()) {
-      __android_log_print(ANDROID_LOG_WARN, kTag, "VHScrollLayer::initWithItems: item without content left out");
+      vhlog::warn("VHScrollLayer::initWithItems: item without content left out");
       continue;
     }
     fresh.push_back(item);
@@ -205,7 +204,7 @@ void VHScrollLayer::initWithSubNodes(bool clip) {
   applyClip(clip);
   m_touchRect = m_scrollRect;
   applyTouchRect();
-  m_preSelectedItem = -2;
+  m_preSelectedItem = kNoEarlierSelection;
   m_selectedItem = -1;
   m_items.clear();
 
@@ -555,7 +554,7 @@ void VHScrollLayer::removeItem(Node* node, float duration, bool removeNode, cons
 Vec2 VHScrollLayer::insertItem(int index, VHScrollItem* item, float duration, const ScrollCallback& done,
                                float delay) {
   if (!item || !item->getContentNode()) {
-    __android_log_print(ANDROID_LOG_WARN, kTag, "VHScrollLayer::insertItem: no item to insert");
+    vhlog::warn("VHScrollLayer::insertItem: no item to insert");
     return Vec2();
   }
   index = std::clamp(index, 0, getItemCount());

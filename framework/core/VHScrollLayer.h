@@ -114,7 +114,10 @@ class VHScrollLayer : public VHLayer {
   }
   void setSelectedItem(int index);
   int getSelectedItem() const { return m_selectedItem; }
+  // The item selected before the current one; kNoEarlierSelection until a
+  // selection has been replaced (-1 there means none was selected).
   int getPreSelectedItem() const { return m_preSelectedItem; }
+  static constexpr int kNoEarlierSelection = -2;
   void refreshScrollContent();
 
   // ---- configuration ----
@@ -217,7 +220,7 @@ class VHScrollLayer : public VHLayer {
   engine::Rect m_scrollRect;
   engine::Rect m_touchRect;
   int m_selectedItem = -1;
-  int m_preSelectedItem = -2;
+  int m_preSelectedItem = kNoEarlierSelection;
   float m_spacing = 0;
   VHTrackBar* m_trackBar = nullptr;
   engine::RefPtr<engine::Node> m_background;

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <new>
 
-#include "android/log.h"
+#include "bridge/VHLog.h"
 #include "framework/core/VHSkeletonAnimationParts.h"
 #include "framework/core/VHSkeletonDataCache.h"
 #include "skeleton/Animation.h"
@@ -21,8 +21,6 @@ using engine::Size;
 using engine::Vec2;
 
 namespace {
-
-const char* const kTag = "VHUtils";
 
 // Hands back the node autoreleased when its init succeeded, else destroys it.
 VHSkeletonAnimation* finish(VHSkeletonAnimation* node, bool ok) {
@@ -88,7 +86,7 @@ void VHSkeletonAnimation::setUpNode() {
 
 bool VHSkeletonAnimation::initWithRecord(VHSkeletonData* record) {
   if (!record || !record->getSkeletonData()) {
-    __android_log_print(ANDROID_LOG_ERROR, kTag, "skeleton node without skeleton data");
+    vhlog::error("skeleton node without skeleton data");
     return false;
   }
   // Records read off the engine thread have no page textures yet.
@@ -192,7 +190,7 @@ void VHSkeletonAnimation::setAnimationMix(const std::string& from, const std::st
 
 void VHSkeletonAnimation::setAnimationMix(const char* const* names, int count, float duration, int) {
   if (!names || count < 0) {
-    __android_log_print(ANDROID_LOG_ERROR, kTag, "animation mix list refused: %d names", count);
+    vhlog::error("animation mix list refused: %d names", count);
     return;
   }
   for (int i = 0; i < count; ++i) {

@@ -5,7 +5,7 @@
 #include <map>
 #include <vector>
 
-#include "android/log.h"
+#include "bridge/VHLog.h"
 #include "framework/core/VHSkeletonAnimation.h"
 #include "framework/core/VHSkeletonAnimationParts.h"
 #include "skeleton/Skeleton.h"
@@ -14,8 +14,6 @@ using engine::Node;
 using engine::Vec2;
 
 namespace {
-
-const char* const kTag = "VHUtils";
 
 float rotationAbove(const Node* node) {
   float sum = 0;
@@ -51,14 +49,14 @@ bool VHSkeletonAnimation::addBinding(Node* node, skeleton::Bone& bone, const Vec
                                      const skeleton::RegionAttachment* attachment) {
   skeleton::Bone* root = getSkeleton()->findBone("root");
   if (!root) {
-    __android_log_print(ANDROID_LOG_ERROR, kTag, "bind node refused: the skeleton has no root bone");
+    vhlog::error("bind node refused: the skeleton has no root bone");
     return false;
   }
   // Following itself or a node that carries it would feed its own position
   // back, and the binding's hold would keep both alive.
   for (const Node* n = this; n; n = n->getParent()) {
     if (n == node) {
-      __android_log_print(ANDROID_LOG_ERROR, kTag, "bind node refused: it carries the skeleton");
+      vhlog::error("bind node refused: it carries the skeleton");
       return false;
     }
   }

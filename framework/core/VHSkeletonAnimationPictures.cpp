@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "android/log.h"
+#include "bridge/VHLog.h"
 #include "engine/GLContext.h"
 #include "engine/Image.h"
 #include "engine/Texture2D.h"
@@ -19,7 +19,6 @@
 
 namespace {
 
-const char* const kTag = "VHUtils";
 const char* const kPictureRegion = "vhattachment";
 const char* const kTextureKey = "_slotTextureKey_";
 
@@ -96,8 +95,7 @@ void VHSkeletonAnimation::setSlotTexture(const std::string& slotName, const std:
   // Nothing changes until the new picture is whole: the slot keeps what it
   // shows when any step fails.
   if (!texture) {
-    __android_log_print(ANDROID_LOG_ERROR, kTag, "slot picture not loaded: %s for slot %s", image.c_str(),
-                        slotName.c_str());
+    vhlog::error("slot picture not loaded: %s for slot %s", image.c_str(), slotName.c_str());
     return;
   }
   const engine::Size size = texture->getContentSize();
@@ -106,13 +104,13 @@ void VHSkeletonAnimation::setSlotTexture(const std::string& slotName, const std:
   picture->atlas =
       skeleton::Atlas::createFromText(pictureAtlasText(image, format, size.width, size.height, flip), "", &error);
   if (!picture->atlas || picture->atlas->pages().empty() || !picture->atlas->pages().front()->texture) {
-    __android_log_print(ANDROID_LOG_ERROR, kTag, "slot picture page not made: %s %s", image.c_str(), error.c_str());
+    vhlog::error("slot picture page not made: %s %s", image.c_str(), error.c_str());
     return;
   }
   picture->loader = std::make_unique<skeleton::AtlasAttachmentLoader>(picture->atlas.get());
   picture->attachment = picture->loader->newRegionAttachment(nullptr, kPictureRegion, kPictureRegion);
   if (!picture->attachment) {
-    __android_log_print(ANDROID_LOG_ERROR, kTag, "slot picture region not made: %s", image.c_str());
+    vhlog::error("slot picture region not made: %s", image.c_str());
     return;
   }
 
@@ -137,8 +135,7 @@ void VHSkeletonAnimation::setSlotTexture(const std::string& slotName, const std:
     shown.width = mesh.width;
     shown.height = mesh.height;
   } else {
-    __android_log_print(ANDROID_LOG_ERROR, kTag, "slot picture has nothing to take its place from: slot %s",
-                        slotName.c_str());
+    vhlog::error("slot picture has nothing to take its place from: slot %s", slotName.c_str());
     return;
   }
   shown.updateOffset();
@@ -151,7 +148,7 @@ void VHSkeletonAnimation::setSlotTexture(const std::string& slotName, const std:
 
 void VHSkeletonAnimation::setSlotTexture(const std::string& slotName, engine::Texture2D* texture, bool flip) {
   if (!texture) {
-    __android_log_print(ANDROID_LOG_ERROR, kTag, "slot picture without texture: slot %s", slotName.c_str());
+    vhlog::error("slot picture without texture: slot %s", slotName.c_str());
     return;
   }
   engine::TextureCache* cache = engine::TextureCache::getInstance();
@@ -174,12 +171,12 @@ bool VHSkeletonAnimation::setSlotAttachmentTexture(const std::string& slotName, 
   const skeleton::Attachment* attachment = chooseAttachment(*slot, attachmentName);
   PageRect rect;
   if (!attachment || !pageRectOf(*attachment, rect)) {
-    __android_log_print(ANDROID_LOG_ERROR, kTag, "slot %s has no page region to write", slotName.c_str());
+    vhlog::error("slot %s has no page region to write", slotName.c_str());
     return false;
   }
   // Only the thread that owns the GL context may write texture pixels.
   if (!engine::GLContext::isCurrent()) {
-    __android_log_print(ANDROID_LOG_ERROR, kTag, "slot region pixels refused: not on the GL thread");
+    vhlog::error("slot region pixels refused: not on the GL thread");
     return false;
   }
   std::vector<uint8_t> clear;
@@ -187,8 +184,8 @@ bool VHSkeletonAnimation::setSlotAttachmentTexture(const std::string& slotName, 
   if (image) {
     if (image->getWidth() != rect.width || image->getHeight() != rect.height ||
         image->getPixelFormat() != engine::Image::PixelFormat::RGBA8888) {
-      __android_log_print(ANDROID_LOG_ERROR, kTag, "slot region pixels refused: %dx%d image for a %dx%d region",
-                          image->getWidth(), image->getHeight(), rect.width, rect.height);
+      vhlog::error("slot region pixels refused: %dx%d image for a %dx%d region", image->getWidth(), image->getHeight(),
+                   rect.width, rect.height);
       return false;
     }
     pixels = image->getData();
@@ -212,7 +209,7 @@ bool VHSkeletonAnimation::setSlotAttachmentTexture(const std::string& slotName, 
                                                    const std::string& image) {
   engine::Image picture;
   if (!picture.initWithImageFile(image)) {
-    __android_log_print(ANDROID_LOG_ERROR, kTag, "slot region picture not loaded: %s", image.c_str());
+    vhlog::error("slot region picture not loaded: %s", image.c_str());
     return false;
   }
   return setSlotAttachmentTexture(slotName, attachmentName, &picture);

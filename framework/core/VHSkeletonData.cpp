@@ -1,6 +1,6 @@
 #include "framework/core/VHSkeletonData.h"
 
-#include "android/log.h"
+#include "bridge/VHLog.h"
 #include "framework/core/VHSkeletonTextureLoader.h"
 #include "skeleton/Atlas.h"
 #include "skeleton/AtlasAttachmentLoader.h"
@@ -27,7 +27,7 @@ VHSkeletonData* VHSkeletonData::createFromFiles(const std::string& jsonPath, con
   VHSkeletonTextureLoader::DeferredPages noTextures;
   std::unique_ptr<skeleton::Atlas> atlas = skeleton::Atlas::createFromFile(atlasPath);
   if (!atlas) {
-    __android_log_print(ANDROID_LOG_DEBUG, "VHUtils", "create spine atlas failed: %s, %s", json, atlasName);
+    vhlog::debug("create spine atlas failed: %s, %s", json, atlasName);
     return nullptr;
   }
   auto loader = std::make_unique<skeleton::AtlasAttachmentLoader>(atlas.get());
@@ -36,14 +36,13 @@ VHSkeletonData* VHSkeletonData::createFromFiles(const std::string& jsonPath, con
     skeleton::SkeletonJson reader(*loader);
     data = reader.readSkeletonDataFile(jsonPath);
     if (!reader.error().empty()) {
-      __android_log_print(ANDROID_LOG_DEBUG, "VHUtils", "create spine read skeleton data file error: %s, %s, %s",
-                          reader.error().c_str(), json, atlasName);
+      vhlog::debug("create spine read skeleton data file error: %s, %s, %s", reader.error().c_str(), json, atlasName);
     }
   }
   if (!data) {
     // After the reader's own error line, when it gave one: the two lines
     // say what the runtime found and which files failed.
-    __android_log_print(ANDROID_LOG_DEBUG, "VHUtils", "create spine data failed: %s, %s", json, atlasName);
+    vhlog::debug("create spine data failed: %s, %s", json, atlasName);
     return nullptr;  // the loader and then the atlas go with their holders
   }
   return new VHSkeletonData(std::move(data), std::move(atlas), std::move(loader));

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "android/log.h"
+#include "bridge/VHLog.h"
 #include "framework/core/VHSkeletonData.h"
 #include "framework/core/VHSkeletonTextureLoader.h"
 
@@ -19,8 +19,7 @@ VHSkeletonDataCache::~VHSkeletonDataCache() { removeAllSkeletonData(); }
 
 VHSkeletonData* VHSkeletonDataCache::addSkeletonData(const char* json, const char* atlas) {
   if (!json || !atlas) {
-    __android_log_print(ANDROID_LOG_DEBUG, "VHUtils", "create spine atlas failed: %s, %s", json ? json : "(null)",
-                        atlas ? atlas : "(null)");
+    vhlog::debug("create spine atlas failed: %s, %s", json ? json : "(null)", atlas ? atlas : "(null)");
     return nullptr;
   }
   if (VHSkeletonData* cached = getSkeletonData(json)) return cached;

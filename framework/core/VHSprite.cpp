@@ -1,6 +1,6 @@
 #include "framework/core/VHSprite.h"
 
-#include "android/log.h"
+#include "bridge/VHLog.h"
 #include "bridge/VHUtils.h"
 #include "engine/InitCreate.h"
 #include "engine/SpriteFrameCache.h"
@@ -12,8 +12,6 @@ using engine::SpriteFrame;
 using engine::Texture2D;
 
 namespace {
-constexpr const char* kTag = "VHUtils";
-
 const char* orEmpty(const char* text) { return text ? text : ""; }
 }  // namespace
 
@@ -46,7 +44,7 @@ VHSprite* VHSprite::createWithSpriteFrame(SpriteFrame* frame) {
 VHSprite* VHSprite::createWithSpriteFrameName(const char* name) {
   SpriteFrame* frame = engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(orEmpty(name));
   if (!frame) {
-    __android_log_print(ANDROID_LOG_WARN, kTag, "VHSprite: no sprite frame named '%s'", orEmpty(name));
+    vhlog::warn("VHSprite: no sprite frame named '%s'", orEmpty(name));
     return nullptr;
   }
   VHSprite* sprite = createWithSpriteFrame(frame);
@@ -191,7 +189,7 @@ void VHSprite::loadSpriteTextureRemoveSuffix(const char* marker, bool async) {
   if (!marker) return;
   if (marker[0] == '|') {
     if (getNormalFileName().empty()) {
-      __android_log_print(ANDROID_LOG_WARN, kTag, "VHSprite: no normal file name to go back to");
+      vhlog::warn("VHSprite: no normal file name to go back to");
       return;
     }
     std::string normal = getNormalFileName();

@@ -1,5 +1,7 @@
 #include "framework/core/VHSpriteImageView.h"
 
+#include <cmath>
+
 #include "engine/InitCreate.h"
 
 using engine::Rect;
@@ -50,6 +52,26 @@ void VHSpriteImageView::replaceScale9Sprite(Scale9Sprite* sprite) {
   if (m_scale9Sprite) m_scale9Sprite->removeFromParent();
   m_scale9Sprite = sprite;
   getProtectedNode()->addChild(sprite);
+  mirrorScale9Sprite();
+}
+
+void VHSpriteImageView::mirrorScale9Sprite() {
+  if (!m_scale9Sprite) return;
+  const Size& size = getContentSize();
+  const float sx = std::fabs(m_scale9Sprite->getScaleX());
+  const float sy = std::fabs(m_scale9Sprite->getScaleY());
+  m_scale9Sprite->setScale(isFlippedX() ? -sx : sx, isFlippedY() ? -sy : sy);
+  m_scale9Sprite->setPosition(isFlippedX() ? size.width : 0, isFlippedY() ? size.height : 0);
+}
+
+void VHSpriteImageView::setFlippedX(bool flipped) {
+  VHSprite::setFlippedX(flipped);
+  mirrorScale9Sprite();
+}
+
+void VHSpriteImageView::setFlippedY(bool flipped) {
+  VHSprite::setFlippedY(flipped);
+  mirrorScale9Sprite();
 }
 
 void VHSpriteImageView::initScale9Sprite() { replaceScale9Sprite(makeScale9Sprite(nullptr, nullptr, true)); }
@@ -149,12 +171,13 @@ void VHSpriteImageView::refreshScale9Sprite() {
   if (m_scale9Enabled) {
     m_scale9Sprite->setScale(1.0f);
     m_scale9Sprite->setContentSize(size);
-    return;
+  } else {
+    const Size& natural = m_scale9Sprite->getOriginalSize();
+    m_scale9Sprite->setContentSize(natural);
+    if (natural.width != 0 && natural.height != 0)
+      m_scale9Sprite->setScale(size.width / natural.width, size.height / natural.height);
   }
-  const Size& natural = m_scale9Sprite->getOriginalSize();
-  m_scale9Sprite->setContentSize(natural);
-  if (natural.width == 0 || natural.height == 0) return;
-  m_scale9Sprite->setScale(size.width / natural.width, size.height / natural.height);
+  mirrorScale9Sprite();
 }
 
 void VHSpriteImageView::setBlendFunc(const engine::BlendFunc& blend) {

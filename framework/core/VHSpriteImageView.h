@@ -57,8 +57,12 @@ class VHSpriteImageView : public VHSprite {
   // the picture is fitted again in every case.
   void setContentSize(const engine::Size& size) override;
   // Fits the nine-slice sprite to the node: scale-9 on stretches the middle
-  // only, off scales the whole picture.
+  // only, off scales the whole picture; then mirrors it for the flips.
   void refreshScale9Sprite();
+  // Stored as the engine sprite's and drawn: the nine-slice sprite is
+  // mirrored within the node's rect (the button's title is not).
+  void setFlippedX(bool flipped) override;
+  void setFlippedY(bool flipped) override;
   // The nine-slice sprite's.
   void setBlendFunc(const engine::BlendFunc& blend) override;
   engine::Scale9Sprite* getScale9Sprite() const { return m_scale9Sprite; }
@@ -75,6 +79,10 @@ class VHSpriteImageView : public VHSprite {
   engine::Scale9Sprite* makeScale9Sprite(const char* file, const engine::Rect* rect, bool premultiplied);
   // Puts `sprite` in the protected node in place of the current one.
   void replaceScale9Sprite(engine::Scale9Sprite* sprite);
+  // The nine-slice sprite's scale signs and corner for the flips: a negative
+  // scale about its lower left anchor, moved back by the node's width or
+  // height.
+  void mirrorScale9Sprite();
 
   engine::Scale9Sprite* m_scale9Sprite = nullptr;  // held by the protected node
   bool m_scale9Enabled = false;

@@ -1,6 +1,6 @@
 #include "framework/core/VHSpriteShader.h"
 
-#include "android/log.h"
+#include "bridge/VHLog.h"
 #include "engine/GLContext.h"
 #include "engine/GLProgram.h"
 #include "engine/GLProgramCache.h"
@@ -8,7 +8,6 @@
 #include "engine/Renderer.h"
 
 namespace {
-constexpr const char* kTag = "VHUtils";
 constexpr const char* kMaskUniform = "u_mask";
 }  // namespace
 
@@ -24,7 +23,7 @@ std::map<std::string, VHSpriteShader::Entry>* VHSpriteShader::s_glProgramCache =
 
 engine::GLProgram* VHSpriteShader::addShader(const char* name, const char* fragmentSource) {
   if (!name || !fragmentSource) {
-    __android_log_print(ANDROID_LOG_WARN, kTag, "addShader: a shader needs a name and a source");
+    vhlog::warn("addShader: a shader needs a name and a source");
     return nullptr;
   }
   if (!s_glProgramCache) s_glProgramCache = new std::map<std::string, Entry>();
@@ -96,8 +95,7 @@ bool VHSpriteShader::attachShader() {
   engine::GLProgram* program = addShader(getShaderName(), getShaderFrag());
   if (!program) {
     // Logged once per sprite; the program's own failure once per shader.
-    if (!m_shaderFailed)
-      __android_log_print(ANDROID_LOG_ERROR, kTag, "VHSpriteShader: shader '%s' cannot be built", getShaderName());
+    if (!m_shaderFailed) vhlog::error("VHSpriteShader: shader '%s' cannot be built", getShaderName());
     m_shaderFailed = true;
     return false;
   }

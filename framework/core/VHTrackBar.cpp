@@ -1,10 +1,9 @@
 #include "framework/core/VHTrackBar.h"
 
-#include "android/log.h"
+#include "bridge/VHLog.h"
 #include "framework/core/VHSprite.h"
 
 namespace {
-constexpr const char* kTag = "VHUtils";
 constexpr int kMarkerTag = -1;
 }  // namespace
 
@@ -34,7 +33,7 @@ void VHTrackBar::setCount(int n) {
 VHSprite* VHTrackBar::makePicture(const std::string& file) const {
   VHSprite* sprite = file.empty() ? nullptr : VHSprite::create(file.c_str(), true);
   if (!sprite) {
-    __android_log_print(ANDROID_LOG_ERROR, kTag, "VHTrackBar: cannot load \"%s\"", file.c_str());
+    vhlog::error("VHTrackBar: cannot load \"%s\"", file.c_str());
     return nullptr;
   }
   sprite->setScale(m_scale);

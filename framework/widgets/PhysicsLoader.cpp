@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "android/log.h"
+#include "bridge/VHLog.h"
 #include "engine/FileUtils.h"
 #include "engine/PlistReader.h"
 #include "framework/widgets/PhysicsShapeChecks.h"
@@ -21,9 +21,6 @@ using engine::ValueMap;
 using engine::ValueVector;
 
 namespace {
-
-constexpr const char* kTag = "VHUtils";
-
 const Value* find(const ValueMap& map, const char* key) {
   auto it = map.find(key);
   return it == map.end() ? nullptr : &it->second;
@@ -126,8 +123,8 @@ class ShapeFileReader {
     int index = 0;
     for (const Value& entry : fixtures->asValueVector()) readEntry(++index, entry);
     if (const char* reason = physics_shapes::checkBodyMass(out.fixtures.get())) {
-      __android_log_print(ANDROID_LOG_WARN, kTag, "addShapesWithFile: \"%s\" body \"%s\": %s; kept without fixtures",
-                          m_file.c_str(), name.c_str(), reason);
+      vhlog::warn("addShapesWithFile: \"%s\" body \"%s\": %s; kept without fixtures", m_file.c_str(), name.c_str(),
+                  reason);
       out.fixtures.reset();
     }
     return true;
@@ -135,17 +132,16 @@ class ShapeFileReader {
 
  private:
   bool skipBody(const char* reason) {
-    __android_log_print(ANDROID_LOG_WARN, kTag, "addShapesWithFile: \"%s\" body \"%s\" %s; skipped", m_file.c_str(),
-                        m_body.c_str(), reason);
+    vhlog::warn("addShapesWithFile: \"%s\" body \"%s\" %s; skipped", m_file.c_str(), m_body.c_str(), reason);
     return false;
   }
   void skipEntry(const char* reason) {
-    __android_log_print(ANDROID_LOG_WARN, kTag, "addShapesWithFile: \"%s\" body \"%s\" fixture %d: %s; skipped",
-                        m_file.c_str(), m_body.c_str(), m_entry, reason);
+    vhlog::warn("addShapesWithFile: \"%s\" body \"%s\" fixture %d: %s; skipped", m_file.c_str(), m_body.c_str(),
+                m_entry, reason);
   }
   void skipPolygon(int polygon, const char* reason) {
-    __android_log_print(ANDROID_LOG_WARN, kTag, "addShapesWithFile: \"%s\" body \"%s\" fixture %d polygon %d: %s; skipped",
-                        m_file.c_str(), m_body.c_str(), m_entry, polygon, reason);
+    vhlog::warn("addShapesWithFile: \"%s\" body \"%s\" fixture %d polygon %d: %s; skipped", m_file.c_str(),
+                m_body.c_str(), m_entry, polygon, reason);
   }
 
   void readEntry(int index, const Value& value) {
@@ -247,30 +243,28 @@ void PhysicsLoader::addShapesWithFile(const std::string& plist) {
   engine::FileUtils* files = engine::FileUtils::getInstance();
   const std::string fullPath = files->fullPathForFilename(plist);
   if (fullPath.empty()) {
-    __android_log_print(ANDROID_LOG_ERROR, kTag, "addShapesWithFile: shape file \"%s\" not found", plist.c_str());
+    vhlog::error("addShapesWithFile: shape file \"%s\" not found", plist.c_str());
     return;
   }
   const std::vector<uint8_t> data = files->getDataFromFile(fullPath);
   ValueMap root;
   std::string error;
   if (!engine::PlistReader::readMap(reinterpret_cast<const char*>(data.data()), data.size(), root, error)) {
-    __android_log_print(ANDROID_LOG_ERROR, kTag, "addShapesWithFile: \"%s\" has no root dictionary (%s); nothing loaded",
-                        plist.c_str(), error.c_str());
+    vhlog::error("addShapesWithFile: \"%s\" has no root dictionary (%s); nothing loaded", plist.c_str(), error.c_str());
     return;
   }
   const ValueMap* metadata = findMap(root, "metadata");
   const ValueMap* bodies = findMap(root, "bodies");
   if (!metadata || !bodies) {
-    __android_log_print(ANDROID_LOG_ERROR, kTag, "addShapesWithFile: \"%s\" lacks a \"%s\" dictionary; nothing loaded",
-                        plist.c_str(), metadata ? "bodies" : "metadata");
+    vhlog::error("addShapesWithFile: \"%s\" lacks a \"%s\" dictionary; nothing loaded", plist.c_str(),
+                 metadata ? "bodies" : "metadata");
     return;
   }
   // "format" is read by nobody: every format loads alike.
   float ratio = 0;
   if (!readFloat(*metadata, "ptm_ratio", ratio) || !std::isfinite(ratio) || ratio <= 0) {
-    __android_log_print(ANDROID_LOG_ERROR, kTag,
-                        "addShapesWithFile: \"%s\" has a \"ptm_ratio\" that is not a positive number; nothing loaded",
-                        plist.c_str());
+    vhlog::error("addShapesWithFile: \"%s\" has a \"ptm_ratio\" that is not a positive number; nothing loaded",
+                 plist.c_str());
     return;
   }
   // Set before any body: every length of this file uses this file's ratio.
@@ -298,14 +292,13 @@ void PhysicsLoader::addFixturesToBodyWithFilter(b2Body* body, const std::string&
 void PhysicsLoader::addFixtures(b2Body* body, const std::string& shape, const b2Filter* filter, const char* caller) {
   auto it = m_shapes.find(shape);
   if (!body || it == m_shapes.end()) {
-    __android_log_print(ANDROID_LOG_WARN, kTag, "%s: %s \"%s\"; nothing added", caller,
-                        body ? "no shape loaded named" : "no body for shape", shape.c_str());
+    vhlog::warn("%s: %s \"%s\"; nothing added", caller, body ? "no shape loaded named" : "no body for shape",
+                shape.c_str());
     return;
   }
   // Box2D asserts on fixtures made while it steps; refuse instead.
   if (body->GetWorld()->IsLocked()) {
-    __android_log_print(ANDROID_LOG_WARN, kTag, "%s: the world is stepping; shape \"%s\" not added", caller,
-                        shape.c_str());
+    vhlog::warn("%s: the world is stepping; shape \"%s\" not added", caller, shape.c_str());
     return;
   }
   for (FixtureDef* def = it->second.fixtures.get(); def; def = def->next.get()) {
@@ -317,7 +310,7 @@ void PhysicsLoader::addFixtures(b2Body* body, const std::string& shape, const b2
 engine::Vec2 PhysicsLoader::getAnchorPointForShape(const std::string& shape) const {
   const BodyDef* def = getBodyDef(shape);
   if (!def) {
-    __android_log_print(ANDROID_LOG_WARN, kTag, "getAnchorPointForShape: no shape loaded named \"%s\"", shape.c_str());
+    vhlog::warn("getAnchorPointForShape: no shape loaded named \"%s\"", shape.c_str());
     return engine::Vec2::ZERO;
   }
   return def->anchorPoint;

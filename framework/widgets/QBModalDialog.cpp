@@ -1,6 +1,6 @@
 #include "framework/widgets/QBModalDialog.h"
 
-#include "android/log.h"
+#include "bridge/VHLog.h"
 #include "bridge/VHUtils.h"
 #include "engine/Actions.h"
 #include "engine/Director.h"
@@ -12,8 +12,6 @@ using engine::Rect;
 using engine::RefPtr;
 
 namespace {
-constexpr const char* kTag = "VHUtils";
-
 Rect windowRect() {
   engine::Size win = engine::Director::getInstance()->getWinSize();
   return Rect(0, 0, win.width, win.height);
@@ -60,7 +58,7 @@ bool QBModalDialog::init(VHBase* content, bool removeOnClose) {
     m_content->setEnabled(false, true);
     addChild(node, kContentZOrder);
   } else {
-    __android_log_print(ANDROID_LOG_WARN, kTag, "QBModalDialog::init: no content; the dialog only dims");
+    vhlog::warn("QBModalDialog::init: no content; the dialog only dims");
   }
 
   setKeyEscapeClose(true);

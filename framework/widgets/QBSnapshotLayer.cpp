@@ -1,6 +1,6 @@
 #include "framework/widgets/QBSnapshotLayer.h"
 
-#include "android/log.h"
+#include "bridge/VHLog.h"
 #include "bridge/VHUtils.h"
 #include "engine/Actions.h"
 #include "engine/Director.h"
@@ -16,10 +16,33 @@ using engine::Size;
 using engine::Vec2;
 
 namespace {
-constexpr const char* kTag = "VHUtils";
-
 Size winSize() { return engine::Director::getInstance()->getWinSize(); }
 Size visibleSize() { return engine::Director::getInstance()->getVisibleSize(); }
+
+// The layout of show(), in the frame picture's points unless said otherwise.
+// How much shorter than the photo's aspect ratio the frame's free side is:
+// its height in portrait, its width in landscape.
+const Size kFrameShortening(20, 15);
+// Portrait: the close button's top right corner this far inside the frame's.
+constexpr float kCloseInsetPortrait = 5;
+// Landscape: the close button's centre this far left of and below the
+// frame's top right corner, scaled with the frame.
+const Vec2 kCloseCentreLandscape(66, 42);
+// Share of the visible width (portrait) or height (landscape) the photo fills.
+constexpr float kPhotoShareOfWidth = 0.8f;
+constexpr float kPhotoShareOfHeight = 0.775f;
+// The frame's left and right borders together, scaled with the frame:
+// portrait photos sit centred between them.
+constexpr float kFrameSideBorders = 16;
+// Landscape: share of the free height above the photo (the rest is below,
+// for the buttons).
+constexpr float kPhotoTopShareLandscape = 0.4f;
+// The frame's bottom border, scaled with the frame: the button row sits
+// halfway between it and the photo.
+constexpr float kFrameBottomBorder = 34;
+// A lone button stands this far inside the photo's right edge.
+constexpr float kLoneButtonInset = 20;
+
 }  // namespace
 
 QBSnapshotLayer* QBSnapshotLayer::create(const TouchCallback& onClick) {
@@ -44,7 +67,7 @@ bool QBSnapshotLayer::init(const TouchCallback& onClick) {
 
   m_frame = engine::Sprite::create(kFramePicture);
   if (!m_frame) {
-    __android_log_print(ANDROID_LOG_ERROR, kTag, "QBSnapshotLayer: missing frame picture %s", kFramePicture);
+    vhlog::error("QBSnapshotLayer: missing frame picture %s", kFramePicture);
     return false;
   }
   addChild(m_frame, kFrameZOrder);
@@ -61,7 +84,7 @@ VHButton* QBSnapshotLayer::addButton(const char* file, int tag, float scale, flo
                                      const char* suffix, int touchPriority) {
   VHButton* button = VHButton::create(file);
   if (!button) {
-    __android_log_print(ANDROID_LOG_WARN, kTag, "QBSnapshotLayer::addButton: cannot load %s", file ? file : "(null)");
+    vhlog::warn("QBSnapshotLayer::addButton: cannot load %s", file ? file : "(null)");
     return nullptr;
   }
   button->setGlobalZOrder(getGlobalZOrder());
@@ -95,7 +118,7 @@ void QBSnapshotLayer::snapShow(const char* file, bool flash) { show(VHUtils::cap
 
 void QBSnapshotLayer::show(engine::Texture2D* texture, bool flash) {
   if (!texture || texture->getPixelsWide() <= 0 || texture->getPixelsHigh() <= 0) {
-    __android_log_print(ANDROID_LOG_WARN, kTag, "QBSnapshotLayer::show: no photo to show");
+    vhlog::warn("QBSnapshotLayer::show: no photo to show");
     return;
   }
   Size win = winSize();
@@ -106,19 +129,18 @@ void QBSnapshotLayer::show(engine::Texture2D* texture, bool flash) {
   Size frameSize = m_frame->getContentSize();
   float bw = frameSize.width, bh = frameSize.height;
 
-  // 1. The photo.
   if (m_photo) m_photo->removeFromParent();
   m_photo = engine::Sprite::createWithTexture(texture);
   addChild(m_photo, kPhotoZOrder);
 
-  // 2-3. The frame spans the visible width (portrait) or height (landscape);
-  // its other side follows the photo's aspect ratio, a little shorter.
+  // The frame spans the visible width (portrait) or height (landscape); its
+  // other side follows the photo's aspect ratio, a little shorter.
   float fx, fy;
   if (portrait) {
     fx = m_scaleToWidth;
-    fy = (bw * m_scaleToWidth * th / tw - 15) / bh;
+    fy = (bw * m_scaleToWidth * th / tw - kFrameShortening.height) / bh;
   } else {
-    fx = (bh * m_scaleToHeight * tw / th - 20) / bw;
+    fx = (bh * m_scaleToHeight * tw / th - kFrameShortening.width) / bw;
     fy = m_scaleToHeight;
   }
   m_frame->setScaleX(fx);
@@ -126,32 +148,31 @@ void QBSnapshotLayer::show(engine::Texture2D* texture, bool flash) {
   m_frame->setPosition(win.width / 2, win.height / 2);
   Rect b = m_frame->getBoundingBox();
 
-  // 4. The close button at the frame's top right corner.
   if (m_close) {
     if (portrait) {
       m_close->setAnchorPoint(Vec2(1, 1));
-      m_close->setPosition(b.getMaxX() - 5, b.getMaxY());
+      m_close->setPosition(b.getMaxX() - kCloseInsetPortrait, b.getMaxY());
     } else {
       m_close->setAnchorPoint(Vec2(0.5f, 0.5f));
-      m_close->setPosition(b.getMaxX() - 66 * fx, b.getMaxY() - 42 * fy);
+      m_close->setPosition(b.getMaxX() - kCloseCentreLandscape.x * fx, b.getMaxY() - kCloseCentreLandscape.y * fy);
     }
   }
 
-  // 5-6. The photo, hung by its top centre.
-  m_photo->setScale(portrait ? visible.width / tw * 0.8f : visible.height / th * 0.775f);
+  // The photo hangs by its top centre.
+  m_photo->setScale(portrait ? visible.width / tw * kPhotoShareOfWidth : visible.height / th * kPhotoShareOfHeight);
   Rect p = m_photo->getBoundingBox();
   m_photo->setAnchorPoint(Vec2(0.5f, 1));
-  float top = portrait ? b.getMaxY() - (b.size.width - 16 * fx - p.size.width) * 0.5f
-                       : b.getMaxY() - (b.size.height - p.size.height) * 0.4f;
+  float top = portrait ? b.getMaxY() - (b.size.width - kFrameSideBorders * fx - p.size.width) * 0.5f
+                       : b.getMaxY() - (b.size.height - p.size.height) * kPhotoTopShareLandscape;
   m_photo->setPosition(win.width / 2, top);
   p = m_photo->getBoundingBox();
 
-  // 7. The row of other buttons, halfway between the photo and the frame's
+  // The other buttons in a row halfway between the photo and the frame's
   // bottom border, with equal gaps.
-  float rowY = p.getMinY() - (p.getMinY() - (b.getMinY() + 34 * fy)) * 0.5f;
+  float rowY = p.getMinY() - (p.getMinY() - (b.getMinY() + kFrameBottomBorder * fy)) * 0.5f;
   if (m_others.size() == 1) {
     VHButton* button = m_others.front().get();
-    button->setPosition(p.getMaxX() - button->getContentScaleSize().width / 2 - 20, rowY);
+    button->setPosition(p.getMaxX() - button->getContentScaleSize().width / 2 - kLoneButtonInset, rowY);
   } else if (m_others.size() >= 2) {
     float sum = 0;
     for (auto& button : m_others) sum += button->getContentScaleSize().width;
@@ -164,13 +185,12 @@ void QBSnapshotLayer::show(engine::Texture2D* texture, bool flash) {
     }
   }
 
-  // 8. Shrink to fit; a frame that fits keeps an earlier shrink.
+  // Shrink to fit; a frame that fits keeps an earlier shrink.
   if (b.size.width > visible.width)
     setScale(visible.width / b.size.width);
   else if (b.size.height > visible.height)
     setScale(visible.height / b.size.height);
 
-  // 9.
   setVisible(true);
   if (flash)
     playCameraEffect();
@@ -182,7 +202,7 @@ void QBSnapshotLayer::playCameraEffect() {
   if (!m_flash) {
     m_flash = engine::Sprite::create(kFlashPicture);
     if (!m_flash) {
-      __android_log_print(ANDROID_LOG_WARN, kTag, "QBSnapshotLayer: missing flash picture %s", kFlashPicture);
+      vhlog::warn("QBSnapshotLayer: missing flash picture %s", kFlashPicture);
       setControlVisibleEnabled(true);
       return;
     }

@@ -1,8 +1,9 @@
 #include "framework/widgets/QBToolbar.h"
 
-#include "android/log.h"
+#include "bridge/VHLog.h"
 #include "bridge/VHUtils.h"
 #include "engine/Director.h"
+#include "engine/ProcessState.h"
 #include "framework/core/VHButton.h"
 
 using engine::EventKeyboard;
@@ -10,7 +11,6 @@ using engine::Node;
 using engine::RefPtr;
 
 namespace {
-constexpr const char* kTag = "VHUtils";
 // The Java side's exit request.
 constexpr int kExitAction = 16;
 }  // namespace
@@ -36,6 +36,10 @@ void QBToolbar::resetKeyStateForTests() {
   s_keyMenuClickedTime = 0;
 }
 
+namespace {
+[[maybe_unused]] const bool kProcessStateAdded = engine::ProcessState::add("QBToolbar", &QBToolbar::resetKeyStateForTests);
+}  // namespace
+
 bool QBToolbar::init(const ClickCallback& onClick) {
   if (!VHLayer::init()) return false;
   auto* listener = engine::EventListenerKeyboard::create();
@@ -51,7 +55,7 @@ VHButton* QBToolbar::addButton(const char* file, float x, float y, int tag, floa
                                const char* suffix, int zOrder, int touchPriority) {
   VHButton* button = VHButton::create(file);
   if (!button) {
-    __android_log_print(ANDROID_LOG_WARN, kTag, "QBToolbar::addButton: cannot load %s", file ? file : "(null)");
+    vhlog::warn("QBToolbar::addButton: cannot load %s", file ? file : "(null)");
     return nullptr;
   }
   button->setPosition(x, y);

@@ -3,8 +3,9 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "android/log.h"
+#include "bridge/VHLog.h"
 #include "bridge/VHUtils.h"
+#include "engine/ProcessState.h"
 #include "engine/Renderer.h"
 #include "framework/widgets/VHPenDouble.h"
 
@@ -12,7 +13,6 @@ using engine::RenderTexture;
 using engine::Vec2;
 
 namespace {
-constexpr const char* kTag = "VHUtils";
 // Render textures larger than this per side are not asked for.
 constexpr float kMaxSide = 16384;
 
@@ -21,10 +21,14 @@ bool usableSide(float side) { return side >= 1 && side <= kMaxSide; }
 
 bool VHCanvas::s_useRenderQueueMode = true;
 
+namespace {
+[[maybe_unused]] const bool kProcessStateAdded =
+    engine::ProcessState::add("VHCanvas", [] { VHCanvas::setUseRenderQueueMode(true); });
+}  // namespace
+
 VHCanvas* VHCanvas::create(float width, float height) {
   if (!usableSide(width) || !usableSide(height)) {
-    __android_log_print(ANDROID_LOG_WARN, kTag, "%s: %s %.1f x %.1f", "VHCanvas::create", "no canvas of size", width,
-                        height);
+    vhlog::warn("%s: %s %.1f x %.1f", "VHCanvas::create", "no canvas of size", width, height);
     return nullptr;
   }
   VHCanvas* canvas = engine::createObject<VHCanvas>();
@@ -79,8 +83,7 @@ void VHCanvas::flushBeforeRead() {
 void VHCanvas::setCanvasSize(int width, int height) {
   if (width == m_width && height == m_height) return;
   if (!usableSide(static_cast<float>(width)) || !usableSide(static_cast<float>(height))) {
-    __android_log_print(ANDROID_LOG_WARN, kTag, "%s: %s %d x %d", "setCanvasSize", "size refused, kept:", m_width,
-                        m_height);
+    vhlog::warn("%s: %s %d x %d", "setCanvasSize", "size refused, kept:", m_width, m_height);
     return;
   }
   m_width = width;
@@ -101,8 +104,7 @@ engine::Sprite* VHCanvas::getCanvasSprite() const { return m_canvasRender ? m_ca
 RenderTexture* VHCanvas::_createRender() {
   RenderTexture* render = RenderTexture::create(m_width, m_height, engine::Texture2D::PixelFormat::RGBA8888);
   if (!render) {
-    __android_log_print(ANDROID_LOG_WARN, kTag, "%s: %s %d x %d", "VHCanvas", "no render texture of", m_width,
-                        m_height);
+    vhlog::warn("%s: %s %d x %d", "VHCanvas", "no render texture of", m_width, m_height);
     return nullptr;
   }
   render->getTexture()->setAntiAliasTexParameters();
@@ -319,8 +321,7 @@ bool VHCanvas::readCanvasImage(engine::Image* image) {
   if (!m_canvasRender) return false;
   if (!image || image->getWidth() != m_width || image->getHeight() != m_height ||
       image->getPixelFormat() != engine::Image::PixelFormat::RGBA8888 || !image->getData()) {
-    __android_log_print(ANDROID_LOG_WARN, kTag, "%s: %s %d x %d", "readCanvasImage", "needs an RGBA image of", m_width,
-                        m_height);
+    vhlog::warn("%s: %s %d x %d", "readCanvasImage", "needs an RGBA image of", m_width, m_height);
     return false;
   }
   flushBeforeRead();

@@ -1,15 +1,14 @@
 // Finger strokes of the canvas and the key points of a smoothed stroke.
-#include "android/log.h"
+#include "bridge/VHLog.h"
 #include "bridge/VHUtils.h"
-#include "engine/Renderer.h"
 #include "engine/EventDispatcher.h"
+#include "engine/Renderer.h"
 #include "framework/widgets/VHCanvas.h"
 #include "framework/widgets/VHPenDouble.h"
 
 using engine::Vec2;
 
 namespace {
-constexpr const char* kTag = "VHUtils";
 // A smoothed stroke records a point only this far from the last one.
 constexpr float kSmoothMinMove = 5;
 }  // namespace
@@ -194,8 +193,7 @@ void VHCanvas::computeBezierCurveKeyPoint(const std::vector<Vec2*>& input, std::
   for (const Vec2* p : input) {
     if (p) points.push_back(p);
   }
-  if (points.size() != input.size())
-    __android_log_print(ANDROID_LOG_WARN, kTag, "%s: %s", "computeBezierCurveKeyPoint", "missing points skipped");
+  if (points.size() != input.size()) vhlog::warn("%s: %s", "computeBezierCurveKeyPoint", "missing points skipped");
   const size_t n = points.size();
   if (n < 3) {
     for (const Vec2* p : points) keys.push_back(new Vec2(*p));

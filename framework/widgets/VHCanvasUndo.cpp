@@ -1,12 +1,10 @@
 // The canvas's undo stack and copies.
-#include "android/log.h"
+#include "bridge/VHLog.h"
 #include "framework/widgets/VHCanvas.h"
 
 namespace {
-constexpr const char* kTag = "VHUtils";
-
 void logCount(const char* function, const char* message, size_t count) {
-  __android_log_print(ANDROID_LOG_DEBUG, kTag, "%s: %s %d", function, message, static_cast<int>(count));
+  vhlog::debug("%s: %s %d", function, message, static_cast<int>(count));
 }
 }  // namespace
 
@@ -35,7 +33,7 @@ void VHCanvas::pushUndo() {
   // The read comes first: a failed one leaves the stack as it was.
   engine::RefPtr<engine::Image> picture = engine::adopt(m_canvasRender->newImage(false));
   if (!picture) {
-    __android_log_print(ANDROID_LOG_DEBUG, kTag, "%s: %s", "pushUndo", "get render image failed.");
+    vhlog::debug("%s: %s", "pushUndo", "get render image failed.");
     return;
   }
   bool dropped = false;
@@ -63,8 +61,7 @@ bool VHCanvas::undo() {
   // A picture taken before a resize (or handed in) that does not match the
   // render cannot be written back.
   if (!undoPictureFits(newest.get())) {
-    __android_log_print(ANDROID_LOG_WARN, kTag, "%s: %s %d x %d", "undo", "picture of another size dropped, render is",
-                        m_width, m_height);
+    vhlog::warn("%s: %s %d x %d", "undo", "picture of another size dropped, render is", m_width, m_height);
     return false;
   }
   // Passes queued before the undo belong under the restored picture.

@@ -6,24 +6,22 @@
 #include <cstdint>
 #include <cstring>
 
-#include "android/log.h"
+#include "bridge/VHLog.h"
 #include "engine/Image.h"
 
 namespace {
-
-const char* const kTag = "VHUtils";
 
 // The pixel bytes of an RGBA8888 image that holds width x height pixels;
 // null for an image without pixels, and, with one log line, for a missing
 // image or one of another format.
 uint8_t* rgbaPixels(engine::Image* image, const char* caller) {
   if (!image) {
-    __android_log_print(ANDROID_LOG_WARN, kTag, "%s: %s", caller, "no image");
+    vhlog::warn("%s: %s", caller, "no image");
     return nullptr;
   }
   if (image->isEmpty()) return nullptr;
   if (image->getPixelFormat() != engine::Image::PixelFormat::RGBA8888) {
-    __android_log_print(ANDROID_LOG_WARN, kTag, "%s: %s", caller, "not an RGBA8888 image; left as it is");
+    vhlog::warn("%s: %s", caller, "not an RGBA8888 image; left as it is");
     return nullptr;
   }
   if (image->getWidth() <= 0 || image->getHeight() <= 0) return nullptr;
@@ -37,7 +35,7 @@ uint8_t* pixelAt(engine::Image* image, int x, int y, const char* caller) {
   uint8_t* pixels = rgbaPixels(image, caller);
   if (!pixels) return nullptr;
   if (x < 0 || y < 0 || x >= image->getWidth() || y >= image->getHeight()) {
-    __android_log_print(ANDROID_LOG_WARN, kTag, "%s: pixel (%d, %d) outside the image", caller, x, y);
+    vhlog::warn("%s: pixel (%d, %d) outside the image", caller, x, y);
     return nullptr;
   }
   return pixels + (static_cast<size_t>(y) * static_cast<size_t>(image->getWidth()) + static_cast<size_t>(x)) * 4;
@@ -223,8 +221,7 @@ void VHGraphics::blendAlpha(engine::Image* image) {
 
 void VHGraphics::unblendAlpha(engine::Image* image) {
   if (!image || image->isEmpty()) return;
-  if (!image->unpremultiplyAlpha())
-    __android_log_print(ANDROID_LOG_WARN, kTag, "%s: %s", "unblendAlpha", "not an RGBA8888 image; left as it is");
+  if (!image->unpremultiplyAlpha()) vhlog::warn("%s: %s", "unblendAlpha", "not an RGBA8888 image; left as it is");
 }
 
 engine::Color4B VHGraphics::getImagePointColor(engine::Image* image, int x, int y) {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "android/log.h"
+#include "bridge/VHLog.h"
 #include "bridge/VHUtils.h"
 #include "engine/Random.h"
 #include "engine/Renderer.h"
@@ -13,7 +13,6 @@ using engine::Color3B;
 using engine::Vec2;
 
 namespace {
-constexpr const char* kTag = "VHUtils";
 const Vec2 kNoStampYet(-99999.0f, -99999.0f);
 
 uint8_t channel(float value) {
@@ -39,7 +38,7 @@ bool VHPen::init(const std::string& file) {
   if (!engine::Node::init()) return false;
   VHPenSprite* sprite = VHPenSprite::create(file);
   if (!sprite) {
-    __android_log_print(ANDROID_LOG_WARN, kTag, "%s: %s %s", "VHPen::init", "brush image does not load:", file.c_str());
+    vhlog::warn("%s: %s %s", "VHPen::init", "brush image does not load:", file.c_str());
     return false;
   }
   m_pool.clear();
@@ -417,7 +416,7 @@ void VHPen::drawSmoothLine(const std::vector<Vec2*>& points, float factor) {
   if (n == 0) return;
   for (const Vec2* p : points) {
     if (!p) {
-      __android_log_print(ANDROID_LOG_WARN, kTag, "%s: %s", "drawSmoothLine", "a point of the list is missing");
+      vhlog::warn("%s: %s", "drawSmoothLine", "a point of the list is missing");
       return;
     }
   }

@@ -21,6 +21,8 @@ Director* Director::getInstance() {
   return g_director;
 }
 
+Director* Director::getExistingInstance() { return g_director; }
+
 void Director::resetInstance() {
   delete g_director;
   g_director = nullptr;

@@ -48,6 +48,9 @@ class TransitionScene;
 class Director {
  public:
   static Director* getInstance();
+  // The director if one stands, else null; never makes one (for teardown at
+  // process exit).
+  static Director* getExistingInstance();
   // Ends the scenes and rebuilds every service: a fresh engine (tests only).
   static void resetInstance();
 

@@ -144,6 +144,18 @@ void Node::keepChildrenForWalk() {
   childrenSnapshot(*m_walkSnapshot);
 }
 
+void Node::setUnlistedParent(Node* owner) {
+  if (owner == this) return;
+  if (m_parent && m_parent != owner && std::find(m_parent->m_children.begin(), m_parent->m_children.end(), this) !=
+                                           m_parent->m_children.end())
+    return;
+  m_parent = owner;
+  // (0, 0): just after the owner's own picture in the visit order, before its
+  // children of z-order 0 and above.
+  m_localZOrder = 0;
+  m_orderOfArrival = 0;
+}
+
 void Node::removeFromParent() { removeFromParentAndCleanup(true); }
 
 void Node::removeFromParentAndCleanup(bool cleanup) {

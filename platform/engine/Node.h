@@ -48,6 +48,14 @@ class Node : public Ref {
   virtual void addChild(Node* child, int localZOrder, int tag);
   virtual void addChild(Node* child, int localZOrder, const std::string& name);
   Node* getParent() const { return m_parent; }
+  // Makes `owner` this node's parent without listing the node among the
+  // owner's children (the framework's protected node): world transforms and
+  // the dispatcher's scene-graph order pass through the owner, which visits
+  // the node and passes it the stage calls itself, while the owner's child
+  // look-ups, counts and removals do not see it. The node stands where the
+  // owner's own picture is drawn. Null detaches; a node that is some other
+  // node's child is left as it is.
+  void setUnlistedParent(Node* owner);
   const std::vector<Node*>& getChildren() const { return m_children; }
   size_t getChildrenCount() const { return m_children.size(); }
   // Direct children only: names repeat across a layout, so look-ups are local.

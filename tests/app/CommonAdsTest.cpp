@@ -14,8 +14,6 @@ class CommonAds : public carnival::test::JavaSideFixture {
  protected:
   void SetUp() override {
     JavaSideFixture::SetUp();
-    VHUtils::resetForTests();
-    VHUtils::resetServicesForTests();
     VHUtils::start();
     javaSide().clearCalls();
   }

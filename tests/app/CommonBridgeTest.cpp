@@ -64,13 +64,9 @@ class CommonAdsTest : public carnival::test::JavaSideFixture {
  protected:
   void SetUp() override {
     JavaSideFixture::SetUp();
-    VHUtils::resetForTests();
-    VHUtils::resetServicesForTests();
     VHUtils::start();  // the banner refuses to show before the bridge has started
   }
   void TearDown() override {
-    VHUtils::resetServicesForTests();
-    VHUtils::resetForTests();
     JavaSideFixture::TearDown();
   }
 };

@@ -20,13 +20,10 @@ class PhotoSave : public carnival::test::GLFixture {
  protected:
   void SetUp() override {
     GLFixture::SetUp();
-    VHUtils::resetForTests();
-    KXUtils::resetForTests();  // the "save_photo" throttle
     VHUtils::releaseLastScreenShot();
   }
   void TearDown() override {
     VHUtils::releaseLastScreenShot();
-    VHUtils::resetForTests();
     GLFixture::TearDown();
   }
   bool written(const std::string& name) const { return files->isFileExist(writable() + name); }

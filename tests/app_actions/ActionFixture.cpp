@@ -12,7 +12,6 @@ namespace carnival::test {
 void ActionFixture::SetUp() {
   EngineFixture::SetUp();
   engine::AudioEngine::end();
-  VHUtils::resetAudioForTests();
   files->addSearchPath(scratch());
   writeWav(scratch() + "sound/Common_001.mp3", 0.2);
   writeWav(scratch() + "sound/Common_003.mp3", 0.2);
@@ -21,7 +20,6 @@ void ActionFixture::SetUp() {
 
 void ActionFixture::TearDown() {
   CommonSound::sound.clearAllExcept(nullptr);
-  VHUtils::resetAudioForTests();
   engine::AudioEngine::end();
   EngineFixture::TearDown();
 }

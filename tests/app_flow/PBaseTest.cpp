@@ -157,7 +157,6 @@ TEST_F(Base, LeavingRecordsTheStarGameAsTheLastGame) {
   show<StarFromCooking>();
   runScene(engine::Scene::create());
   EXPECT_EQ(PBase::getLastGame(), 9);
-  PBase::s_lastGame = 13;
 }
 
 TEST_F(Base, TheRatingEventReachesTheSceneOnStageOnly) {
@@ -173,7 +172,6 @@ TEST_F(Base, TheRatingEventReachesTheSceneOnStageOnly) {
   director()->getEventDispatcher()->dispatchCustomEvent(PBase::kRateClosedEvent);
   EXPECT_EQ(hub->heard, 1);
   hub->release();
-  PBase::s_lastGame = 13;
 }
 
 // A mini-game that counts what its buttons ask of it.

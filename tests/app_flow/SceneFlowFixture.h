@@ -27,10 +27,6 @@ class SceneFlowFixture : public carnival::test::JavaSideFixture {
   void SetUp() override {
     JavaSideFixture::SetUp();
     resetProbe();
-    Loading::resetForTests();
-    QBToolbar::resetKeyStateForTests();
-    VHUtils::resetForTests();
-    VHUtils::resetServicesForTests();
     files->setSearchPaths({"resources/", "tests/fixtures/"});
     engine::Scene* first = engine::Scene::create();
     first->addChild(engine::Layer::create());
@@ -39,7 +35,6 @@ class SceneFlowFixture : public carnival::test::JavaSideFixture {
   void TearDown() override {
     // The preloader outlives the director: nothing may stay queued for the next.
     EXPECT_TRUE(settlePreloads());
-    Loading::resetForTests();
     JavaSideFixture::TearDown();
   }
 

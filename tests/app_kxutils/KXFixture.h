@@ -13,13 +13,9 @@ class KXFixture : public JavaSideFixture {
  protected:
   void SetUp() override {
     JavaSideFixture::SetUp();
-    VHUtils::resetForTests();
     VHUtils::start();  // the banner the fade shows again refuses otherwise
-    KXUtils::resetForTests();
   }
   void TearDown() override {
-    KXUtils::resetForTests();
-    VHUtils::resetForTests();
     JavaSideFixture::TearDown();
   }
 

@@ -26,12 +26,9 @@ class KXPictures : public carnival::test::GLFixture {
     if (IsSkipped()) return;
     java::JniHelper::setJavaVM(nullptr);
     FakeJavaSide::instance().reset();
-    VHUtils::resetForTests();
-    KXUtils::resetForTests();
   }
   void TearDown() override {
     FakeJavaSide::instance().reset();
-    VHUtils::resetForTests();
     GLFixture::TearDown();
   }
   // A sprite of `image` with its lower left corner at the origin; the

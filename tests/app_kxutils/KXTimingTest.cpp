@@ -88,7 +88,6 @@ class KXVoices : public carnival::test::KXFixture {
   void SetUp() override {
     KXFixture::SetUp();
     engine::AudioEngine::end();
-    VHUtils::resetAudioForTests();
     files->setSearchPaths({scratch()});
     for (const char* file : {"sound/Pirra_050.mp3", "sound/Pirra_057.mp3", "sound/Common_001.mp3"})
       carnival::test::writeWav(scratch() + file, 1.0, 1000);
@@ -97,7 +96,6 @@ class KXVoices : public carnival::test::KXFixture {
   void TearDown() override {
     CommonSound::sound.stopAllExcept(nullptr);
     CommonSound::sound.clearAllExcept(nullptr);
-    VHUtils::resetAudioForTests();
     engine::AudioEngine::end();
     KXFixture::TearDown();
   }

@@ -24,12 +24,6 @@ namespace sharing {
 void SharingFixture::SetUp() {
   JavaSideFixture::SetUp();
   if (!engine::GLContext::ensure(1363, 768)) GTEST_SKIP() << "no EGL / OpenGL ES 2.0 here";
-  VHUtils::resetForTests();
-  KXUtils::resetForTests();  // the album and camera throttles
-  VHUtils::resetServicesForTests();
-  VHUtils::resetAudioForTests();
-  QBToolbar::resetKeyStateForTests();
-  Loading::resetForTests();
   engine::TextureCache::getInstance()->removeAllTextures();
   TO_SCALE_WIDTH = 1;
   TO_SCALE_HEIGHT = 1;
@@ -57,7 +51,6 @@ void SharingFixture::SetUp() {
 }
 
 void SharingFixture::TearDown() {
-  Loading::resetForTests();
   engine::TextureCache::getInstance()->removeAllTextures();
   JavaSideFixture::TearDown();
 }

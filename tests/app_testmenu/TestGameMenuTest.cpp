@@ -36,10 +36,6 @@ class TestGameMenuTest : public carnival::test::JavaSideFixture {
  protected:
   void SetUp() override {
     JavaSideFixture::SetUp();
-    VHUtils::resetForTests();
-    VHUtils::resetServicesForTests();
-    QBToolbar::resetKeyStateForTests();
-    Loading::resetForTests();
     engine::GLView* view = engine::GLView::create("test");
     view->setFrameSize(1363, 768);
     view->setDesignResolutionSize(1363, 768, engine::ResolutionPolicy::FIXED_HEIGHT);
@@ -50,7 +46,6 @@ class TestGameMenuTest : public carnival::test::JavaSideFixture {
     runScene(holder);
   }
   void TearDown() override {
-    Loading::resetForTests();
     JavaSideFixture::TearDown();
   }
 

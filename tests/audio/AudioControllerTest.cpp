@@ -41,7 +41,6 @@ class AudioControllerTest : public SoundTestBase {
   void SetUp() override {
     SoundTestBase::SetUp();
     AudioEngine::end();
-    VHUtils::resetAudioForTests();
     files->setSearchPaths({scratch()});
     std::set<std::string> all;
     SoundTemplate::InitData();
@@ -54,7 +53,6 @@ class AudioControllerTest : public SoundTestBase {
   void TearDown() override {
     sound->release();
     CommonSound::sound.clearAllExcept(nullptr);
-    VHUtils::resetAudioForTests();
     AudioEngine::end();
     SoundTestBase::TearDown();
   }
@@ -315,6 +313,18 @@ TEST_F(AudioControllerTest, GroupPreloadAndUnload) {
 
   sound->preloadOne("Nope:001");  // no row: ignored
   EXPECT_FALSE(record("Nope:001"));
+}
+
+TEST_F(AudioControllerTest, AFreshDirectorGetsTheStepAtTheNextPlay) {
+  sound->play("Common:button");
+  ASSERT_TRUE(sound->isTickScheduled());
+  engine::Director::resetInstance();
+  EXPECT_FALSE(sound->isTickScheduled()) << "the step went with the old scheduler";
+  sound->play("Common:button", 0, 0.5f, false, nullptr, 1);
+  EXPECT_TRUE(director()->getScheduler()->isScheduled(Controller::kTickKey, sound));
+  step(40);
+  EXPECT_EQ(sound->getConParams().at("Common:button")->state, ConParam::kSettled)
+      << "the delayed start came on the new director";
 }
 
 TEST_F(AudioControllerTest, CommonGroupLoadsOnTheGlobalController) {

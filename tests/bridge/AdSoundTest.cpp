@@ -16,13 +16,11 @@ class AdSound : public BridgeFixture {
   void SetUp() override {
     BridgeFixture::SetUp();
     AudioEngine::end();
-    VHUtils::resetAudioForTests();
     files->setSearchPaths({scratch()});
     writeWav(scratch() + "music.wav", 30);
     writeWav(scratch() + "fx.wav", 30);
   }
   void TearDown() override {
-    VHUtils::resetAudioForTests();
     AudioEngine::end();
     BridgeFixture::TearDown();
   }

@@ -16,10 +16,8 @@ class BridgeFixture : public JavaSideFixture {
  protected:
   void SetUp() override {
     JavaSideFixture::SetUp();
-    VHUtils::resetForTests();
   }
   void TearDown() override {
-    VHUtils::resetForTests();
     JavaSideFixture::TearDown();
   }
 

@@ -17,12 +17,10 @@ class ServicesFixture : public BridgeFixture {
 
   void SetUp() override {
     BridgeFixture::SetUp();
-    VHUtils::resetServicesForTests();
     VHUtils::start();
     javaSide().clearCalls();
   }
   void TearDown() override {
-    VHUtils::resetServicesForTests();
     BridgeFixture::TearDown();
   }
 

@@ -24,13 +24,11 @@ class AudioFacadeTest : public EngineFixture {
   void SetUp() override {
     EngineFixture::SetUp();
     AudioEngine::end();
-    VHUtils::resetAudioForTests();
     files->setSearchPaths({scratch()});
     for (const char* name : {"music.wav", "other.wav", "sound/button.wav", "alt/button.wav", "fx.wav", "a.wav", "b.wav"})
       writeWav(scratch() + name, 10);
   }
   void TearDown() override {
-    VHUtils::resetAudioForTests();
     AudioEngine::end();
     EngineFixture::TearDown();
   }

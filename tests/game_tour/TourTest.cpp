@@ -1,9 +1,8 @@
 // The desktop host's default tour over the real application object and the
 // bundled resources, with the game libraries linked as the host links them:
 // the scenes' registrations arrive, and the tour reaches the hub, sees its
-// car arrive, plays into the guest dress-up and Pirra's dress-up from their
-// booths and comes back to the hub from each, then plays the hammer game's
-// start and goes home.
+// car arrive, plays into the guests' and Pirra's dress-up, a try of the
+// claw machine and the hammer game's start, and comes home from each.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -30,15 +29,15 @@ class Tour : public carnival::test::GLFixture {
   }
 };
 
-TEST_F(Tour, TheDefaultTourGoesFromTheWelcomeSceneToTheHubAndPlaysIntoBothDressUpGames) {
+TEST_F(Tour, TheDefaultTourGoesFromTheWelcomeSceneToTheHubAndPlaysIntoFourGames) {
   testing::internal::CaptureStdout();
   const int code = carnival::host::hostMain({"--resources", "resources", "--out", out(), "--size", "1363x768"},
                                             [] { return carnival::createApplication(); });
   const std::string scenes = testing::internal::GetCapturedStdout();
   ASSERT_EQ(code, 0);
-  // The splash, the welcome scene (with the hub inside it), the loading
-  // scene after each booth tap, the two dress-up games and the hub again
-  // after each.
+  // The splash, the welcome scene (with the hub inside it), then each booth
+  // through the loading scene and home to the hub: the guests' and Pirra's
+  // dress-up, the claw machine and the hammer game.
   EXPECT_NE(scenes.find("scene 1: Splash at "), std::string::npos) << scenes;
   EXPECT_NE(scenes.find("scene 2: P013 at 3.02 s"), std::string::npos) << scenes;
   EXPECT_NE(scenes.find("scene 3: Loading at "), std::string::npos) << scenes;
@@ -46,10 +45,10 @@ TEST_F(Tour, TheDefaultTourGoesFromTheWelcomeSceneToTheHubAndPlaysIntoBothDressU
   EXPECT_NE(scenes.find("scene 6: P014 at "), std::string::npos) << scenes;
   EXPECT_NE(scenes.find("scene 8: P001 at "), std::string::npos) << scenes;
   EXPECT_NE(scenes.find("scene 10: P014 at "), std::string::npos) << scenes;
-  // Booth 8 through the loading scene, and home to the hub.
-  EXPECT_NE(scenes.find("scene 11: Loading at "), std::string::npos) << scenes;
-  EXPECT_NE(scenes.find("scene 12: P008 at "), std::string::npos) << scenes;
+  EXPECT_NE(scenes.find("scene 12: P004 at "), std::string::npos) << scenes;
   EXPECT_NE(scenes.find("scene 14: P014 at "), std::string::npos) << scenes;
+  EXPECT_NE(scenes.find("scene 16: P008 at "), std::string::npos) << scenes;
+  EXPECT_NE(scenes.find("scene 18: P014 at "), std::string::npos) << scenes;
 
   // The car (its red body) stands in the middle of the street once it has
   // arrived, and again where it was left when the hub comes back.
@@ -77,6 +76,20 @@ TEST_F(Tour, TheDefaultTourGoesFromTheWelcomeSceneToTheHubAndPlaysIntoBothDressU
   EXPECT_TRUE(near(pixelOf(hammer.get(), 300, 650), engine::Color4B(0x8f, 0xc4, 0x6a, 255), 8));
   EXPECT_FALSE(near(pixelOf(hammer.get(), 900, 560), engine::Color4B(0xfd, 0xf6, 0xe3, 255), 8));
   EXPECT_TRUE(near(pixelOf(picture("hub-after-hammer.png").get(), 681, 600), body, 8));
+
+  // Booth 004: the claw machine, a try, and the home button back to the hub.
+  const size_t claw = scenes.find(": P004 at ");
+  ASSERT_NE(claw, std::string::npos) << scenes;
+  EXPECT_NE(scenes.find(": P014 at ", claw), std::string::npos) << scenes;
+  // The glass case above the carriage's path is clear once the opening's
+  // cover has gone; after the grab the claw head has sunk from y 501 to the
+  // toys (its picture gone from its starting place).
+  const engine::Color4B glass(0xdc, 0xec, 0xf5, 255);
+  const engine::Color4B head(0x78, 0x90, 0x9c, 255);
+  EXPECT_TRUE(near(pixelOf(picture("claw-machine.png").get(), 700, 400), glass, 8));
+  EXPECT_TRUE(near(pixelOf(picture("claw-machine.png").get(), 340, 267), head, 12));
+  EXPECT_FALSE(near(pixelOf(picture("claw-grab.png").get(), 340, 267), head, 12));
+  EXPECT_TRUE(near(pixelOf(picture("hub-from-claw.png").get(), 681, 600), body, 8));
 }
 
 }  // namespace
@@ -90,18 +103,18 @@ namespace {
 const char* const kFourCategoriesScript = R"(
 at 5 tap 900 300
 at 8 tap 1273 716
-at 13 drag 950 370 700 650 0.4
-at 24.5 tap 130 490
-at 32 tap 1293 482
-at 35 tap 1148 475
-at 36 tap 1293 370
-at 39 tap 1148 475
-at 40 tap 1293 146
-at 43 tap 1148 475
-at 44 tap 1293 594
-at 47 tap 1148 475
-at 48.5 tap 1298 703
-at 72 quit
+at 12.2 drag 950 370 700 650 0.4
+at 22 tap 130 490
+at 29.5 tap 1293 482
+at 32.5 tap 1148 475
+at 33.5 tap 1293 370
+at 36.5 tap 1148 475
+at 37.5 tap 1293 146
+at 40.5 tap 1148 475
+at 41.5 tap 1293 594
+at 44.5 tap 1148 475
+at 46 tap 1298 703
+at 70 quit
 )";
 
 TEST_F(Tour, AScriptedPlayDressingFourCategoriesOfPirraEndsWithThreeStars) {

@@ -3,12 +3,16 @@
 #include <cmath>
 
 #include "engine/Clock.h"
+#include "engine/ProcessState.h"
 
 namespace carnival::test {
 
 void EngineFixture::SetUp() {
   EngineFixtureBase::SetUp();
   engine::Director::resetInstance();
+  // Every static above the engine back to its start value, after the
+  // director so that the resets see the fresh one.
+  engine::ProcessState::reset();
   m_frames = 0;
   m_actionStart = 0;
 }

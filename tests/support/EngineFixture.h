@@ -1,5 +1,6 @@
 #pragma once
 // A fresh engine per test: a new director (scheduler, actions, dispatcher),
+// the process state of every linked subsystem reset (engine::ProcessState),
 // fresh file utilities and settings store over scratch folders, the virtual
 // clock and log capture of TestEnvironment, and a frame loop driven at
 // 1/60 s. Touch and back-key injection come from support/Input.h.

@@ -4,6 +4,7 @@
 
 #include "engine/Director.h"
 #include "engine/GLContext.h"
+#include "engine/ProcessState.h"
 
 // Mesa's drivers keep allocations for the life of the process.
 extern "C" const char* __lsan_default_suppressions() {
@@ -16,6 +17,7 @@ namespace carnival::test {
 void GLFixture::SetUp() {
   FilesFixture::SetUp();
   engine::Director::resetInstance();
+  engine::ProcessState::reset();  // as the engine fixture does
   if (!engine::GLContext::ensure(1363, 768)) GTEST_SKIP() << "no EGL / OpenGL ES 2.0 here";
 }
 

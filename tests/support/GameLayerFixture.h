@@ -20,15 +20,10 @@ class GameLayerFixture : public JavaSideFixture {
   void SetUp() override {
     JavaSideFixture::SetUp();
     platform::log::startCapture();
-    VHUtils::resetForTests();
-    QBToolbar::resetKeyStateForTests();
     engine::AudioEngine::end();
-    VHUtils::resetAudioForTests();
-    CommonSound::sound.resetForTests();
   }
   void TearDown() override {
     CommonSound::sound.clearAllExcept(nullptr);
-    VHUtils::resetAudioForTests();
     engine::AudioEngine::end();
     platform::log::stopCapture();
     platform::log::clearCapture();

@@ -1,7 +1,10 @@
 #include "support/NodeQueries.h"
 
 #include "engine/Node.h"
+#include "engine/Director.h"
 #include "engine/ParticleSystemQuad.h"
+#include "engine/Scene.h"
+#include "engine/TransitionScene.h"
 
 namespace carnival::test {
 
@@ -13,6 +16,12 @@ int particlesIn(const engine::Node* node) {
   int count = 0;
   for (engine::Node* child : node->getChildren()) count += dynamic_cast<engine::ParticleSystemQuad*>(child) != nullptr;
   return count;
+}
+
+engine::Node* stageLayer() {
+  engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+  if (!scene || dynamic_cast<engine::TransitionScene*>(scene) || scene->getChildren().empty()) return nullptr;
+  return scene->getChildren().front();
 }
 
 }  // namespace carnival::test

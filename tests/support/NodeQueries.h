@@ -1,6 +1,6 @@
 #pragma once
 // What a player would see of a node, asked of the tree: where it stands in
-// the world and how many particle effects it carries.
+// the world, how many particle effects it carries, which layer is on stage.
 #include "engine/Geometry.h"
 
 namespace engine {
@@ -14,5 +14,8 @@ namespace carnival::test {
 engine::Vec2 worldOf(const engine::Node* node);
 // How many particle systems are direct children of `node`.
 int particlesIn(const engine::Node* node);
+// The first child of the running scene once no transition runs (the scene
+// layer a registry factory made), or null.
+engine::Node* stageLayer();
 
 }  // namespace carnival::test

@@ -84,8 +84,7 @@ def build(pack):
     pack.particle("particles/character.plist", duration=0.8, color=(255, 240, 160), count=40, speed=140, size=24)
     # "change01" (the sparkle flown along the curves) is the photo dialog's.
     pack.particle("particles/change02.plist", duration=0.8, color=(255, 180, 220), count=50, speed=160, size=26)
-    pack.particle("particles/change03.plist", duration=1.0, color=(200, 230, 255), count=40, speed=100, size=30,
-                  area=(120, 200))
+    # "change03" (the burst at the anchor) is the claw machine's.
     pack.particle("particles/head.plist", duration=0.8, color=(255, 230, 120), count=30, speed=110, size=22)
     pack.particle("particles/head02.plist", duration=0.8, color=(180, 255, 200), count=24, speed=70, size=28)
     pack.particle("particles/dress_end01.plist", duration=-1, color=(255, 235, 150), count=40, speed=120,

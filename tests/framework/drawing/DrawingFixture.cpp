@@ -49,7 +49,6 @@ void DrawingFixture::SetUp() {
 }
 
 void DrawingFixture::TearDown() {
-  VHCanvas::setUseRenderQueueMode(true);
   engine::RenderTexture::failReadBacks(false);
   m_scene = nullptr;
   EngineFixture::TearDown();

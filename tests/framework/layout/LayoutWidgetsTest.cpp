@@ -85,6 +85,24 @@ TEST_F(LayoutClickTest, SetSubNodeOnClickAnswersTapsThroughTheDispatcher) {
   EXPECT_EQ(layout->setSubNodeOnClick("ok", nullptr, 2, 0, true), layout->getSubBase("ok"));
 }
 
+TEST_F(LayoutClickTest, APriorityTakesOnANodeAlreadyOnStage) {
+  // The layout runs: "back" and "front" listen in scene-graph order already.
+  layout->setSubNodeOnClick("front", recorder(), 2, 0, true);
+  struct Case {
+    int backPriority;
+    const char* heard;  // at the overlap, both swallowing
+  };
+  const Case cases[] = {{0, "front"}, {-1, "back"}, {-5, "back"}, {0, "front"}, {3, "front"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.backPriority);
+    VHBase* back = layout->setSubNodeOnClick("back", recorder(), 2, c.backPriority, true);
+    EXPECT_EQ(back->getTouchPriority(), c.backPriority);
+    clicked.clear();
+    tapAt(Vec2(70, 70));
+    EXPECT_EQ(clicked, std::vector<std::string>{c.heard});
+  }
+}
+
 TEST_F(LayoutClickTest, TheFileMarksOnlySwallowingWhenNobodyListens) {
   // "front" is a click target without a callback: it still takes the touch.
   layout->setSubNodeOnClick("back", recorder(), 2, 0, true);

@@ -29,12 +29,6 @@ const Color4B kWhite(255, 255, 255, 255);
 
 class ClippingTest : public GLFixture {
  protected:
-  void TearDown() override {
-    VHUtils::s_isCaptureScreen = false;
-    VHUtils::s_isCaptureScreenFrameSize = false;
-    VHUtils::s_isCaptureScreenOffset = Vec2();
-    GLFixture::TearDown();
-  }
   // A filled rect at (x, y) of its parent.
   static engine::LayerColor* fill(const Color4B& colour, float x, float y, float w, float h) {
     engine::LayerColor* layer = engine::LayerColor::create(colour, w, h);

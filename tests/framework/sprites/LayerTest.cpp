@@ -1,10 +1,14 @@
 // The framework layer's rects, protected node and copies.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "SpritesFixture.h"
 #include "engine/LayerColor.h"
 #include "framework/core/VHLayer.h"
 #include "framework/core/VHSprite.h"
+#include "support/Input.h"
 
 namespace carnival::test {
 namespace {
@@ -76,6 +80,49 @@ TEST_F(LayerTest, ProtectedNodeFollowsStageAndCascadesButIsNoChild) {
   VHSprite* sprite = VHSprite::create();
   scene()->addChild(sprite);
   EXPECT_TRUE(sprite->getProtectedNode()->isRunning());
+}
+
+TEST_F(LayerTest, NodesInsideTheProtectedNodeSitInTheWorldAndHearTapsInDrawingOrder) {
+  writePicture("tile.png", 10, 10);
+  // A tap-able picture at (x, y) of its parent, named for the record.
+  std::vector<std::string> clicked;
+  auto target = [&](const char* name, float x, float y) {
+    VHSprite* s = VHSprite::spriteWithFile("tile.png");
+    s->setName(name);
+    s->setAnchorPoint(Vec2::ZERO);
+    s->setPosition(x, y);
+    s->setOnClick([&clicked](engine::Node* node, VHTouchEvent*) { clicked.push_back(node->getName()); });
+    s->setTouchSwallowsTouches(true);
+    return s;
+  };
+  struct Case {
+    const char* what;
+    int otherZ;  // z-order of a plain child of the layer over the same spot; 0: none
+    const char* heard;
+  };
+  const Case cases[] = {
+      {"alone", 0, "inner"},
+      {"under a child drawn above it", 1, "child"},
+      {"over a child drawn below it", -1, "inner"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    VHLayer* layer = sizedLayer(40, 40);
+    layer->setPosition(100, 50);
+    layer->setScale(2);
+    layer->setAnchorPoint(Vec2::ZERO);
+    VHSprite* inner = target("inner", 5, 5);
+    layer->getProtectedNode()->addChild(inner);
+    if (c.otherZ != 0) layer->addChild(target("child", 5, 5), c.otherZ);
+    scene()->addChild(layer);
+    EXPECT_EQ(inner->convertToWorldSpace(Vec2::ZERO), Vec2(110, 60)) << "through the layer's position and scale";
+    EXPECT_EQ(inner->convertToNodeSpace(Vec2(120, 80)), Vec2(5, 10));
+    clicked.clear();
+    tap(Vec2(115, 65));
+    step(2);
+    EXPECT_EQ(clicked, std::vector<std::string>{c.heard});
+    layer->removeFromParent();
+  }
 }
 
 TEST_F(LayerTest, CopyHasItsOwnProtectedNodeWithCopiedBackgroundAndNoClip) {

@@ -17,9 +17,6 @@ namespace carnival::test {
 
 void WidgetFixture::SetUp() {
   JavaSideFixture::SetUp();
-  VHUtils::resetForTests();
-  VHUtils::resetAudioForTests();
-  QBToolbar::resetKeyStateForTests();
   engine::TextureCache::getInstance()->removeAllTextures();
   m_pictures = scratch() + "pictures/";
   std::filesystem::create_directories(m_pictures);

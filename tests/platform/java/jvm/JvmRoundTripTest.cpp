@@ -89,12 +89,10 @@ class RealJvm : public carnival::test::JavaSideFixture {
     JavaSideFixture::SetUp();
     if (!jvm().vm) GTEST_SKIP() << "no embedded JVM: " << jvm().whyNot;
     java::JniHelper::setJavaVM(jvm().vm);
-    VHUtils::resetForTests();
     VHUtils::callaction_retstr(1, "");  // empties the Java side's log
   }
   void TearDown() override {
     java::JniHelper::setJavaVM(nullptr);
-    VHUtils::resetForTests();
     JavaSideFixture::TearDown();
   }
   // What the Java class logged since the last call.
