@@ -109,10 +109,12 @@ function(carnival_test NAME)
     endif()
   endif()
   add_dependencies(carnival_tests ${NAME})
+  # ctest runs many test processes at once: the software rasteriser of each
+  # gets two threads instead of one per core, which would swamp the machine.
   gtest_discover_tests(${NAME} WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
                        TEST_PREFIX "${NAME}."
                        DISCOVERY_TIMEOUT 60
-                       PROPERTIES ENVIRONMENT "CARNIVAL_SOURCE_DIR=${CMAKE_SOURCE_DIR};TZ=UTC")
+                       PROPERTIES ENVIRONMENT "CARNIVAL_SOURCE_DIR=${CMAKE_SOURCE_DIR};TZ=UTC;LP_NUM_THREADS=2")
 endfunction()
 
 # Sets OUT to TRUE when a test declaration (TEST, TEST_F, TEST_P, typed

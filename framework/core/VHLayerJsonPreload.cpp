@@ -97,6 +97,7 @@ void VHLayerJsonPreload::parseJsonThreadRun() {
       task = std::move(m_tasks.front());
       m_tasks.pop_front();
     }  // task mutex released first, then the wake-up mutex
+    engine::BackgroundWork::workerGate();
 
     if (task.batch) {
       handOn(loadSkeletonBatch(std::move(task)));

@@ -229,7 +229,11 @@ void Host::runFrames(int64_t lastFrame) {
     ++m_frames;
     engine::Clock::advanceSeconds(kFrameSeconds);
     java::FakeJavaSide::instance().pump();
+    // Jobs queued during the frame start after it, so none of their results
+    // can reach the frame that queued them.
+    engine::BackgroundWork::holdWorkers(true);
     director->mainLoop(static_cast<float>(kFrameSeconds));
+    engine::BackgroundWork::holdWorkers(false);
     watchScene();
     stepDrags();
     while (m_nextCommand < commands.size() && commands[m_nextCommand].at <= now() + kTimeSlack)

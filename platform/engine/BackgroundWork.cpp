@@ -11,7 +11,11 @@ struct State {
   std::mutex mutex;
   std::condition_variable idle;
   int inFlight = 0;
+  bool held = false;
+  std::condition_variable released;
 };
+
+constexpr double kLongestHoldSeconds = 3;
 
 State& state() {
   // Never destroyed: workers may finish a job while the process ends.
@@ -47,6 +51,21 @@ bool BackgroundWork::waitIdle(double maxSeconds) {
   State& s = state();
   std::unique_lock<std::mutex> lock(s.mutex);
   return s.idle.wait_for(lock, std::chrono::duration<double>(maxSeconds), [&] { return s.inFlight == 0; });
+}
+
+void BackgroundWork::holdWorkers(bool hold) {
+  State& s = state();
+  {
+    std::lock_guard<std::mutex> lock(s.mutex);
+    s.held = hold;
+  }
+  if (!hold) s.released.notify_all();
+}
+
+void BackgroundWork::workerGate() {
+  State& s = state();
+  std::unique_lock<std::mutex> lock(s.mutex);
+  s.released.wait_for(lock, std::chrono::duration<double>(kLongestHoldSeconds), [&] { return !s.held; });
 }
 
 }  // namespace engine

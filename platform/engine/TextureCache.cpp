@@ -99,6 +99,7 @@ void TextureCache::loaderMain() {
       m_queue.pop_front();
       ++m_busy;
     }
+    BackgroundWork::workerGate();
     // Async loads always premultiply (the switch is for synchronous loads).
     auto image = std::shared_ptr<Image>(new Image(), [](Image* i) { i->release(); });
     bool decoded = image->initWithImageFile(request.fullPath);

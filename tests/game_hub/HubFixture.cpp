@@ -19,6 +19,7 @@
 #include "game/common/KXScrollLayer.h"
 #include "game/common/StarBar.h"
 #include "game/hub/P014.h"
+#include "support/NodeQueries.h"
 #include "support/PictureFiles.h"
 #include "support/SceneStage.h"
 

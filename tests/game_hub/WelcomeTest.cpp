@@ -86,10 +86,16 @@ TEST_F(Welcome, TheTitleScreenHoldsTheHubHiddenAndPirraInTheTitleOutfit) {
     EXPECT_EQ(pirra->getCategorySelectedIndex(category), 5) << category;
   EXPECT_FALSE(engine::FileUtils::getInstance()->isFileExist(engine::FileUtils::getInstance()->getWritablePath() +
                                                              P013::kOutfitFile));
-  // The toolbar starts 80 below its place and is back 1 s after the entry.
+  // The toolbar starts 80 below its place and is back 1 s after the entry;
+  // the logo opens on entering, then idles.
+  VHSkeletonAnimation* logo = scene->sceneJson->getSubSkeleton("logo");
+  ASSERT_NE(logo, nullptr);
   EXPECT_FLOAT_EQ(scene->getToolbar()->getPositionY(), -80);
+  step();
+  EXPECT_EQ(logo->getPlayingAnimationName(), "aniAction");
   advance(1.05);
   EXPECT_FLOAT_EQ(scene->getToolbar()->getPositionY(), 0);
+  EXPECT_EQ(logo->getPlayingAnimationName(), "aniIdle");
   EXPECT_NE(scene->getToolbar()->getButtonByTag(P013::kInfoTag), nullptr);
   EXPECT_NE(scene->getToolbar()->getButtonByTag(P013::kPrivacyTag), nullptr);
   EXPECT_NE(scene->getToolbar()->getButtonByTag(QBToolbar::kMusicButtonTag), nullptr);

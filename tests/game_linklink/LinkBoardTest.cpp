@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "BoardMarks.h"
 #include "LogCapture.h"
 #include "engine/Clock.h"
 #include "game/hub/LinkBoard.h"
@@ -25,22 +26,12 @@ using Cell = std::pair<int, int>;
 // that only stands in the way.
 using Drawing = std::array<const char*, LinkBoard::kRowCount>;
 
-int typeOf(char c) {
-  if (c >= 'a' && c <= 'm') return c - 'a' + 1;
-  switch (c) {
-    case 'T': return ePropTypeTime;
-    case 'H': return ePropTypeHint;
-    case 'R': return ePropTypeRefresh;
-    default: return 0;
-  }
-}
-
 // Puts a drawing on the board, cell by cell in row order, as the scene does.
 void draw(LinkBoard& board, const Drawing& rows) {
   for (int r = 0; r < LinkBoard::kRowCount; ++r) {
     for (int c = 0; c < LinkBoard::kColCount; ++c) {
       const char mark = rows[r][c];
-      const int type = mark == 'x' ? 1000 + r * LinkBoard::kCols + c : typeOf(mark);
+      const int type = mark == 'x' ? 1000 + r * LinkBoard::kCols + c : boardMarkType(mark);
       if (type == 0) continue;
       BlockItem* cell = board.setCell(r + 1, c + 1, nullptr, true);
       ASSERT_NE(cell, nullptr);

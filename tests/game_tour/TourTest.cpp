@@ -1,12 +1,15 @@
 // The desktop host's default tour over the real application object and the
 // bundled resources, with the game libraries linked as the host links them:
 // the scenes' registrations arrive, and the tour reaches the hub, sees its
-// car arrive, plays into the guests' and Pirra's dress-up, a try of the
-// claw machine and the hammer game's start, and comes home from each.
+// car arrive, tries the claw machine and goes home, plays the hammer game's
+// start and goes home, opens the link-link booth at the street's far end,
+// sees its board and a hint, and comes home, then plays into the guests' and
+// Pirra's dress-up and comes home from each.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "app/AppFactory.h"
 #include "engine/FileUtils.h"
@@ -19,6 +22,35 @@ namespace {
 
 using carnival::test::near;
 
+// The cells of the link-link board (6 x 10 at a pitch of 106 around
+// (681.5, 352), y up) that show nothing but the black background, sampled
+// off the picture's middle where its name is written.
+int emptyCells(const engine::Image* shot) {
+  int empty = 0;
+  for (int row = 1; row <= 6; ++row) {
+    for (int col = 1; col <= 10; ++col) {
+      const int x = static_cast<int>(681.5 + (col - 5.5) * 106);
+      const int y = static_cast<int>(768 - (352 - (row - 3.5) * 106)) + 30;
+      if (near(carnival::test::GLFixture::pixelOf(shot, x, y), engine::Color4B(0, 0, 0, 255), 8)) ++empty;
+    }
+  }
+  return empty;
+}
+
+// Where each of the scenes named follows the one before it in the host's
+// scene lines (npos from the first that is missing on): the walk's order,
+// whatever number each scene has.
+std::vector<size_t> inTurn(const std::string& scenes, const std::vector<std::string>& names) {
+  std::vector<size_t> found;
+  size_t from = 0;
+  for (const std::string& name : names) {
+    from = from == std::string::npos ? from : scenes.find(": " + name + " at ", from);
+    found.push_back(from);
+    if (from != std::string::npos) ++from;
+  }
+  return found;
+}
+
 class Tour : public carnival::test::GLFixture {
  protected:
   std::string out() const { return scratch() + "out/"; }
@@ -29,26 +61,25 @@ class Tour : public carnival::test::GLFixture {
   }
 };
 
-TEST_F(Tour, TheDefaultTourGoesFromTheWelcomeSceneToTheHubAndPlaysIntoFourGames) {
+TEST_F(Tour, TheDefaultTourGoesFromTheWelcomeSceneToTheHubAndThroughItsBooths) {
   testing::internal::CaptureStdout();
   const int code = carnival::host::hostMain({"--resources", "resources", "--out", out(), "--size", "1363x768"},
                                             [] { return carnival::createApplication(); });
   const std::string scenes = testing::internal::GetCapturedStdout();
   ASSERT_EQ(code, 0);
   // The splash, the welcome scene (with the hub inside it), then each booth
-  // through the loading scene and home to the hub: the guests' and Pirra's
-  // dress-up, the claw machine and the hammer game.
+  // through the loading scene and home to the hub: the claw machine, the
+  // hammer game, the link-link puzzle, the guests' and Pirra's dress-up.
   EXPECT_NE(scenes.find("scene 1: Splash at "), std::string::npos) << scenes;
   EXPECT_NE(scenes.find("scene 2: P013 at 3.02 s"), std::string::npos) << scenes;
-  EXPECT_NE(scenes.find("scene 3: Loading at "), std::string::npos) << scenes;
-  EXPECT_NE(scenes.find("scene 4: P002 at "), std::string::npos) << scenes;
-  EXPECT_NE(scenes.find("scene 6: P014 at "), std::string::npos) << scenes;
-  EXPECT_NE(scenes.find("scene 8: P001 at "), std::string::npos) << scenes;
-  EXPECT_NE(scenes.find("scene 10: P014 at "), std::string::npos) << scenes;
-  EXPECT_NE(scenes.find("scene 12: P004 at "), std::string::npos) << scenes;
-  EXPECT_NE(scenes.find("scene 14: P014 at "), std::string::npos) << scenes;
-  EXPECT_NE(scenes.find("scene 16: P008 at "), std::string::npos) << scenes;
-  EXPECT_NE(scenes.find("scene 18: P014 at "), std::string::npos) << scenes;
+  const std::vector<std::string> walk = {"Loading", "P004", "Loading", "P014", "Loading", "P008", "Loading", "P014",
+                                         "Loading", "P012", "Loading", "P014", "Loading", "P002", "Loading", "P014",
+                                         "Loading", "P001", "Loading", "P014"};
+  const std::vector<size_t> at = inTurn(scenes, walk);
+  for (size_t i = 0; i < walk.size(); ++i) {
+    EXPECT_NE(at[i], std::string::npos) << "step " << i << " (" << walk[i] << ") of the walk is missing:\n" << scenes;
+    if (at[i] == std::string::npos) break;
+  }
 
   // The car (its red body) stands in the middle of the street once it has
   // arrived, and again where it was left when the hub comes back.
@@ -64,6 +95,7 @@ TEST_F(Tour, TheDefaultTourGoesFromTheWelcomeSceneToTheHubAndPlaysIntoFourGames)
   EXPECT_TRUE(near(pixelOf(picture("p002-princess.png").get(), 80, 190), engine::Color4B(0xf5, 0xb9, 0x71, 255), 8));
   EXPECT_TRUE(near(pixelOf(picture("p002-princess.png").get(), 519, 215), skin, 8));
   EXPECT_TRUE(near(pixelOf(picture("p001-pirra.png").get(), 519, 215), skin, 8));
+  EXPECT_TRUE(near(pixelOf(picture("hub-from-pirra.png").get(), 700, 600), body, 8));
   // The hub revealed after the skip: the car still waits off the left edge.
   EXPECT_FALSE(near(pixelOf(picture("hub-revealed.png").get(), 681, 600), body, 8));
 
@@ -90,6 +122,16 @@ TEST_F(Tour, TheDefaultTourGoesFromTheWelcomeSceneToTheHubAndPlaysIntoFourGames)
   EXPECT_TRUE(near(pixelOf(picture("claw-machine.png").get(), 340, 267), head, 12));
   EXPECT_FALSE(near(pixelOf(picture("claw-grab.png").get(), 340, 267), head, 12));
   EXPECT_TRUE(near(pixelOf(picture("hub-from-claw.png").get(), 681, 600), body, 8));
+
+  // Booth 012 at the street's far end: the link-link board, then the hub.
+  const size_t linklink = scenes.find(": P012 at ");
+  ASSERT_NE(linklink, std::string::npos) << scenes;
+  EXPECT_NE(scenes.find(": P014 at ", linklink), std::string::npos) << scenes;
+  // The board popped in: every cell of its plan shows; the hinted pair has
+  // left two more empty cells once it was linked.
+  const int emptyOnBoard = emptyCells(picture("linklink-board.png").get());
+  EXPECT_LE(emptyOnBoard, 8);  // the most holes a plan has
+  EXPECT_EQ(emptyCells(picture("linklink-hint-linked.png").get()), emptyOnBoard + 2);
 }
 
 }  // namespace

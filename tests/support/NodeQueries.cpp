@@ -1,7 +1,8 @@
 #include "support/NodeQueries.h"
 
-#include "engine/Node.h"
+#include "engine/AudioEngine.h"
 #include "engine/Director.h"
+#include "engine/Node.h"
 #include "engine/ParticleSystemQuad.h"
 #include "engine/Scene.h"
 #include "engine/TransitionScene.h"
@@ -22,6 +23,15 @@ engine::Node* stageLayer() {
   engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
   if (!scene || dynamic_cast<engine::TransitionScene*>(scene) || scene->getChildren().empty()) return nullptr;
   return scene->getChildren().front();
+}
+
+int soundPlays(const std::string& file) {
+  int n = 0;
+  for (const engine::AudioEngine::Call& call : engine::AudioEngine::callLog())
+    if (call.op == "play" && call.path.size() >= file.size() &&
+        call.path.compare(call.path.size() - file.size(), file.size(), file) == 0)
+      ++n;
+  return n;
 }
 
 }  // namespace carnival::test

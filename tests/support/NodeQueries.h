@@ -1,6 +1,9 @@
 #pragma once
-// What a player would see of a node, asked of the tree: where it stands in
-// the world, how many particle effects it carries, which layer is on stage.
+// What a player would see, asked of the tree: where a node stands in the
+// world, how many particle effects it carries, the scene on stage and the
+// sounds played.
+#include <string>
+
 #include "engine/Geometry.h"
 
 namespace engine {
@@ -14,8 +17,11 @@ namespace carnival::test {
 engine::Vec2 worldOf(const engine::Node* node);
 // How many particle systems are direct children of `node`.
 int particlesIn(const engine::Node* node);
-// The first child of the running scene once no transition runs (the scene
-// layer a registry factory made), or null.
+// The first node of the running scene once no transition runs (the layer a
+// scene test put on stage), or null.
 engine::Node* stageLayer();
+// Plays of a sound file (by the end of its path, "Common_004.mp3") since
+// the audio engine's call log was last cleared.
+int soundPlays(const std::string& file);
 
 }  // namespace carnival::test

@@ -94,9 +94,11 @@ def build(pack):
     pack.particle("particles/dress_idle.plist", duration=-1, color=(255, 255, 220), count=20, life=1.2, speed=30,
                   size=14, area=(220, 320))
 
-    for key in ("Common:003", "Common:018", "Common:019", "P002:001", "P002:003", "P002:007", "P002:008",
-                "P002:009"):
+    for key in ("Common:003", "Common:018", "Common:019", "P002:007", "P002:008", "P002:009"):
         pack.sound(key, seconds=0.5)
+    # The guests' voices share files with the feeding scene's, at its length.
+    for key in ("P002:001", "P002:003"):
+        pack.sound(key, seconds=1.0)
     # Dudu's voice shares files with the photo dialog's sounds.
     pack.sound("P002:002", seconds=0.6)
     # The other files of Pirra's voice are the hub's and the welcome's.

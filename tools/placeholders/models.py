@@ -111,11 +111,14 @@ MOTIONS = {
     "aniFunnyface004": (1.2, lambda p: p.merge(p.swing("head", -8, 1.2, times=2), p.bob("hip", 0, 20, 1.2))),
     "aniFunnyface005": (1.2, lambda p: p.merge(p.pulse("head", 1.08, 0.94, 1.2), p.swing("arml", -40, 1.2))),
     "aniShake": (1.0, lambda p: p.swing("head", 12, 1.0, times=4)),
+    "aniEat": (1.2, lambda p: p.merge(p.pulse("zui", 1.4, 1.4, 1.2), p.swing("head", -6, 1.2, times=3))),
     "aniSad": (1.4, lambda p: p.merge(p.swing("head", -14, 1.4), p.bob("head", 0, -8, 1.4))),
 }
 # Every speaker of the pre-game dialogue moves its mouth and may play any of
 # the dialogue rows' expressions (config/AnimeTemplate.cpp).
 TALK_ANIMATIONS = ["aniTalk", "aniIdle"]
+# Every character eats in the feeding scene.
+EAT_ANIMATIONS = ["aniEat"]
 
 
 def dialogue_expressions():
@@ -234,7 +237,7 @@ def build_family(pack, family, models, pages, categories, prefix, folder):
         for name in [r["animation"]] + r["animations"]:
             if name not in animations:
                 animations.append(name)
-    for name in TALK_ANIMATIONS + dialogue_expressions():
+    for name in TALK_ANIMATIONS + EAT_ANIMATIONS + dialogue_expressions():
         if name not in animations:
             animations.append(name)
     for name in animations:

@@ -22,11 +22,12 @@
 #include "skeleton/Hooks.h"
 #include "skeleton/SkeletonData.h"
 #include "support/EngineFixture.h"
+#include "support/HeroSkeleton.h"
 
 namespace {
 
-const char* kHeroJson = "tests/fixtures/skeleton/hero.json";
-const char* kHeroAtlas = "tests/fixtures/skeleton/hero.atlas";
+using carnival::test::kHeroAtlas;
+using carnival::test::kHeroJson;
 
 class SkeletonDataCacheTest : public carnival::test::EngineFixture {
  protected:

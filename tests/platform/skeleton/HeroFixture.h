@@ -1,7 +1,5 @@
 #pragma once
-// The small hand-written skeleton under tests/fixtures/skeleton: bones root,
-// hip, arm, hand and badge; slots body and hat; skins default, boy and girl;
-// animations wave (1 s, events) and jump (2 s, draw order); event step.
+// The hero skeleton (support/HeroSkeleton.h) read into atlas and data.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,12 +7,13 @@
 
 #include "skeleton/Atlas.h"
 #include "skeleton/SkeletonJson.h"
+#include "support/HeroSkeleton.h"
 #include "support/TestEnvironment.h"
 
 namespace skeleton::test {
 
-inline const char* const kHeroJson = "tests/fixtures/skeleton/hero.json";
-inline const char* const kHeroAtlas = "tests/fixtures/skeleton/hero.atlas";
+using carnival::test::kHeroAtlas;
+using carnival::test::kHeroJson;
 
 class HeroFixture : public carnival::test::TestEnvironment {
  protected:

@@ -1,9 +1,6 @@
 #pragma once
-// Skeleton nodes on stage over the hand-written hero skeleton
-// (tests/fixtures/skeleton): bones root, hip (0, 100), arm (50 right of the
-// hip), hand (40 along the arm); slot body shows a 20 × 30 region centred
-// on the hip; animation wave (1 s) keys events at 0.25 and 0.75 s and turns
-// the arm to 90° from 0.5 s.
+// Skeleton nodes on stage over the shared data of the hero skeleton
+// (support/HeroSkeleton.h).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,11 +11,12 @@
 #include "skeleton/SharedSkeletonData.h"
 #include "skeleton/SkeletonNode.h"
 #include "support/EngineFixture.h"
+#include "support/HeroSkeleton.h"
 
 namespace skeleton::test {
 
-inline const char* const kHeroJson = "tests/fixtures/skeleton/hero.json";
-inline const char* const kHeroAtlas = "tests/fixtures/skeleton/hero.atlas";
+using carnival::test::kHeroAtlas;
+using carnival::test::kHeroJson;
 
 class NodeFixture : public carnival::test::EngineFixture {
  protected:
