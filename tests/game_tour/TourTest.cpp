@@ -3,8 +3,8 @@
 // the scenes' registrations arrive, and the tour reaches the hub, sees its
 // car arrive, tries the claw machine and goes home, plays the hammer game's
 // start and goes home, opens the link-link booth at the street's far end,
-// sees its board and a hint, and comes home, then plays into the guests' and
-// Pirra's dress-up and comes home from each.
+// sees its board and a hint, and comes home, opens the ice-cream shop, then
+// plays into the guests' and Pirra's dress-up and comes home from each.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -69,12 +69,13 @@ TEST_F(Tour, TheDefaultTourGoesFromTheWelcomeSceneToTheHubAndThroughItsBooths) {
   ASSERT_EQ(code, 0);
   // The splash, the welcome scene (with the hub inside it), then each booth
   // through the loading scene and home to the hub: the claw machine, the
-  // hammer game, the link-link puzzle, the guests' and Pirra's dress-up.
+  // hammer game, the link-link puzzle, the ice-cream shop, the guests' and
+  // Pirra's dress-up.
   EXPECT_NE(scenes.find("scene 1: Splash at "), std::string::npos) << scenes;
   EXPECT_NE(scenes.find("scene 2: P013 at 3.02 s"), std::string::npos) << scenes;
   const std::vector<std::string> walk = {"Loading", "P004", "Loading", "P014", "Loading", "P008", "Loading", "P014",
-                                         "Loading", "P012", "Loading", "P014", "Loading", "P002", "Loading", "P014",
-                                         "Loading", "P001", "Loading", "P014"};
+                                         "Loading", "P012", "Loading", "P014", "Loading", "P009", "Loading", "P014",
+                                         "Loading", "P002", "Loading", "P014", "Loading", "P001", "Loading", "P014"};
   const std::vector<size_t> at = inTurn(scenes, walk);
   for (size_t i = 0; i < walk.size(); ++i) {
     EXPECT_NE(at[i], std::string::npos) << "step " << i << " (" << walk[i] << ") of the walk is missing:\n" << scenes;
@@ -132,6 +133,15 @@ TEST_F(Tour, TheDefaultTourGoesFromTheWelcomeSceneToTheHubAndThroughItsBooths) {
   const int emptyOnBoard = emptyCells(picture("linklink-board.png").get());
   EXPECT_LE(emptyOnBoard, 8);  // the most holes a plan has
   EXPECT_EQ(emptyCells(picture("linklink-hint-linked.png").get()), emptyOnBoard + 2);
+
+  // Booth 009 after the link-link puzzle: the ice-cream shop with its first
+  // bottle moved in over the shop's wall, then the hub.
+  const size_t icecream = scenes.find(": P009 at ", linklink);
+  ASSERT_NE(icecream, std::string::npos) << scenes;
+  EXPECT_NE(scenes.find(": P014 at ", icecream), std::string::npos) << scenes;
+  engine::RefPtr<engine::Image> shop = picture("icecream-shop.png");
+  EXPECT_TRUE(near(pixelOf(shop.get(), 700, 450), engine::Color4B(0xfd, 0xe7, 0xf0, 255), 8));
+  EXPECT_TRUE(near(pixelOf(shop.get(), 285, 120), engine::Color4B(0xe5, 0x39, 0x35, 255), 12));
 }
 
 }  // namespace

@@ -85,8 +85,7 @@ def build(pack):
     # "change01" (the sparkle flown along the curves) is the photo dialog's.
     pack.particle("particles/change02.plist", duration=0.8, color=(255, 180, 220), count=50, speed=160, size=26)
     # "change03" (the burst at the anchor) is the claw machine's.
-    pack.particle("particles/head.plist", duration=0.8, color=(255, 230, 120), count=30, speed=110, size=22)
-    pack.particle("particles/head02.plist", duration=0.8, color=(180, 255, 200), count=24, speed=70, size=28)
+    # "head" and "head02" (the character's reaction) are the ice-cream shop's.
     pack.particle("particles/dress_end01.plist", duration=-1, color=(255, 235, 150), count=40, speed=120,
                   gravity=(0, -120), size=18)
     pack.particle("particles/dress_end02.plist", duration=-1, color=(255, 190, 230), count=40, speed=120,
