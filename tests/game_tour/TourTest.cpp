@@ -107,6 +107,13 @@ TEST_F(Tour, TheDefaultTourGoesFromTheWelcomeSceneToTheHubAndThroughItsBooths) {
   const int emptyOnBoard = emptyCells(picture("linklink-board.png").get());
   EXPECT_LE(emptyOnBoard, 8);  // the most holes a plan has
   EXPECT_EQ(emptyCells(picture("linklink-hint-linked.png").get()), emptyOnBoard + 2);
+
+  // Booth 011 after the link-link booth: the hot-chocolate stall's board
+  // has flown in under the sugar bar, then the hub again.
+  const size_t hotchoc = scenes.find(": P011 at ", linklink);
+  ASSERT_NE(hotchoc, std::string::npos) << scenes;
+  EXPECT_NE(scenes.find(": P014 at ", hotchoc), std::string::npos) << scenes;
+  EXPECT_TRUE(near(pixelOf(picture("hotchoc-cutting.png").get(), 340, 438), engine::Color4B(0xc8, 0x95, 0x5c, 255), 8));
 }
 
 }  // namespace
