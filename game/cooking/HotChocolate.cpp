@@ -3,10 +3,17 @@
 
 #include <algorithm>
 
+#include "app/Common.h"
+#include "app/KXUtils.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 #include "engine/Node.h"
+#include "engine/EventDispatcher.h"
 #include "engine/UserSettings.h"
+#include "engine/ParticleSystemQuad.h"
+#include "framework/core/VHSprite.h"
+#include "framework/core/VHTouchEvent.h"
+#include "game/common/KXTipHelper.h"
 
 namespace hotchoc {
 
@@ -59,6 +66,52 @@ int zAboveLastChild(engine::Node* parent) {
   int top = parent->getChildren().front()->getLocalZOrder();
   for (engine::Node* child : parent->getChildren()) top = std::max(top, child->getLocalZOrder());
   return top + 1;
+}
+
+void enable(engine::Node* node, bool enabled, bool recursive) {
+  if (VHBase* base = mixin(node)) base->setEnabled(enabled, recursive);
+}
+
+engine::Vec2 savedPositionOf(engine::Node* node) {
+  VHBase* base = mixin(node);
+  return base ? base->getSavedPosition() : node->getPosition();
+}
+
+float savedRotationOf(engine::Node* node) {
+  VHBase* base = mixin(node);
+  return base ? base->getSavedRotation() : node->getRotation();
+}
+
+float savedScaleOf(engine::Node* node) {
+  VHBase* base = mixin(node);
+  return base ? base->getSavedScale() : node->getScale();
+}
+
+void cancelTouch(engine::Node* node, VHTouchEvent* event) {
+  VHBase* base = mixin(node);
+  if (base && event && event->touch) base->cancelThisTouch(event->touch);
+}
+
+void playDragTip(engine::Node* layout, engine::Node* from, engine::Node* to) {
+  if (!layout || !from || !to) return;
+  const engine::Vec2 a = layout->convertToNodeSpace(worldPositionOf(from));
+  const engine::Vec2 b = layout->convertToNodeSpace(worldPositionOf(to));
+  if (VHSprite* finger = KXTipHelper::playFingerDragTip(layout, a, b, 0, 1, nullptr, 1.0f, 5.0f))
+    finger->setRotation(0);
+}
+
+void playParticleAt(const char* file, engine::Node* parent, int z, engine::Node* where) {
+  if (engine::ParticleSystemQuad* particle = KXUtils::playParticle(file, parent, z))
+    particle->setPosition(parent->convertToNodeSpace(worldPositionOf(where)));
+}
+
+void liftFood(engine::Node* food, engine::Node* layout, VHTouchEvent* event) {
+  food->setLocalZOrder(zAboveLastChild(layout));
+  food->stopAllActions();
+  engine::Vec2 target = food->getPosition();
+  if (event && event->touch) target = toParentSpace(food, event->touch->getLocation());
+  food->runAction(engine::MoveTo::create(0.15f, target));
+  Common::sound.play("Common:005");
 }
 
 }  // namespace hotchoc

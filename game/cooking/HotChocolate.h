@@ -9,10 +9,12 @@
 #include <string>
 
 #include "engine/Geometry.h"
+#include "framework/core/VHBase.h"
 
 namespace engine {
 class Node;
 }
+struct VHTouchEvent;
 
 namespace hotchoc {
 
@@ -39,5 +41,41 @@ engine::Vec2 toParentSpace(engine::Node* node, const engine::Vec2& world);
 void runTagged(engine::Node* owner, int tag, float delay, const std::function<void()>& callback);
 // The z-order just above the last child of `parent`.
 int zAboveLastChild(engine::Node* parent);
+
+// The node's touch mixin, or null.
+inline VHBase* mixin(engine::Node* node) { return VHBase::convertToVHBase(node); }
+// Nothing for a node without the mixin.
+void enable(engine::Node* node, bool enabled, bool recursive);
+// The node's saved place, turn and scale (its current ones without a mixin).
+engine::Vec2 savedPositionOf(engine::Node* node);
+float savedRotationOf(engine::Node* node);
+float savedScaleOf(engine::Node* node);
+// Drops the touch in progress on the node (no later callback for it).
+void cancelTouch(engine::Node* node, VHTouchEvent* event);
+
+// A finger drag hint on `layout` from one node's place to another's, one
+// round of 1-s slides and a 5-s pause, the finger upright.
+void playDragTip(engine::Node* layout, engine::Node* from, engine::Node* to);
+// Particles of `file` on `parent` at `z`, standing where `where` stands.
+void playParticleAt(const char* file, engine::Node* parent, int z, engine::Node* where);
+// A food taken by the finger: above everything on `layout`, its actions
+// stopped, moving under the finger in 0.15 s with "Common:005".
+void liftFood(engine::Node* food, engine::Node* layout, VHTouchEvent* event);
+
+// Sets a node up for dragging by the scene's three handlers, without touch
+// feedback, and disables it (with its children when `recursive`).
+template <class Scene>
+void setDraggable(engine::Node* node, Scene* scene, bool (Scene::*began)(engine::Node*, VHTouchEvent*),
+                  bool (Scene::*moving)(engine::Node*, VHTouchEvent*),
+                  void (Scene::*ended)(engine::Node*, VHTouchEvent*), bool recursive) {
+  VHBase* base = mixin(node);
+  if (!base) return;
+  base->noClickMoveEffect();
+  base->setMoveAble(true);
+  base->setEnabled(false, recursive);
+  base->setOnTouchAble([scene, began](engine::Node* n, VHTouchEvent* e) { return (scene->*began)(n, e); });
+  base->setOnWillMoveTo([scene, moving](engine::Node* n, VHTouchEvent* e) { return (scene->*moving)(n, e); });
+  base->setOnTouchEnded([scene, ended](engine::Node* n, VHTouchEvent* e) { (scene->*ended)(n, e); });
+}
 
 }  // namespace hotchoc

@@ -32,7 +32,14 @@ using engine::Node;
 using engine::Sequence;
 using engine::Spawn;
 using engine::Vec2;
+using hotchoc::cancelTouch;
+using hotchoc::enable;
+using hotchoc::mixin;
 using hotchoc::runTagged;
+using hotchoc::savedPositionOf;
+using hotchoc::savedRotationOf;
+using hotchoc::savedScaleOf;
+using hotchoc::setDraggable;
 using hotchoc::toParentSpace;
 using hotchoc::worldPositionOf;
 
@@ -43,47 +50,6 @@ constexpr float kTipRepeatSeconds = 7.7f;
 constexpr float kTipAfterTouchSeconds = 5.0f;
 
 const PLoader s_loader(GameNumber::P011, &P011::createSceneNode, &P011::asyncLoadSceneResource);
-
-VHBase* mixin(Node* node) { return VHBase::convertToVHBase(node); }
-
-void enable(Node* node, bool enabled, bool recursive) {
-  if (VHBase* base = mixin(node)) base->setEnabled(enabled, recursive);
-}
-
-Vec2 savedPositionOf(Node* node) {
-  VHBase* base = mixin(node);
-  return base ? base->getSavedPosition() : node->getPosition();
-}
-
-float savedRotationOf(Node* node) {
-  VHBase* base = mixin(node);
-  return base ? base->getSavedRotation() : node->getRotation();
-}
-
-float savedScaleOf(Node* node) {
-  VHBase* base = mixin(node);
-  return base ? base->getSavedScale() : node->getScale();
-}
-
-void cancelTouch(Node* node, VHTouchEvent* event) {
-  VHBase* base = mixin(node);
-  if (base && event && event->touch) base->cancelThisTouch(event->touch);
-}
-
-// Sets a node up for dragging with the scene's three handlers, disabled.
-template <class Scene>
-void setDraggable(Node* node, Scene* scene, bool (Scene::*began)(Node*, VHTouchEvent*),
-                  bool (Scene::*moving)(Node*, VHTouchEvent*), void (Scene::*ended)(Node*, VHTouchEvent*),
-                  bool recursive) {
-  VHBase* base = mixin(node);
-  if (!base) return;
-  base->noClickMoveEffect();
-  base->setMoveAble(true);
-  base->setEnabled(false, recursive);
-  base->setOnTouchAble([scene, began](Node* n, VHTouchEvent* e) { return (scene->*began)(n, e); });
-  base->setOnWillMoveTo([scene, moving](Node* n, VHTouchEvent* e) { return (scene->*moving)(n, e); });
-  base->setOnTouchEnded([scene, ended](Node* n, VHTouchEvent* e) { (scene->*ended)(n, e); });
-}
 
 }  // namespace
 
@@ -234,13 +200,7 @@ void P011::beginAnimation() {
 
 // -------------------------------------------------------------------- hints
 
-void P011::playDragTip(int, Node* from, Node* to) {
-  if (!from || !to) return;
-  const Vec2 a = sceneJson->convertToNodeSpace(worldPositionOf(from));
-  const Vec2 b = sceneJson->convertToNodeSpace(worldPositionOf(to));
-  if (VHSprite* finger = KXTipHelper::playFingerDragTip(sceneJson, a, b, 0, 1, nullptr, 1.0f, 5.0f))
-    finger->setRotation(0);
-}
+void P011::playDragTip(int, Node* from, Node* to) { hotchoc::playDragTip(sceneJson, from, to); }
 
 void P011::stopDragTip(int tag) {
   stopActionByTag(tag);
@@ -485,19 +445,9 @@ void P011::sugarPlateMoveInAni(VHSprite* knifeCopy) {
   });
 }
 
-// Brings a dragged food to the top of the layout and under the finger.
-static void liftFood(Node* food, Node* layout, VHTouchEvent* event) {
-  food->setLocalZOrder(hotchoc::zAboveLastChild(layout));
-  food->stopAllActions();
-  Vec2 target = food->getPosition();
-  if (event && event->touch) target = toParentSpace(food, event->touch->getLocation());
-  food->runAction(engine::MoveTo::create(0.15f, target));
-  Common::sound.play("Common:005");
-}
-
 bool P011::onSugarTouchBegin(Node*, VHTouchEvent* event) {
   stopSugarTip();
-  liftFood(m_sugar, sceneJson, event);
+  hotchoc::liftFood(m_sugar, sceneJson, event);
   return true;
 }
 
@@ -522,10 +472,7 @@ void P011::returnFood(VHLayer* food, int tipTag, void (P011::*tip)()) {
   });
 }
 
-void P011::particleAt(const char* file, Node* where) {
-  if (engine::ParticleSystemQuad* particle = KXUtils::playParticle(file, sceneJson, kEffectZOrder))
-    particle->setPosition(sceneJson->convertToNodeSpace(worldPositionOf(where)));
-}
+void P011::particleAt(const char* file, Node* where) { hotchoc::playParticleAt(file, sceneJson, kEffectZOrder, where); }
 
 void P011::FoodInPlateAnimation(Node* food, VHSprite* plate) {
   if (!food || !plate) return;
@@ -677,7 +624,7 @@ void P011::cutChocoPlateMoveInAni(VHSprite* knifeCopy) {
 
 bool P011::onCutChocoTouchBegin(Node*, VHTouchEvent* event) {
   stopCutChocoPlateTip();
-  liftFood(m_finished, sceneJson, event);
+  hotchoc::liftFood(m_finished, sceneJson, event);
   return true;
 }
 

@@ -10,7 +10,9 @@
 #include "framework/core/VHLayerJsonPreload.h"
 #include "framework/core/VHSprite.h"
 #include "game/common/NpcTalking.h"
+#include "framework/core/VHLayerJson.h"
 #include "game/cooking/P011.h"
+#include "game/cooking/P011_002.h"
 #include "support/Input.h"
 #include "support/SceneStage.h"
 
@@ -160,6 +162,52 @@ void HotChocolateFixture::playCutting(int plate) {
   ASSERT_TRUE(until([scene] { return scene->getFinishedBlock()->isEnabled(); }, 6));
   step(2);
   dragBy(scene->getFinishedBlock(), worldOf(scene->getChocoPlate()) - worldOf(scene->getFinishedBlock()));
+}
+
+P011_002* HotChocolateFixture::openMixing() {
+  auto* scene = dynamic_cast<P011_002*>(open(GameNumber::P017));
+  if (!scene) return nullptr;
+  engine::Node* sugar = scene->sceneJson->getSubNode("sugar_cut_plate");
+  if (!until([sugar] { return VHBase::convertToVHBase(sugar)->isEnabled(); }, 10)) return nullptr;
+  step(2);
+  return scene;
+}
+
+P011_002* HotChocolateFixture::mixing() const { return dynamic_cast<P011_002*>(stageLayer()); }
+
+void HotChocolateFixture::feed(int index) {
+  P011_002* scene = mixing();
+  ASSERT_NE(scene, nullptr);
+  static const char* const kFoods[3] = {"milk", "choco_cut_plate", "sugar_cut_plate"};
+  engine::Node* food = scene->sceneJson->getSubNode(kFoods[index]);
+  ASSERT_NE(food, nullptr);
+  const size_t before = scene->getFoods().size();
+  ASSERT_TRUE(VHBase::convertToVHBase(food)->isEnabled());
+  const Vec2 start = worldOf(food);
+  const Vec2 bowl = worldOf(scene->getMixBowl());
+  press(1, start);
+  step(12);
+  for (int i = 1; i <= 10; ++i) {
+    move(1, start + (bowl - start) * (i / 10.0f));
+    step();
+  }
+  release(1);
+  ASSERT_TRUE(until([scene, before] { return scene->getFoods().size() < before; }, 8));
+  step(2);
+}
+
+void HotChocolateFixture::feedAll(const std::vector<int>& order) {
+  for (int index : order) feed(index);
+  P011_002* scene = mixing();
+  ASSERT_NE(scene, nullptr);
+  ASSERT_TRUE(until([scene] { return scene->getStickLayer()->isEnabled(); }, 8));
+  step(2);
+}
+
+Vec2 HotChocolateFixture::stirPoint() const {
+  engine::Node* area = mixing()->getStickLayer();
+  const engine::Size size = area->getContentSize();
+  return area->convertToWorldSpace(Vec2(size.width / 2, size.height / 2));
 }
 
 }  // namespace carnival::test

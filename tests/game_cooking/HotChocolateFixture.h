@@ -12,6 +12,7 @@
 #include "support/GameLayerFixture.h"
 
 class P011;
+class P011_002;
 class PBase;
 
 namespace carnival::test {
@@ -48,6 +49,18 @@ class HotChocolateFixture : public GameLayerFixture {
   void chooseBar(int plate);
   // Plays step 1 to its end, choosing the bar of plate `plate`.
   void playCutting(int plate);
+  // ---- step 2 ----
+  // Opens step 2 and runs it until the foods may be taken.
+  P011_002* openMixing();
+  P011_002* mixing() const;
+  // Carries food `index` of the layout (0 milk, 1 chocolate, 2 sugar) into
+  // the bowl and runs until it has gone.
+  void feed(int index);
+  // Feeds all three in `order` and runs until stirring may start.
+  void feedAll(const std::vector<int>& order);
+  // Where a finger stirs.
+  engine::Vec2 stirPoint() const;
+
   // Starts of the cutting sounds (every file of "P011:010" and "P011:012").
   static int cutSounds();
 };
