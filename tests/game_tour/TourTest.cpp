@@ -4,7 +4,7 @@
 // car arrive, opens a booth and comes back to the hub, plays the hammer
 // game's start and goes home, tries the claw machine and goes home, then
 // opens the link-link booth at the street's far end, sees its board and a
-// hint, and comes home again.
+// hint, comes home again, and opens the ice-cream shop.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -108,9 +108,18 @@ TEST_F(Tour, TheDefaultTourGoesFromTheWelcomeSceneToTheHubAndThroughItsBooths) {
   EXPECT_LE(emptyOnBoard, 8);  // the most holes a plan has
   EXPECT_EQ(emptyCells(picture("linklink-hint-linked.png").get()), emptyOnBoard + 2);
 
-  // Booth 011 after the link-link booth: the hot-chocolate stall's board
+  // Booth 009 after the link-link puzzle: the ice-cream shop with its first
+  // bottle moved in over the shop's wall, then the hub.
+  const size_t icecream = scenes.find(": P009 at ", linklink);
+  ASSERT_NE(icecream, std::string::npos) << scenes;
+  EXPECT_NE(scenes.find(": P014 at ", icecream), std::string::npos) << scenes;
+  engine::RefPtr<engine::Image> shop = picture("icecream-shop.png");
+  EXPECT_TRUE(near(pixelOf(shop.get(), 700, 450), engine::Color4B(0xfd, 0xe7, 0xf0, 255), 8));
+  EXPECT_TRUE(near(pixelOf(shop.get(), 285, 120), engine::Color4B(0xe5, 0x39, 0x35, 255), 12));
+
+  // Booth 011 after the ice-cream shop: the hot-chocolate stall's board
   // has flown in under the sugar bar, then the hub again.
-  const size_t hotchoc = scenes.find(": P011 at ", linklink);
+  const size_t hotchoc = scenes.find(": P011 at ", icecream);
   ASSERT_NE(hotchoc, std::string::npos) << scenes;
   EXPECT_NE(scenes.find(": P014 at ", hotchoc), std::string::npos) << scenes;
   EXPECT_TRUE(near(pixelOf(picture("hotchoc-cutting.png").get(), 340, 438), engine::Color4B(0xc8, 0x95, 0x5c, 255), 8));
