@@ -4,7 +4,8 @@
 // car arrive, opens a booth and comes back to the hub, plays the hammer
 // game's start and goes home, tries the claw machine and goes home, then
 // opens the link-link booth at the street's far end, sees its board and a
-// hint, comes home again, and opens the ice-cream shop.
+// hint, comes home again, opens the ice-cream shop, then the barbecue's
+// skewering, and goes home.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -117,9 +118,20 @@ TEST_F(Tour, TheDefaultTourGoesFromTheWelcomeSceneToTheHubAndThroughItsBooths) {
   EXPECT_TRUE(near(pixelOf(shop.get(), 700, 450), engine::Color4B(0xfd, 0xe7, 0xf0, 255), 8));
   EXPECT_TRUE(near(pixelOf(shop.get(), 285, 120), engine::Color4B(0xe5, 0x39, 0x35, 255), 12));
 
-  // Booth 011 after the ice-cream shop: the hot-chocolate stall's board
+  // Booth 007 after the ice-cream shop: the skewering, then the hub.
+  const size_t skewering = scenes.find(": P007 at ", icecream);
+  ASSERT_NE(skewering, std::string::npos) << scenes;
+  EXPECT_NE(scenes.find(": P014 at ", skewering), std::string::npos) << scenes;
+  // The board has slid in at the top and the first skewer stands in the
+  // middle (a flying piece may hide one of the two places on it).
+  engine::RefPtr<engine::Image> skewers = picture("skewering.png");
+  EXPECT_TRUE(near(pixelOf(skewers.get(), 380, 108), engine::Color4B(0x8d, 0x6e, 0x63, 255), 8));
+  const engine::Color4B stick(0xc4, 0x9a, 0x6c, 255);
+  EXPECT_TRUE(near(pixelOf(skewers.get(), 681, 400), stick, 8) || near(pixelOf(skewers.get(), 681, 620), stick, 8));
+
+  // Booth 011 after the skewering: the hot-chocolate stall's board
   // has flown in under the sugar bar, then the hub again.
-  const size_t hotchoc = scenes.find(": P011 at ", icecream);
+  const size_t hotchoc = scenes.find(": P011 at ", skewering);
   ASSERT_NE(hotchoc, std::string::npos) << scenes;
   EXPECT_NE(scenes.find(": P014 at ", hotchoc), std::string::npos) << scenes;
   EXPECT_TRUE(near(pixelOf(picture("hotchoc-cutting.png").get(), 340, 438), engine::Color4B(0xc8, 0x95, 0x5c, 255), 8));

@@ -228,7 +228,6 @@ def build(pack):
     milk_skeleton(pack)
     mixing(pack)
     decorating(pack)
-    pack.particle("particles/magic003.plist", duration=1.2, color=(255, 200, 120), count=50, speed=160)
     pack.particle("particles/yellowstar.plist", duration=1.5, color=(255, 230, 60), count=60, speed=220)
     for n in range(1, 7):
         pack.particle("particles/deco%03d.plist" % n, duration=0.8, color=(120 + 20 * n, 200, 255 - 20 * n),
