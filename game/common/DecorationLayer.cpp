@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "android/log.h"
 #include "app/Common.h"
 #include "app/KXActionHelper.h"
 #include "app/KXUtils.h"
+#include "bridge/VHLog.h"
 #include "bridge/VHUtils.h"
 #include "engine/RenderTexture.h"
 #include "engine/Renderer.h"
@@ -22,11 +22,7 @@ using engine::Vec2;
 
 namespace {
 
-constexpr const char* kTag = "VHUtils";
-
-void logLine(const char* function, const std::string& message) {
-  __android_log_print(ANDROID_LOG_WARN, kTag, "%s: %s", function, message.c_str());
-}
+void logLine(const char* function, const std::string& message) { vhlog::warn("%s: %s", function, message.c_str()); }
 
 bool endsWith(const std::string& text, const char* tail) {
   const std::string t(tail);

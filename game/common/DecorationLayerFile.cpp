@@ -7,9 +7,9 @@
 #include <cstdlib>
 #include <limits>
 
-#include "android/log.h"
 #include "app/KXActionHelper.h"
 #include "app/KXUtils.h"
+#include "bridge/VHLog.h"
 #include "engine/FileUtils.h"
 #include "engine/PlistReader.h"
 #include "game/common/DecorationLayer.h"
@@ -20,7 +20,6 @@ using engine::Vec2;
 
 namespace {
 
-constexpr const char* kTag = "VHUtils";
 constexpr const char* kPlistSuffix = ".plist";
 constexpr size_t kFieldCount = 5;
 
@@ -92,8 +91,7 @@ bool DecorationLayer::saveToFile(const std::string& name) {
   // A crash's half-written temporary goes with the next save or load.
   files->removeTemporaryLeftovers(folder + fileName);
   if (files->writeValueMapToFile(root, folder + fileName)) return true;
-  __android_log_print(ANDROID_LOG_WARN, kTag, "%s: %s %s", "saveToFile", "the stickers could not be saved to",
-                      fileName.c_str());
+  vhlog::warn("%s: %s %s", "saveToFile", "the stickers could not be saved to", fileName.c_str());
   return false;
 }
 
@@ -109,14 +107,14 @@ void DecorationLayer::addDecosFromFile(const std::string& name) {
   engine::ValueMap root;
   std::string error;
   if (!engine::PlistReader::readMap(text.data(), text.size(), root, error)) {
-    __android_log_print(ANDROID_LOG_WARN, kTag, "%s: %s: %s", "addDecosFromFile", fileName.c_str(),
-                        ("not a property list dictionary, nothing added (" + shown(error) + ")").c_str());
+    vhlog::warn("%s: %s: %s", "addDecosFromFile", fileName.c_str(),
+                ("not a property list dictionary, nothing added (" + shown(error) + ")").c_str());
     return;
   }
   auto decos = root.find(kSaveKey);
   if (decos == root.end() || decos->second.getType() != Value::Type::VECTOR) {
-    __android_log_print(ANDROID_LOG_WARN, kTag, "%s: %s: %s", "addDecosFromFile", fileName.c_str(),
-                        "no list of stickers under \"decos\", nothing added");
+    vhlog::warn("%s: %s: %s", "addDecosFromFile", fileName.c_str(),
+                "no list of stickers under \"decos\", nothing added");
     return;
   }
 
@@ -154,10 +152,9 @@ void DecorationLayer::addDecosFromFile(const std::string& name) {
     node->setScale(scale);
   }
   if (unreadable > 0)
-    __android_log_print(ANDROID_LOG_WARN, kTag, "%s: %s: %d %s", "addDecosFromFile", fileName.c_str(), unreadable,
-                        "entries skipped (not five fields of text, or numbers that are not finite)");
+    vhlog::warn("%s: %s: %d %s", "addDecosFromFile", fileName.c_str(), unreadable,
+                "entries skipped (not five fields of text, or numbers that are not finite)");
   if (refused > 0)
-    __android_log_print(ANDROID_LOG_WARN, kTag, "%s: %s: %d %s \"%s\"", "addDecosFromFile", fileName.c_str(),
-                        refused, "entries refused, their file is not a plain resource path, the first:",
-                        firstRefused.c_str());
+    vhlog::warn("%s: %s: %d %s \"%s\"", "addDecosFromFile", fileName.c_str(), refused,
+                "entries refused, their file is not a plain resource path, the first:", firstRefused.c_str());
 }

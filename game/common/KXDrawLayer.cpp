@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "android/log.h"
+#include "bridge/VHLog.h"
 #include "bridge/VHUtils.h"
 #include "engine/Director.h"
 #include "framework/core/VHSkeletonAnimation.h"
@@ -17,15 +17,14 @@ using engine::Size;
 using engine::Vec2;
 
 namespace {
-constexpr const char* kTag = "VHUtils";
 // Render textures larger than this per side are not asked for.
 constexpr float kMaxSide = 16384;
 
 void logLine(const char* function, const char* message, const std::string& what = std::string()) {
   if (what.empty())
-    __android_log_print(ANDROID_LOG_WARN, kTag, "%s: %s", function, message);
+    vhlog::warn("%s: %s", function, message);
   else
-    __android_log_print(ANDROID_LOG_WARN, kTag, "%s: %s %s", function, message, what.c_str());
+    vhlog::warn("%s: %s %s", function, message, what.c_str());
 }
 
 Vec2 halfOf(const Size& size) { return Vec2(size.width / 2, size.height / 2); }
@@ -110,7 +109,7 @@ void KXDrawLayer::changeMode(_eDrawMode mode, float penSize) {
   if (mode == kDrawModeErase || mode == kDrawModePen || mode == kDrawModePicture)
     m_drawMode = mode;
   else
-    __android_log_print(ANDROID_LOG_WARN, kTag, "%s: %s %d", "changeMode", "no such mode, kept:", m_drawMode);
+    vhlog::warn("%s: %s %d", "changeMode", "no such mode, kept:", m_drawMode);
   if (VHPen* pen = m_canvas->getPen()) pen->setPenSize(penSize);
 }
 
@@ -118,8 +117,7 @@ void KXDrawLayer::changeMode(_eDrawMode mode, float penSize) {
 
 RenderTexture* KXDrawLayer::createRender(const Size& size, const Vec2& position, int z) {
   if (!(size.width >= 1 && size.width <= kMaxSide && size.height >= 1 && size.height <= kMaxSide)) {
-    __android_log_print(ANDROID_LOG_WARN, kTag, "%s: %s %.1f x %.1f", "createRender", "no render of size", size.width,
-                        size.height);
+    vhlog::warn("%s: %s %.1f x %.1f", "createRender", "no render of size", size.width, size.height);
     return nullptr;
   }
   RenderTexture* render = RenderTexture::create(static_cast<int>(size.width), static_cast<int>(size.height),

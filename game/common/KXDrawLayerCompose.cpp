@@ -1,6 +1,6 @@
 // The colouring layer's strokes, the per-frame composition and the whole
 // picture operations.
-#include "android/log.h"
+#include "bridge/VHLog.h"
 #include "engine/Renderer.h"
 #include "framework/core/VHTouchEvent.h"
 #include "game/common/KXDrawLayer.h"
@@ -18,7 +18,7 @@ const BlendFunc kStrokeInShape{engine::gl::DST_ALPHA, engine::gl::ZERO};
 
 engine::Touch* touchOf(VHTouchEvent* event, const char* function) {
   if (event && event->touch) return event->touch;
-  __android_log_print(ANDROID_LOG_WARN, "VHUtils", "%s: %s", function, "no touch to draw with");
+  vhlog::warn("%s: %s", function, "no touch to draw with");
   return nullptr;
 }
 }  // namespace
@@ -208,8 +208,8 @@ void KXDrawLayer::showFullContent() { visitWithFullCanvas(); }
 void KXDrawLayer::drawFullRenderContent(const std::vector<std::string>& categories,
                                         const std::vector<std::string>& files) {
   if (categories.size() != files.size()) {
-    __android_log_print(ANDROID_LOG_WARN, "VHUtils", "%s: %s %zu / %zu", "drawFullRenderContent",
-                        "lists differ in length, nothing drawn:", categories.size(), files.size());
+    vhlog::warn("%s: %s %zu / %zu", "drawFullRenderContent",
+                "lists differ in length, nothing drawn:", categories.size(), files.size());
     return;
   }
   m_drawMode = kDrawModePicture;

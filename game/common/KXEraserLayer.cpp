@@ -3,8 +3,8 @@
 #include <cmath>
 #include <limits>
 
-#include "android/log.h"
 #include "app/KXUtils.h"
+#include "bridge/VHLog.h"
 #include "engine/Renderer.h"
 #include "framework/core/VHTouchEvent.h"
 #include "game/common/KXPen.h"
@@ -14,14 +14,11 @@ using engine::Size;
 using engine::Vec2;
 
 namespace {
-constexpr const char* kTag = "VHUtils";
 // More cells than this would hold more than the largest picture has pixels
 // to spare: such a grid is refused rather than allocated.
 constexpr double kMaxCheckCells = 1 << 22;
 
-void logLine(const char* function, const char* message) {
-  __android_log_print(ANDROID_LOG_WARN, kTag, "%s: %s", function, message);
-}
+void logLine(const char* function, const char* message) { vhlog::warn("%s: %s", function, message); }
 
 // (1 - ratio) x total in single precision, truncated toward zero; held in
 // int range so that no ratio makes the conversion undefined.
@@ -60,8 +57,8 @@ bool KXEraserLayer::init(engine::Node* node, const Size& checkSize) {
     return false;
   }
   if (!(checkSize.width > 0) || !(checkSize.height > 0)) {
-    __android_log_print(ANDROID_LOG_WARN, kTag, "%s: %s %.2f x %.2f", "KXEraserLayer::init",
-                        "check size must be positive, got", checkSize.width, checkSize.height);
+    vhlog::warn("%s: %s %.2f x %.2f", "KXEraserLayer::init", "check size must be positive, got", checkSize.width,
+                checkSize.height);
     return false;
   }
   const Size size = node->getContentSize();
@@ -71,7 +68,7 @@ bool KXEraserLayer::init(engine::Node* node, const Size& checkSize) {
   }
   const double cells = std::ceil(size.width / checkSize.width) * std::ceil(size.height / checkSize.height);
   if (cells > kMaxCheckCells) {
-    __android_log_print(ANDROID_LOG_WARN, kTag, "%s: %s %.0f", "KXEraserLayer::init", "too many check cells:", cells);
+    vhlog::warn("%s: %s %.0f", "KXEraserLayer::init", "too many check cells:", cells);
     return false;
   }
   setContentSize(size);

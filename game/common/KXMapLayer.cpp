@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "android/log.h"
+#include "bridge/VHLog.h"
 #include "engine/Actions.h"
 #include "engine/EventDispatcher.h"
 #include "framework/core/VHTouchEvent.h"
@@ -14,7 +14,6 @@ using engine::Size;
 using engine::Vec2;
 
 namespace {
-constexpr const char* kTag = "VHUtils";
 // A correction larger than this springs back; smaller ones are added at once.
 constexpr float kSpringLeast = 1.0f;
 // Flicks: 1 to 299 ms and more than 5 px; carried 200 / t times the distance.
@@ -79,10 +78,9 @@ bool KXMapLayer::init(const Size& viewSize, Node* map) {
   if (!VHLayer::init()) return false;
   if (!map || !positive(viewSize) || !positive(map->getContentSize())) {
     const Size mapSize = map ? map->getContentSize() : Size();
-    __android_log_print(ANDROID_LOG_WARN, kTag, "%s: %s (view %g x %g, map %g x %g)", "KXMapLayer::init",
-                        map ? "view or map has no size" : "no map", static_cast<double>(viewSize.width),
-                        static_cast<double>(viewSize.height), static_cast<double>(mapSize.width),
-                        static_cast<double>(mapSize.height));
+    vhlog::warn("%s: %s (view %g x %g, map %g x %g)", "KXMapLayer::init", map ? "view or map has no size" : "no map",
+                static_cast<double>(viewSize.width), static_cast<double>(viewSize.height),
+                static_cast<double>(mapSize.width), static_cast<double>(mapSize.height));
     return false;
   }
   m_viewSize = viewSize;
@@ -93,7 +91,7 @@ bool KXMapLayer::init(const Size& viewSize, Node* map) {
 
   m_holder = VHLayer::create();
   if (!m_holder) {
-    __android_log_print(ANDROID_LOG_WARN, kTag, "%s: %s", "KXMapLayer::init", "the map holder could not be made");
+    vhlog::warn("%s: %s", "KXMapLayer::init", "the map holder could not be made");
     return false;
   }
   const Size mapSize = map->getContentSize();

@@ -1,12 +1,11 @@
 #include "game/common/KXPen.h"
-
-#include "android/log.h"
+#include "bridge/VHLog.h"
 
 KXPen* KXPen::create(const char* file) { return engine::createObject<KXPen>(file); }
 
 bool KXPen::init(const char* file) {
   if (!file) {
-    __android_log_print(ANDROID_LOG_WARN, "VHUtils", "%s: %s", "KXPen::init", "no brush image named");
+    vhlog::warn("%s: %s", "KXPen::init", "no brush image named");
     return false;
   }
   return VHPen::init(std::string(file));

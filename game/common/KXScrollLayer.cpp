@@ -4,8 +4,8 @@
 #include <climits>
 #include <cmath>
 
-#include "android/log.h"
 #include "app/KXUtils.h"
+#include "bridge/VHLog.h"
 #include "engine/Actions.h"
 #include "framework/core/VHTouchEvent.h"
 
@@ -16,7 +16,6 @@ using engine::Size;
 using engine::Vec2;
 
 namespace {
-constexpr const char* kTag = "VHUtils";
 
 // The rubber band: a step past a bound shrinks by kBand / (past + kBand).
 constexpr float kBand = 20.0f;
@@ -44,9 +43,7 @@ constexpr float kSlowTurnDistance = 150.0f;
 constexpr int64_t kSlowTurnMs = 999;
 constexpr float kPageSlack = 10.0f;
 
-void logBad(const char* function, const char* message) {
-  __android_log_print(ANDROID_LOG_WARN, kTag, "%s: %s", function, message);
-}
+void logBad(const char* function, const char* message) { vhlog::warn("%s: %s", function, message); }
 
 engine::FiniteTimeAction* easedMove(float seconds, const Vec2& to) {
   return engine::EaseSineOut::create(engine::MoveTo::create(seconds, to));
@@ -74,8 +71,8 @@ KXScrollLayer::~KXScrollLayer() {
 bool KXScrollLayer::init(const Size& viewSize, const std::vector<Node*>& subNodes, bool endless, int margin) {
   if (!VHLayer::init()) return false;
   if (!(viewSize.width > 0 && viewSize.height > 0 && std::isfinite(viewSize.width) && std::isfinite(viewSize.height))) {
-    __android_log_print(ANDROID_LOG_WARN, kTag, "%s: view size not positive: %g x %g", "KXScrollLayer::init",
-                        static_cast<double>(viewSize.width), static_cast<double>(viewSize.height));
+    vhlog::warn("%s: view size not positive: %g x %g", "KXScrollLayer::init", static_cast<double>(viewSize.width),
+                static_cast<double>(viewSize.height));
     return false;
   }
   m_viewSize = viewSize;
@@ -149,8 +146,8 @@ void KXScrollLayer::setPagingEnable(bool paging) {
   const float pages = std::trunc((m_contentWidth + kPageSlack) / viewWidth());
   m_pageCount = !(pages > 0) ? 0 : pages >= static_cast<float>(INT_MAX) ? INT_MAX : static_cast<int>(pages);
   if (m_endless && m_pageCount > static_cast<int>(m_ring.size()))
-    __android_log_print(ANDROID_LOG_WARN, kTag, "%s: %s %d", "KXScrollLayer::setPagingEnable",
-                        "endless pages beyond the sub-nodes wrap round the ring, pages", m_pageCount);
+    vhlog::warn("%s: %s %d", "KXScrollLayer::setPagingEnable",
+                "endless pages beyond the sub-nodes wrap round the ring, pages", m_pageCount);
 }
 
 int KXScrollLayer::pageLimit() const { return std::max(1, m_pageCount); }

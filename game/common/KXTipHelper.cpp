@@ -5,10 +5,10 @@
 #include <cstdio>
 #include <string>
 
-#include "android/log.h"
 #include "app/Common.h"
 #include "app/KXActionHelper.h"
 #include "app/KXUtils.h"
+#include "bridge/VHLog.h"
 #include "engine/ActionEase.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
@@ -40,11 +40,7 @@ namespace {
 
 namespace {
 
-constexpr const char* kTag = "VHUtils";
-
-void logLine(const char* function, const char* message) {
-  __android_log_print(ANDROID_LOG_WARN, kTag, "%s: %s", function, message);
-}
+void logLine(const char* function, const char* message) { vhlog::warn("%s: %s", function, message); }
 
 bool refuseNull(const engine::Node* node, const char* function) {
   if (node) return false;
@@ -142,8 +138,7 @@ VHSprite* KXTipHelper::playFingerPointTip(engine::Node* parent, int direction, c
   if (refuseNull(parent, "playFingerPointTip")) return nullptr;
   int placed = direction;
   if (direction < 0 || direction >= kPointDirections) {
-    __android_log_print(ANDROID_LOG_WARN, kTag, "%s: %s %d", "playFingerPointTip", "no such direction, placed below:",
-                        direction);
+    vhlog::warn("%s: %s %d", "playFingerPointTip", "no such direction, placed below:", direction);
     placed = kPointFallbackDirection;
   }
   const std::string name = pointTipName(direction);
@@ -211,8 +206,7 @@ VHSkeletonAnimation* KXTipHelper::playFingerPinchTip(GameNumber game, engine::No
   }
   const skeleton::Animation* data = pinch->getAnimation(animation);
   if (!data) {
-    __android_log_print(ANDROID_LOG_WARN, kTag, "%s: %s %s", "playFingerPinchTip", "the pinch skeleton lacks",
-                        animation);
+    vhlog::warn("%s: %s %s", "playFingerPinchTip", "the pinch skeleton lacks", animation);
     return nullptr;
   }
   if (!found) {

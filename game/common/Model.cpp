@@ -4,19 +4,17 @@
 #include <cstdio>
 #include <optional>
 
-#include "android/log.h"
 #include "app/KXUtils.h"
+#include "bridge/VHLog.h"
 #include "config/ConfigDataTemplate.h"
 #include "config/DressConfig.h"
 #include "engine/Director.h"
+#include "engine/EventDispatcher.h"
 #include "engine/FileUtils.h"
 #include "engine/TextureCache.h"
-#include "engine/EventDispatcher.h"
 #include "framework/core/VHSkeletonDataCache.h"
 
 namespace {
-
-const char* const kTag = "VHUtils";
 
 // The guests share one skeleton per sex; the pages their clothes are painted
 // into.
@@ -77,7 +75,7 @@ std::string itemPicture(const std::string& slot, int index) {
 
 std::optional<DressConfig> dressRow(const std::string& category, const char* function) {
   std::optional<DressConfig> row = ConfigDataTemplate<DressConfig>::find(category);
-  if (!row) __android_log_print(ANDROID_LOG_WARN, kTag, "%s: %s %s", function, "no dress category", category.c_str());
+  if (!row) vhlog::warn("%s: %s %s", function, "no dress category", category.c_str());
   return row;
 }
 
@@ -112,7 +110,7 @@ bool Model::init(engine::Node* placeholder, const std::string& name, bool restor
 
   std::optional<ModelConfig> row = ConfigDataTemplate<ModelConfig>::find(modelName);
   if (!row) {
-    __android_log_print(ANDROID_LOG_ERROR, kTag, "%s: %s %s", "Model::init", "no model row", modelName.c_str());
+    vhlog::error("%s: %s %s", "Model::init", "no model row", modelName.c_str());
     return false;
   }
   m_config = *row;
@@ -158,8 +156,7 @@ void Model::dropSharedGuestData() const {
 void Model::placeOn(engine::Node* placeholder) {
   engine::Node* parent = placeholder->getParent();
   if (!parent) {
-    __android_log_print(ANDROID_LOG_WARN, kTag, "%s: %s %s", "Model::init", "placeholder without a parent",
-                        modelName.c_str());
+    vhlog::warn("%s: %s %s", "Model::init", "placeholder without a parent", modelName.c_str());
     return;
   }
   const engine::Vec2 world = parent->convertToWorldSpace(placeholder->getPosition());
@@ -187,8 +184,7 @@ void Model::restoreOutfit(bool restore) {
       refreshWithDataMap(std::move(record));
       return;
     }
-    __android_log_print(ANDROID_LOG_WARN, kTag, "%s: %s %s", "Model::init", "outfit file gives no entry, defaults for",
-                        modelName.c_str());
+    vhlog::warn("%s: %s %s", "Model::init", "outfit file gives no entry, defaults for", modelName.c_str());
   }
   showWithDefaultConfig();
 }
@@ -216,7 +212,7 @@ void Model::changeDressUp(const std::string& category, int index, bool save) {
   // A skin the skeleton lacks (an outfit file from other resources) would
   // leave the character without one.
   if (newSkin && !skeleton->getSkeletonData().findSkin(skin)) {
-    __android_log_print(ANDROID_LOG_WARN, kTag, "%s: %s %s", "changeDressUp", "no such skin", skin.c_str());
+    vhlog::warn("%s: %s %s", "changeDressUp", "no such skin", skin.c_str());
     return;
   }
   lastDressCategory = category;
@@ -308,7 +304,7 @@ bool Model::saveDataToFile() {
   const std::string path = outfitFilePath();
   files->removeTemporaryLeftovers(path);
   if (files->writeValueMapToFile(dressRecord, path)) return true;
-  __android_log_print(ANDROID_LOG_ERROR, kTag, "%s: %s %s", "saveDataToFile", "outfit not saved", path.c_str());
+  vhlog::error("%s: %s %s", "saveDataToFile", "outfit not saved", path.c_str());
   return false;
 }
 

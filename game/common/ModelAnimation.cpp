@@ -4,11 +4,11 @@
 #include <cstdarg>
 #include <cstdio>
 
-#include "android/log.h"
 #include "app/Common.h"
 #include "app/KXActionHelper.h"
 #include "app/KXUtils.h"
 #include "audio/SoundTemplate.h"
+#include "bridge/VHLog.h"
 #include "bridge/VHUtils.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
@@ -22,7 +22,6 @@ using engine::Sequence;
 
 namespace {
 
-const char* const kTag = "VHUtils";
 const char* const kBubbleOpening = "aniStart";
 const char* const kBubbleOpen = "aniIdle";
 const char* const kBubbleClosing = "aniEnd";
@@ -99,7 +98,7 @@ void Model::playSpecialAnimation(const std::string& name, bool force) {
 void Model::playFunnyAnimation(int n) {
   if (isAnimal()) {
     if (n < 1 || n > 4) {
-      __android_log_print(ANDROID_LOG_WARN, kTag, "%s: %s %d", "playFunnyAnimation", "a pet has 1 to 4, not", n);
+      vhlog::warn("%s: %s %d", "playFunnyAnimation", "a pet has 1 to 4, not", n);
       return;
     }
     skeleton->playAnimation(kAnimalFunnyAnimations[n - 1], true, 0);
@@ -282,8 +281,7 @@ void Model::runBubbleCycle(bool playSound) {
   if (cycle->getDurationExact() > 0) {
     ideaBubble->runAction(engine::RepeatForever::create(cycle));
   } else {
-    __android_log_print(ANDROID_LOG_WARN, kTag, "%s: %s %s", "startPopIdeaBubble", "a cycle without length, once for",
-                        modelName.c_str());
+    vhlog::warn("%s: %s %s", "startPopIdeaBubble", "a cycle without length, once for", modelName.c_str());
     ideaBubble->runAction(cycle);
   }
 }

@@ -4,12 +4,12 @@
 #include <cstdio>
 #include <new>
 
-#include "android/log.h"
 #include "app/AppDelegate.h"
 #include "app/Common.h"
 #include "app/KXActionHelper.h"
 #include "app/KXUtils.h"
 #include "app/Loading.h"
+#include "bridge/VHLog.h"
 #include "bridge/VHUtils.h"
 #include "config/AnimeTemplate.h"
 #include "engine/Actions.h"
@@ -35,11 +35,7 @@ namespace {
 
 namespace {
 
-constexpr const char* kTag = "VHUtils";
-
-void logLine(const char* where, const std::string& what) {
-  __android_log_print(ANDROID_LOG_WARN, kTag, "%s: %s", where, what.c_str());
-}
+void logLine(const char* where, const std::string& what) { vhlog::warn("%s: %s", where, what.c_str()); }
 
 // Bubble picture places in the left and the right bubble.
 const Vec2 kLeftPicture(-81, 71);

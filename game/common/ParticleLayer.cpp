@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "android/log.h"
 #include "app/Common.h"
 #include "app/KXActionHelper.h"
 #include "app/KXUtils.h"
+#include "bridge/VHLog.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 #include "engine/Director.h"
@@ -17,11 +17,7 @@ using engine::Vec2;
 
 namespace {
 
-constexpr const char* kTag = "VHUtils";
-
-void warn(const char* what, const std::string& detail) {
-  __android_log_print(ANDROID_LOG_WARN, kTag, "ParticleLayer::%s: %s", what, detail.c_str());
-}
+void warn(const char* what, const std::string& detail) { vhlog::warn("ParticleLayer::%s: %s", what, detail.c_str()); }
 
 std::string numbered(const char* prefix, int n) { return prefix + std::to_string(n); }
 

@@ -3,13 +3,12 @@
 #include <cmath>
 #include <vector>
 
-#include "android/log.h"
+#include "bridge/VHLog.h"
 #include "engine/FileUtils.h"
 #include "game/common/PolygonMath.h"
 
 namespace {
 
-constexpr const char* kTag = "VHUtils";
 constexpr float kDegreesToRadians = 0.017453292f;
 const engine::Color4F kOutlineGrey(0.5f, 0.5f, 0.5f, 1.0f);
 
@@ -18,7 +17,7 @@ const engine::Color4F kOutlineGrey(0.5f, 0.5f, 0.5f, 1.0f);
 PolygonShape* s_instance = nullptr;
 
 void warn(const char* function, const std::string& what) {
-  __android_log_print(ANDROID_LOG_WARN, kTag, "PolygonShape::%s: %s", function, what.c_str());
+  vhlog::warn("PolygonShape::%s: %s", function, what.c_str());
 }
 
 const engine::Value* member(const engine::ValueMap& map, const char* key) {

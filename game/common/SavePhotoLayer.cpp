@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "android/log.h"
 #include "app/Common.h"
 #include "app/DataManager.h"
 #include "app/KXUtils.h"
 #include "app/PBase.h"
+#include "bridge/VHLog.h"
 #include "bridge/VHUtils.h"
 #include "config/AppSettings.h"
 #include "config/ConfigDataTemplate.h"
@@ -38,7 +38,6 @@ namespace {
 
 namespace {
 
-constexpr const char* kTag = "VHUtils";
 // The design frame: the sparkle layer's touch area in its own space.
 const engine::Rect kSparkleArea(0, 0, 1363, 768);
 
@@ -53,9 +52,7 @@ const FrameChoice kFrames[] = {
     {1.5f, "photo_iphone4", "border_iphone4"},
 };
 
-void warn(const char* what, const char* detail) {
-  __android_log_print(ANDROID_LOG_WARN, kTag, "SavePhotoLayer: %s: %s", what, detail);
-}
+void warn(const char* what, const char* detail) { vhlog::warn("SavePhotoLayer: %s: %s", what, detail); }
 
 std::string tableText(const char* key) {
   if (const auto row = ConfigDataTemplate<TextConfig>::find(key)) return row->text;

@@ -2,10 +2,10 @@
 
 #include <cstdio>
 
-#include "android/log.h"
 #include "app/Common.h"
 #include "app/DataManager.h"
 #include "app/KXUtils.h"
+#include "bridge/VHLog.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 #include "engine/Director.h"
@@ -38,9 +38,7 @@ bool StarBar::init(engine::Node* parent, float slot) {
   if (starlayers::adoptLayer(layout, kLayerKey, this, "StarBar::init")) {
     m_star = starlayers::findSprite(layout, kStarKey, "StarBar::init");
     m_label = layout->getSubLabel(kLabelKey);
-    if (!m_label)
-      __android_log_print(ANDROID_LOG_WARN, "VHUtils", "StarBar::init: %s lacks the label %s",
-                          starlayers::kLayoutFile, kLabelKey);
+    if (!m_label) vhlog::warn("StarBar::init: %s lacks the label %s", starlayers::kLayoutFile, kLabelKey);
   }
   // Owners aim flying stars at the icon, so there is always one.
   if (!m_star) {

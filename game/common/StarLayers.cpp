@@ -1,6 +1,6 @@
 #include "game/common/StarLayers.h"
 
-#include "android/log.h"
+#include "bridge/VHLog.h"
 #include "engine/Node.h"
 #include "framework/core/VHLayer.h"
 #include "framework/core/VHLayerJson.h"
@@ -8,15 +8,11 @@
 
 namespace starlayers {
 
-namespace {
-constexpr const char* kTag = "VHUtils";
-}
-
 VHLayer* adoptLayer(VHLayerJson* layout, const char* key, engine::Node* owner, const char* who) {
   if (!layout) return nullptr;  // the reader said why
   VHLayer* layer = layout->getSubLayer(key);
   if (!layer) {
-    __android_log_print(ANDROID_LOG_WARN, kTag, "%s: %s lacks the layer %s; left empty", who, kLayoutFile, key);
+    vhlog::warn("%s: %s lacks the layer %s; left empty", who, kLayoutFile, key);
     return nullptr;
   }
   owner->setContentSize(layer->getContentSize());
@@ -30,8 +26,7 @@ VHLayer* adoptLayer(VHLayerJson* layout, const char* key, engine::Node* owner, c
 
 VHSprite* findSprite(VHLayerJson* layout, const std::string& key, const char* who) {
   VHSprite* sprite = layout ? layout->getSubSprite(key) : nullptr;
-  if (!sprite && layout)
-    __android_log_print(ANDROID_LOG_WARN, kTag, "%s: %s lacks the sprite %s", who, kLayoutFile, key.c_str());
+  if (!sprite && layout) vhlog::warn("%s: %s lacks the sprite %s", who, kLayoutFile, key.c_str());
   return sprite;
 }
 

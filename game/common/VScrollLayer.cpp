@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "android/log.h"
 #include "app/KXUtils.h"
+#include "bridge/VHLog.h"
 #include "bridge/VHUtils.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
@@ -40,7 +40,7 @@ void VScrollLayer::refreshCoordinate(bool animated, int index) {
 
 void VScrollLayer::removeItem(VHScrollItem* item, bool animated, bool takeOut, const Done& done) {
   if (!item || !item->getContentNode()) {
-    __android_log_print(ANDROID_LOG_WARN, "VHUtils", "VScrollLayer::removeItem: no item to remove");
+    vhlog::warn("VScrollLayer::removeItem: no item to remove");
     return;
   }
   engine::RefPtr<VHScrollItem> keep(item);
@@ -58,7 +58,7 @@ void VScrollLayer::removeItem(VHScrollItem* item, bool animated, bool takeOut, c
 
 void VScrollLayer::insertItem(int index, VHScrollItem* item, const Done& done) {
   if (!item || !item->getContentNode()) {
-    __android_log_print(ANDROID_LOG_WARN, "VHUtils", "VScrollLayer::insertItem: no item to insert");
+    vhlog::warn("VScrollLayer::insertItem: no item to insert");
     return;
   }
   Items& items = mutableItems();

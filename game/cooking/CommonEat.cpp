@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "android/log.h"
 #include "app/Common.h"
 #include "app/KXActionHelper.h"
 #include "app/KXUtils.h"
 #include "app/PLoader.h"
+#include "bridge/VHLog.h"
 #include "bridge/VHUtils.h"
 #include "engine/ActionEase.h"
 #include "engine/ActionInstant.h"
@@ -33,8 +33,6 @@ using engine::Sequence;
 using engine::Vec2;
 
 namespace {
-
-constexpr const char* kTag = "VHUtils";
 
 const PLoader s_loader(GameNumber::P025, &CommonEat::createSceneNode, &CommonEat::asyncLoadSceneResource);
 
@@ -101,7 +99,7 @@ bool CommonEat::init() {
   if (!PBase::init()) return false;
   initSceneJson(kLayoutFile);
   if (!sceneJson) {
-    __android_log_print(ANDROID_LOG_ERROR, kTag, "%s: %s %s", "CommonEat::init", "no layout", kLayoutFile);
+    vhlog::error("%s: %s %s", "CommonEat::init", "no layout", kLayoutFile);
     return false;
   }
   sceneJson->playAllAnimation(false, true, nullptr, nullptr);
@@ -115,7 +113,7 @@ void CommonEat::initModels() {
     engine::Node* placeholder = sceneJson->getSubNode(placeholderKey);
     Model* model = placeholder ? Model::create(placeholder, name, true) : nullptr;
     if (!model) {
-      __android_log_print(ANDROID_LOG_WARN, kTag, "%s: %s %s", "CommonEat::initModels", "no eater", name.c_str());
+      vhlog::warn("%s: %s %s", "CommonEat::initModels", "no eater", name.c_str());
       return nullptr;
     }
     model->setAutoAnimationFromConfig();
@@ -147,7 +145,7 @@ void CommonEat::initFoods() {
     VHSprite* plate = sceneJson->getSubSprite(key);
     m_plates[k - 1] = plate;
     if (!plate) {
-      __android_log_print(ANDROID_LOG_WARN, kTag, "%s: %s %s", "CommonEat::initFoods", "the layout has no", key);
+      vhlog::warn("%s: %s %s", "CommonEat::initFoods", "the layout has no", key);
       continue;
     }
     plate->setTag(kPlateTagBase + k);
@@ -164,7 +162,7 @@ void CommonEat::initFoods() {
         plate->setUserData(cup);
         m_cups[k - 1] = cup;
       } else {
-        __android_log_print(ANDROID_LOG_WARN, kTag, "%s: %s %s", "CommonEat::initFoods", "no cup picture", cupFile);
+        vhlog::warn("%s: %s %s", "CommonEat::initFoods", "no cup picture", cupFile);
       }
     }
     if (hasDish) {
@@ -319,8 +317,7 @@ void CommonEat::eat(Model* model, VHSprite* plate) {
   if (animation) {
     eatSeconds = animation->duration();
   } else {
-    __android_log_print(ANDROID_LOG_WARN, kTag, "%s: %s %s", "CommonEat::eat", "no eating animation for",
-                        model->modelName.c_str());
+    vhlog::warn("%s: %s %s", "CommonEat::eat", "no eating animation for", model->modelName.c_str());
   }
   model->runAction(Sequence::create(
       DelayTime::create(0.3f), CallFunc::create([this, model] {

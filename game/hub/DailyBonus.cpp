@@ -5,11 +5,11 @@
 #include <cstdlib>
 #include <vector>
 
-#include "android/log.h"
 #include "app/Common.h"
 #include "app/DataManager.h"
 #include "app/KXActionHelper.h"
 #include "app/KXUtils.h"
+#include "bridge/VHLog.h"
 #include "bridge/VHUtils.h"
 #include "engine/ActionEase.h"
 #include "engine/ActionInstant.h"
@@ -35,8 +35,6 @@ const char* const DailyBonus::itemsKeys[kDays] = {
 };
 
 namespace {
-
-constexpr const char* kTag = "VHUtils";
 
 std::string dayKey(const char* format, int day) {
   char key[48];
@@ -91,7 +89,7 @@ bool DailyBonus::isDailyBonusEnable() {
 
 DailyBonus* DailyBonus::showInNode(engine::Node* node, StarBar* counter) {
   if (!node) {
-    __android_log_print(ANDROID_LOG_WARN, kTag, "%s: %s", "DailyBonus::showInNode", "null node: no calendar");
+    vhlog::warn("%s: %s", "DailyBonus::showInNode", "null node: no calendar");
     return nullptr;
   }
   if (!isDailyBonusEnable()) return nullptr;
@@ -181,8 +179,8 @@ int DailyBonus::spinAngle(int target, float rotation, bool clockwise) {
 void DailyBonus::initTouchEvent() {
   VHSprite* wheel = getWheel();
   if (!wheel) {
-    __android_log_print(ANDROID_LOG_WARN, kTag, "%s: %s lacks the wheel %s; only the back key closes it",
-                        "DailyBonus::initTouchEvent", kLayoutFile, kWheelKey);
+    vhlog::warn("%s: %s lacks the wheel %s; only the back key closes it", "DailyBonus::initTouchEvent", kLayoutFile,
+                kWheelKey);
     return;
   }
   wheel->setMoveAble(true);
@@ -244,7 +242,7 @@ void DailyBonus::stopStep() {
 
 void DailyBonus::receiveGift() {
   if (m_giftDay < 1 || m_giftDay > kDays) {
-    __android_log_print(ANDROID_LOG_WARN, kTag, "%s: %s", "DailyBonus::receiveGift", "no gift drawn");
+    vhlog::warn("%s: %s", "DailyBonus::receiveGift", "no gift drawn");
     m_dialog->close(-1);
     return;
   }

@@ -4,7 +4,7 @@
 #include <random>
 #include <utility>
 
-#include "android/log.h"
+#include "bridge/VHLog.h"
 #include "bridge/VHUtils.h"
 #include "engine/Clock.h"
 #include "engine/ProcessState.h"
@@ -17,7 +17,6 @@ namespace {
 
 namespace {
 
-constexpr const char* kTag = "VHUtils";
 constexpr uint32_t kGeneratorModulus = 2147483647u;
 
 }  // namespace
@@ -43,14 +42,12 @@ LinkBoard::~LinkBoard() = default;
 
 BlockItem* LinkBoard::setCell(int row, int col, VHSprite* sprite, bool receivesPicture) {
   if (!isInner(row, col)) {
-    __android_log_print(ANDROID_LOG_WARN, kTag, "%s: %s %d", "LinkBoard::setCell", "no inner cell at row/col",
-                        row * 100 + col);
+    vhlog::warn("%s: %s %d", "LinkBoard::setCell", "no inner cell at row/col", row * 100 + col);
     return nullptr;
   }
   BlockItem* cell = m_grid[row][col];
   if (receivesPicture && std::find(m_remaining.begin(), m_remaining.end(), cell) != m_remaining.end()) {
-    __android_log_print(ANDROID_LOG_WARN, kTag, "%s: %s %d", "LinkBoard::setCell", "cell already on the board",
-                        row * 100 + col);
+    vhlog::warn("%s: %s %d", "LinkBoard::setCell", "cell already on the board", row * 100 + col);
     return nullptr;
   }
   cell->sprite = sprite;
@@ -65,8 +62,8 @@ BlockItem* LinkBoard::deal() {
     // pair's second picture past the end of the list.
     dropped = m_remaining.back();
     m_remaining.pop_back();
-    __android_log_print(ANDROID_LOG_WARN, kTag, "%s: %s %d", "LinkBoard::deal",
-                        "odd number of cells; the last one stays a hole, row/col", dropped->row * 100 + dropped->col);
+    vhlog::warn("%s: %s %d", "LinkBoard::deal", "odd number of cells; the last one stays a hole, row/col",
+                dropped->row * 100 + dropped->col);
   }
   std::vector<BlockItem*> pairing = m_remaining;
   shuffle(pairing, nextSeed());
@@ -231,8 +228,7 @@ int LinkBoard::reshuffle() {
     }
     if (getLinkMatchBlocks(nullptr, nullptr)) return attempt;
   }
-  __android_log_print(ANDROID_LOG_WARN, kTag, "%s: %s %d", "LinkBoard::reshuffle",
-                      "no linkable arrangement found; blocks left", n);
+  vhlog::warn("%s: %s %d", "LinkBoard::reshuffle", "no linkable arrangement found; blocks left", n);
   return kMaxReshuffleAttempts;
 }
 

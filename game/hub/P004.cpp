@@ -2,11 +2,11 @@
 // frame update. The physics is in P004Physics.cpp, the play in
 // P004Play.cpp, winning and the result in P004Result.cpp.
 #include "game/hub/P004.h"
+#include "bridge/VHLog.h"
 #include "game/hub/Numbered.h"
 
 #include <cstdio>
 
-#include "android/log.h"
 #include "app/KXUtils.h"
 #include "app/PLoader.h"
 #include "framework/core/VHLayerJson.h"
@@ -14,8 +14,6 @@
 #include "framework/core/VHSprite.h"
 
 namespace {
-
-constexpr const char* kTag = "VHUtils";
 
 const PLoader s_loader(GameNumber::P004, &P004::createSceneNode, &P004::asyncLoadSceneResource);
 
@@ -40,7 +38,7 @@ bool P004::init() {
   if (!PBase::init()) return false;
   initSceneJson(kLayoutFile);
   if (!sceneJson) {
-    __android_log_print(ANDROID_LOG_ERROR, kTag, "%s: %s %s", "P004::init", "no layout", kLayoutFile);
+    vhlog::error("%s: %s %s", "P004::init", "no layout", kLayoutFile);
     return false;
   }
   for (const char* name : {"gray_layer", "light"})

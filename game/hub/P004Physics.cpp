@@ -5,9 +5,9 @@
 #include <cmath>
 #include <cstdio>
 
-#include "android/log.h"
 #include "app/Common.h"
 #include "app/KXUtils.h"
+#include "bridge/VHLog.h"
 #include "bridge/VHUtils.h"
 #include "engine/ProcessState.h"
 #include "framework/core/VHLayer.h"
@@ -22,7 +22,6 @@ using engine::Vec2;
 
 namespace {
 
-constexpr const char* kTag = "VHUtils";
 const char* const kShapeFiles[] = {
     "game/03_minigame/p004/toys_shape.plist",
     "game/03_minigame/p004/props_shape.plist",
@@ -159,7 +158,7 @@ void P004::initBox2d() {
   for (const Part& part : parts) {
     VHSprite* sprite = sceneJson->getSubSprite(part.sprite);
     if (!sprite) {
-      __android_log_print(ANDROID_LOG_ERROR, kTag, "%s: %s %s", "initBox2d", "the layout has no", part.sprite);
+      vhlog::error("%s: %s %s", "initBox2d", "the layout has no", part.sprite);
       continue;
     }
     b2Body* body = createBody(part.type, worldPositionOf(sprite), 0);
@@ -229,7 +228,7 @@ void P004::initToys() {
     const std::string& key = keys[k - 1];
     VHSprite* toy = sceneJson->getSubSprite(numbered("toy_%03i", k));
     if (!toy) {
-      __android_log_print(ANDROID_LOG_ERROR, kTag, "%s: %s %d", "initToys", "the layout has no toy place", k);
+      vhlog::error("%s: %s %d", "initToys", "the layout has no toy place", k);
       continue;
     }
     toy->loadSpriteTexture(("game/03_minigame/p004/items/" + key + ".png").c_str(), false, true);

@@ -5,24 +5,24 @@
 #include <cstdio>
 #include <string>
 
-#include "android/log.h"
 #include "app/Common.h"
 #include "app/DataManager.h"
 #include "app/KXUtils.h"
 #include "app/Loading.h"
+#include "bridge/VHLog.h"
 #include "bridge/VHUtils.h"
-#include "engine/ParticleSystemQuad.h"
-#include "skeleton/Animation.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
+#include "engine/ParticleSystemQuad.h"
 #include "framework/core/VHLayer.h"
 #include "framework/core/VHLayerJson.h"
 #include "framework/core/VHSkeletonAnimation.h"
 #include "framework/core/VHSprite.h"
 #include "framework/widgets/QBModalDialog.h"
-#include "game/hub/P004.h"
 #include "game/hub/Numbered.h"
+#include "game/hub/P004.h"
 #include "game/hub/P004Show.h"
+#include "skeleton/Animation.h"
 
 using engine::CallFunc;
 using engine::DelayTime;
@@ -31,7 +31,6 @@ using engine::Vec2;
 
 namespace {
 
-constexpr const char* kTag = "VHUtils";
 constexpr const char* kHook1Picture = "hook001.png";
 
 bool endsWith(const std::string& text, const std::string& end) {
@@ -103,7 +102,7 @@ void P004::dropToy(VHSprite* toy, bool destroyBody) {
   toy->stopAllActions();
   KXUtils::setNodeNewAnchorPoint(toy, Vec2(0.5f, 0.5f));
   if (!back || !back->getParent() || !place) {
-    __android_log_print(ANDROID_LOG_WARN, kTag, "%s: %s %d", "dropToy", "the layout has no prize place", prizeSlot);
+    vhlog::warn("%s: %s %d", "dropToy", "the layout has no prize place", prizeSlot);
     return;
   }
   engine::Node* row = back->getParent();

@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "android/log.h"
 #include "app/Common.h"
 #include "app/DataManager.h"
 #include "app/KXActionHelper.h"
 #include "app/KXUtils.h"
 #include "app/PLoader.h"
+#include "bridge/VHLog.h"
 #include "bridge/VHUtils.h"
 #include "engine/ActionEase.h"
 #include "engine/ActionInstant.h"
@@ -36,7 +36,6 @@ using engine::Vec2;
 
 namespace {
 
-constexpr const char* kTag = "VHUtils";
 constexpr const char* kToysKey = "toys";
 constexpr int kDollZOrderWhileHeld = 100;
 
@@ -91,13 +90,13 @@ bool P004Show::init() {
   if (!PBase::init()) return false;
   initSceneJson(kLayoutFile);
   if (!sceneJson) {
-    __android_log_print(ANDROID_LOG_ERROR, kTag, "%s: %s %s", "P004Show::init", "no layout", kLayoutFile);
+    vhlog::error("%s: %s %s", "P004Show::init", "no layout", kLayoutFile);
     return false;
   }
   toysLayer = sceneJson->getSubLayer("toys_layer");
   trashLayer = sceneJson->getSubLayer("trash_layer");
   if (!toysLayer || !trashLayer) {
-    __android_log_print(ANDROID_LOG_ERROR, kTag, "%s: %s", "P004Show::init", "the layout lacks toys_layer or trash_layer");
+    vhlog::error("%s: %s", "P004Show::init", "the layout lacks toys_layer or trash_layer");
     return false;
   }
   for (int i = 1; i <= 6; ++i)
@@ -139,14 +138,14 @@ void P004Show::onSnapshotClosed() {
 
 VHSkeletonAnimation* P004Show::createToy(const std::string& key) {
   if (!isDollKey(key)) {
-    __android_log_print(ANDROID_LOG_WARN, kTag, "%s: %s %s", "createToy", "not a doll key:", key.c_str());
+    vhlog::warn("%s: %s %s", "createToy", "not a doll key:", key.c_str());
     return nullptr;
   }
   char base[96];
   std::snprintf(base, sizeof base, kDollSkeleton, key.c_str());
   VHSkeletonAnimation* doll = VHSkeletonAnimation::createWithFile(base);
   if (!doll) {
-    __android_log_print(ANDROID_LOG_WARN, kTag, "%s: %s %s", "createToy", "no skeleton for doll", key.c_str());
+    vhlog::warn("%s: %s %s", "createToy", "no skeleton for doll", key.c_str());
     return nullptr;
   }
   toysLayer->addChild(doll, trashLayer->getLocalZOrder() - 1);
@@ -260,7 +259,7 @@ void P004Show::initDollIcons() {
     engine::Node* frame = sceneJson->getSubNode(numbered("f%03i", i));
     VHSprite* sprite = icon(key);
     if (!frame || !sprite) {
-      __android_log_print(ANDROID_LOG_WARN, kTag, "%s: %s %d", "initDollIcons", "the layout has no icon", i);
+      vhlog::warn("%s: %s %d", "initDollIcons", "the layout has no icon", i);
       continue;
     }
     KXUtils::setNodeOutScreen(frame, kDirectionTop);
@@ -395,7 +394,7 @@ void P004Show::saveToys() {
   root[kToysKey] = engine::Value(std::move(entries));
   engine::FileUtils* files = engine::FileUtils::getInstance();
   if (!files->writeValueMapToFile(root, files->getWritablePath() + kRoomFile))
-    __android_log_print(ANDROID_LOG_ERROR, kTag, "%s: %s %s", "saveToys", "could not write", kRoomFile);
+    vhlog::error("%s: %s %s", "saveToys", "could not write", kRoomFile);
 }
 
 void P004Show::initSavedToys() {
@@ -410,12 +409,12 @@ void P004Show::initSavedToys() {
   const engine::Rect play(frameOrigin.x, frameOrigin.y + banner, frameSize.width, frameSize.height - banner);
   for (const engine::Value& value : found->second.asValueVector()) {
     if (value.getType() != engine::Value::Type::STRING) {
-      __android_log_print(ANDROID_LOG_WARN, kTag, "%s: %s", "initSavedToys", "an entry that is not a text");
+      vhlog::warn("%s: %s", "initSavedToys", "an entry that is not a text");
       continue;
     }
     const std::vector<std::string> parts = KXUtils::split(value.asString(), "#");
     if (parts.size() != 2) {
-      __android_log_print(ANDROID_LOG_WARN, kTag, "%s: %s %s", "initSavedToys", "skipped", value.asString().c_str());
+      vhlog::warn("%s: %s %s", "initSavedToys", "skipped", value.asString().c_str());
       continue;
     }
     VHSkeletonAnimation* doll = createToy(parts[0]);

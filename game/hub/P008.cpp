@@ -6,11 +6,11 @@
 #include <cstdio>
 #include <string>
 
-#include "android/log.h"
 #include "app/Common.h"
 #include "app/DataManager.h"
 #include "app/KXUtils.h"
 #include "app/PLoader.h"
+#include "bridge/VHLog.h"
 #include "bridge/VHUtils.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
@@ -32,7 +32,6 @@ using engine::Vec2;
 
 namespace {
 
-constexpr const char* kTag = "VHUtils";
 constexpr const char* kBears[] = {"bear_a", "bear_b", "bear_c"};
 
 const PLoader s_loader(GameNumber::P008, &P008::createSceneNode, &P008::asyncLoadSceneResource);
@@ -44,7 +43,7 @@ std::string numbered(const char* format, int n) {
 }
 
 void logMissing(const char* where, const std::string& what) {
-  __android_log_print(ANDROID_LOG_WARN, kTag, "%s: %s %s", where, "the layout has no", what.c_str());
+  vhlog::warn("%s: %s %s", where, "the layout has no", what.c_str());
 }
 
 Vec2 worldPositionOf(engine::Node* node) {
@@ -84,7 +83,7 @@ bool P008::init() {
   if (!ok) return false;
   initSceneJson(kLayoutFile);
   if (!sceneJson) {
-    __android_log_print(ANDROID_LOG_ERROR, kTag, "%s: %s %s", "P008::init", "no layout", kLayoutFile);
+    vhlog::error("%s: %s %s", "P008::init", "no layout", kLayoutFile);
     return false;
   }
   initDialogTip();

@@ -7,11 +7,11 @@
 #include <cstdio>
 #include <string>
 
-#include "android/log.h"
 #include "app/Common.h"
 #include "app/KXActionHelper.h"
 #include "app/KXUtils.h"
 #include "app/PLoader.h"
+#include "bridge/VHLog.h"
 #include "bridge/VHUtils.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
@@ -34,8 +34,6 @@ using engine::Vec2;
 
 namespace {
 
-constexpr const char* kTag = "VHUtils";
-
 const PLoader s_loader(GameNumber::P012, &P012::createSceneNode, &P012::asyncLoadSceneResource);
 
 std::string formatted(const char* format, int n) {
@@ -44,9 +42,7 @@ std::string formatted(const char* format, int n) {
   return text;
 }
 
-void logProblem(const char* where, const char* what) {
-  __android_log_print(ANDROID_LOG_WARN, kTag, "%s: %s", where, what);
-}
+void logProblem(const char* where, const char* what) { vhlog::warn("%s: %s", where, what); }
 
 // A node's position in world space.
 Vec2 worldPosition(const engine::Node* node) {

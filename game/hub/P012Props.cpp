@@ -4,10 +4,10 @@
 #include <cstdio>
 #include <string>
 
-#include "android/log.h"
 #include "app/Common.h"
 #include "app/KXActionHelper.h"
 #include "app/KXUtils.h"
+#include "bridge/VHLog.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 #include "engine/Label.h"
@@ -22,8 +22,6 @@ using engine::Sequence;
 using engine::Vec2;
 
 namespace {
-
-constexpr const char* kTag = "VHUtils";
 
 Vec2 worldPosition(const engine::Node* node) {
   if (!node) return Vec2();
@@ -47,8 +45,7 @@ void P012::initProps() {
     VHSprite* button = sceneJson ? sceneJson->getSubSprite(prop.key) : nullptr;
     *prop.button = button;
     if (!button) {
-      __android_log_print(ANDROID_LOG_WARN, kTag, "%s: %s %s", "P012::initProps", "the layout has no prop button",
-                          prop.key);
+      vhlog::warn("%s: %s %s", "P012::initProps", "the layout has no prop button", prop.key);
       continue;
     }
     button->defaultClickMoveEffect();
@@ -138,7 +135,7 @@ void P012::hintArrived(BlockItem* a, BlockItem* b) {
   if (m_firstBlock == a || m_firstBlock == b) m_firstBlock = nullptr;
   if (!result.linked) {
     // Nothing can change the board during the flight; kept as a guard.
-    __android_log_print(ANDROID_LOG_WARN, kTag, "%s: %s", "P012::hintClicked", "the hinted pair no longer links");
+    vhlog::warn("%s: %s", "P012::hintClicked", "the hinted pair no longer links");
     m_inputEnabled = true;
     return;
   }

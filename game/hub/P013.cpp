@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "android/log.h"
 #include "app/Common.h"
 #include "app/DataManager.h"
 #include "app/KXActionHelper.h"
 #include "app/KXUtils.h"
 #include "app/PLoader.h"
+#include "bridge/VHLog.h"
 #include "bridge/VHUtils.h"
 #include "config/AppSettings.h"
 #include "config/ConfigLanguageSetting.h"
@@ -38,7 +38,6 @@ using engine::Vec2;
 
 namespace {
 
-constexpr const char* kTag = "VHUtils";
 constexpr const char* kPageTitleVoice = "Title:%03i";
 constexpr const char* kPageBackground = "bg_%03i";
 constexpr const char* kIntroParticle = "partical%03i";
@@ -56,9 +55,7 @@ std::string numbered(const char* format, int n) {
   return text;
 }
 
-void logMissing(const char* where, const char* what) {
-  __android_log_print(ANDROID_LOG_WARN, kTag, "%s: %s %s", where, "the layout has no", what);
-}
+void logMissing(const char* where, const char* what) { vhlog::warn("%s: %s %s", where, "the layout has no", what); }
 
 // A voice play of the story: the whole file, once, at full volume.
 void playVoice(const std::string& key, float delay) { Common::sound.play(key, 0, delay, false, nullptr, 1.0f); }
@@ -157,7 +154,7 @@ void P013::initWelcomeScene() {
 
   sceneJson = initJson(kLayoutFile);
   if (!sceneJson) {
-    __android_log_print(ANDROID_LOG_ERROR, kTag, "%s: %s %s", "P013::init", "no layout", kLayoutFile);
+    vhlog::error("%s: %s %s", "P013::init", "no layout", kLayoutFile);
     return;
   }
   m_welcomeLayer->addChild(sceneJson);
@@ -205,7 +202,7 @@ void P013::initToolbar() {
 void P013::initIntroAnimation() {
   m_introLayer = initJson(kIntroLayoutFile);
   if (!m_introLayer) {
-    __android_log_print(ANDROID_LOG_WARN, kTag, "%s: %s %s", "P013::init", "no story layout", kIntroLayoutFile);
+    vhlog::warn("%s: %s %s", "P013::init", "no story layout", kIntroLayoutFile);
     return;
   }
   addChild(m_introLayer, kIntroZOrder);
@@ -236,7 +233,7 @@ void P013::initMainScene() {
   if (!hub) return;
   hub->autorelease();
   if (!hub->init()) {
-    __android_log_print(ANDROID_LOG_ERROR, kTag, "%s: %s", "P013::initMainScene", "the hub cannot be built");
+    vhlog::error("%s: %s", "P013::initMainScene", "the hub cannot be built");
     return;
   }
   m_hub = hub;

@@ -8,13 +8,13 @@
 #include <cmath>
 #include <cstdio>
 
-#include "android/log.h"
 #include "app/Common.h"
 #include "app/KXActionHelper.h"
 #include "app/KXUtils.h"
 #include "app/Loading.h"
 #include "app/MainEvents.h"
 #include "app/PLoader.h"
+#include "bridge/VHLog.h"
 #include "bridge/VHUtils.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
@@ -37,7 +37,6 @@ using engine::Vec2;
 
 namespace {
 
-constexpr const char* kTag = "VHUtils";
 constexpr const char* kPetSkeleton = "game/skeleton/p008/pet/pet%02i";
 constexpr const char* kPetPlace = "pet%03i";
 constexpr const char* kPetAnimation = "aniHappy";
@@ -56,15 +55,13 @@ std::string numbered(const char* format, int n) {
   return text;
 }
 
-void logProblem(const char* where, const char* what) {
-  __android_log_print(ANDROID_LOG_WARN, kTag, "%s: %s", where, what);
-}
+void logProblem(const char* where, const char* what) { vhlog::warn("%s: %s", where, what); }
 
 // A model on the placeholder with its idle animations from its row,
 // switched on after a random delay with a random gap.
 void putModel(engine::Node* placeholder, const std::string& name) {
   if (!placeholder) {
-    __android_log_print(ANDROID_LOG_WARN, kTag, "%s: %s %s", "initModels", "no place for", name.c_str());
+    vhlog::warn("%s: %s %s", "initModels", "no place for", name.c_str());
     return;
   }
   Model* model = Model::create(placeholder, name, true);
@@ -108,7 +105,7 @@ bool P014::init() {
   if (!PBase::init()) return false;
   initSceneJson(kLayoutFile);
   if (!sceneJson) {
-    __android_log_print(ANDROID_LOG_ERROR, kTag, "%s: %s %s", "P014::init", "no layout", kLayoutFile);
+    vhlog::error("%s: %s %s", "P014::init", "no layout", kLayoutFile);
     return false;
   }
   starBar = StarBar::create(this, 1);
@@ -127,7 +124,7 @@ void P014::initScrollBg() {
     if (page)
       pages.push_back(page);
     else
-      __android_log_print(ANDROID_LOG_WARN, kTag, "%s: %s %d", "initScrollBg", "the layout has no page", i);
+      vhlog::warn("%s: %s %d", "initScrollBg", "the layout has no page", i);
   }
   m_strip = KXScrollLayer::create(frameSize, pages, false, kStripMargin);
   if (m_strip) {
@@ -160,7 +157,7 @@ void P014::initRooms() {
   for (int i = 1; i <= kBoothCount; ++i) {
     VHLayer* room = booth(i);
     if (!room) {
-      __android_log_print(ANDROID_LOG_WARN, kTag, "%s: %s %d", "initRooms", "the layout has no booth", i);
+      vhlog::warn("%s: %s %d", "initRooms", "the layout has no booth", i);
       continue;
     }
     room->noClickMoveEffect();
@@ -179,7 +176,7 @@ std::vector<std::string> P014::guestOrder(int lastGame) {
       guests.erase(found);
       guests.insert(guests.begin(), dressed);
     } else {
-      __android_log_print(ANDROID_LOG_WARN, kTag, "%s: %s %s", "initModels", "no such guest", dressed.c_str());
+      vhlog::warn("%s: %s %s", "initModels", "no such guest", dressed.c_str());
     }
   }
   return guests;
@@ -194,7 +191,7 @@ void P014::initModels() {
   for (int i = 0; i < 2; ++i) {
     const std::string place = numbered(kPetPlace, i + 1);
     if (!sceneJson->getSubNode(place)) {
-      __android_log_print(ANDROID_LOG_WARN, kTag, "%s: %s %s", "initModels", "no place for", place.c_str());
+      vhlog::warn("%s: %s %s", "initModels", "no place for", place.c_str());
       continue;
     }
     VHSkeletonAnimation* pet = VHSkeletonAnimation::createWithFile(numbered(kPetSkeleton, pets[i]), 1.0f);

@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <vector>
 
-#include "android/log.h"
 #include "app/AppDelegate.h"
 #include "app/AppSessionTimer.h"
 #include "app/Common.h"
@@ -14,6 +13,7 @@
 #include "app/KXUtils.h"
 #include "app/Loading.h"
 #include "app/MainEvents.h"
+#include "bridge/VHLog.h"
 #include "bridge/VHUtils.h"
 #include "config/AppSettings.h"
 #include "engine/ActionInstant.h"
@@ -39,7 +39,6 @@ using engine::Vec2;
 
 namespace {
 
-constexpr const char* kTag = "VHUtils";
 constexpr const char* kTakeOffSound = "Common:004";
 constexpr int64_t kTakeOffInterval = 2000;
 constexpr const char* kLandParticleKey = "star_particle";
@@ -118,7 +117,7 @@ void P014::flyStars(int count, const Vec2& start, bool fromRateGift) {
   for (int i = 0; i < count; ++i) {
     engine::Sprite* star = engine::Sprite::create(kStarPicture);
     if (!star) {
-      __android_log_print(ANDROID_LOG_WARN, kTag, "%s: %s %s", "addStar", "cannot load", kStarPicture);
+      vhlog::warn("%s: %s %s", "addStar", "cannot load", kStarPicture);
       star = engine::Sprite::create();
     }
     star->setScale(0.5f);
@@ -173,7 +172,7 @@ void P014::showP003Dudu() {
   VHLayerJson* content = offered ? VHLayerJson::create(kSpaLayoutFile) : nullptr;
   QBModalDialog* dialog = content ? QBModalDialog::create(content, true) : nullptr;
   if (!dialog) {
-    if (offered) __android_log_print(ANDROID_LOG_WARN, kTag, "%s: %s", "showP003Dudu", "no spa photo dialog");
+    if (offered) vhlog::warn("%s: %s", "showP003Dudu", "no spa photo dialog");
     p003DuduClose();
     return;
   }
@@ -264,7 +263,7 @@ void P014::initIdeaAir() {
     m_ideaAir->setVisible(false);
   }
   if (!m_ideaIcon) {
-    __android_log_print(ANDROID_LOG_WARN, kTag, "%s: %s", "initIdeaAir", "the layout has no idea icon");
+    vhlog::warn("%s: %s", "initIdeaAir", "the layout has no idea icon");
     return;
   }
   m_ideaIcon->setOpacity(0);

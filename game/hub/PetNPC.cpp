@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "android/log.h"
+#include "bridge/VHLog.h"
 #include "bridge/VHUtils.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
@@ -12,10 +12,6 @@
 #include "framework/core/VHSkeletonAnimation.h"
 #include "game/hub/PetNPCDelegate.h"
 #include "skeleton/Animation.h"
-
-namespace {
-constexpr const char* kTag = "VHUtils";
-}
 
 PetNPC* PetNPC::create(_npcType kind, engine::Node* hole, PetNPCDelegate* delegate) {
   return engine::createObject<PetNPC>(kind, hole, delegate);
@@ -49,13 +45,13 @@ bool PetNPC::init(_npcType kind, engine::Node* hole, PetNPCDelegate* delegate) {
   m_delegate = delegate;
   m_type = kind;
   if (!hole || !hole->getParent()) {
-    __android_log_print(ANDROID_LOG_ERROR, kTag, "%s: %s", "PetNPC::init", "no hole to rise in");
+    vhlog::error("%s: %s", "PetNPC::init", "no hole to rise in");
     return false;
   }
   const std::string file = skeletonFile(kind);
   m_skeleton = VHSkeletonAnimation::createWithFile(file, 1.0f);
   if (!m_skeleton) {
-    __android_log_print(ANDROID_LOG_ERROR, kTag, "%s: %s %s", "PetNPC::init", "no skeleton", file.c_str());
+    vhlog::error("%s: %s %s", "PetNPC::init", "no skeleton", file.c_str());
     return false;
   }
   const engine::Vec2 home = hole->getPosition();
