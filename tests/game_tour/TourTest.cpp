@@ -4,7 +4,7 @@
 // car arrive, opens a booth and comes back to the hub, plays the hammer
 // game's start and goes home, tries the claw machine and goes home, then
 // opens the link-link booth at the street's far end, sees its board and a
-// hint, and comes home again.
+// hint, and comes home again; then the panini's first step, and home.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -107,6 +107,13 @@ TEST_F(Tour, TheDefaultTourGoesFromTheWelcomeSceneToTheHubAndThroughItsBooths) {
   const int emptyOnBoard = emptyCells(picture("linklink-board.png").get());
   EXPECT_LE(emptyOnBoard, 8);  // the most holes a plan has
   EXPECT_EQ(emptyCells(picture("linklink-hint-linked.png").get()), emptyOnBoard + 2);
+
+  // Booth 010 after the link-link: the panini's first step with both pots
+  // up on the stove after its dialogue, then the hub again.
+  const size_t panini = scenes.find(": P010 at ", linklink);
+  ASSERT_NE(panini, std::string::npos) << scenes;
+  EXPECT_NE(scenes.find(": P014 at ", panini), std::string::npos) << scenes;
+  EXPECT_TRUE(near(pixelOf(picture("panini-oil.png").get(), 310, 568), engine::Color4B(0x54, 0x6e, 0x7a, 255), 8));
 }
 
 }  // namespace
