@@ -28,6 +28,9 @@ using engine::CallFunc;
 using engine::DelayTime;
 using engine::Sequence;
 using engine::Vec2;
+using panini::enableNode;
+using panini::heightOf;
+using panini::later;
 using panini::worldOf;
 
 namespace {
@@ -35,19 +38,6 @@ namespace {
 constexpr const char* kTag = "VHUtils";
 
 const PLoader s_loader(GameNumber::P010, &P010::createSceneNode, &P010::asyncLoadSceneResource);
-
-// A call after `delay` on `node`, under `tag` when it is not -1.
-void later(engine::Node* node, float delay, const std::function<void()>& call, int tag = -1) {
-  engine::Action* action = Sequence::create(DelayTime::create(delay), CallFunc::create(call));
-  if (tag != -1) action->setTag(tag);
-  node->runAction(action);
-}
-
-float heightOf(engine::Node* node) { return node->getBoundingBox().size.height; }
-
-void enableNode(engine::Node* node, bool enabled, bool recursive) {
-  if (VHBase* base = VHBase::convertToVHBase(node)) base->setEnabled(enabled, recursive);
-}
 
 }  // namespace
 
@@ -114,9 +104,7 @@ void P010::initPanini() {
 
   m_bottle = sceneJson->getSubLayer("bottle");
   if (m_bottle) {
-    Vec2 world = worldOf(m_bottle);
-    world.y = top + 1.2f * heightOf(m_bottle);
-    m_bottle->setPosition(panini::inParentOf(m_bottle, world));
+    m_bottle->setPosition(panini::aboveTop(m_bottle, top));
     m_bottle->noClickMoveEffect();
     m_bottle->setMoveAble(true);
     m_bottle->setEnabled(false, true);
@@ -145,9 +133,7 @@ void P010::initFood() {
 
 Vec2 P010::handAway() const {
   if (!m_hand) return Vec2();
-  Vec2 world = worldOf(m_hand);
-  world.y = frameRect.getMaxY() + 1.2f * heightOf(m_hand);
-  return panini::inParentOf(m_hand, world);
+  return panini::aboveTop(m_hand, frameRect.getMaxY());
 }
 
 void P010::onEnterTransitionDidFinish() {
@@ -261,9 +247,7 @@ void P010::oilInPotCallBack() {
     return;
   }
   m_currentPot = 0;
-  Vec2 world = worldOf(m_bottle);
-  world.y = frameRect.getMaxY() + 1.2f * heightOf(m_bottle);
-  m_bottle->runAction(Sequence::create(engine::MoveTo::create(0.5f, panini::inParentOf(m_bottle, world)),
+  m_bottle->runAction(Sequence::create(engine::MoveTo::create(0.5f, panini::aboveTop(m_bottle, frameRect.getMaxY())),
                                        DelayTime::create(0.5f), CallFunc::create([this] {
                                          offAnimationTip();
                                          VHLayer* bottle = m_bottle;

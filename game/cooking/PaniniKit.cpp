@@ -3,6 +3,8 @@
 #include "app/Common.h"
 #include "app/KXUtils.h"
 #include "bridge/VHUtils.h"
+#include "engine/ActionInstant.h"
+#include "engine/ActionInterval.h"
 #include "engine/Node.h"
 #include "engine/ParticleSystemQuad.h"
 #include "framework/core/VHSkeletonAnimation.h"
@@ -49,6 +51,25 @@ void fingerDrag(engine::Node* layout, engine::Node* from, const engine::Vec2& to
   VHSprite* finger = KXTipHelper::playFingerDragTip(layout, layout->convertToNodeSpace(worldOf(from)),
                                                     layout->convertToNodeSpace(to), 0, 1, {}, 1.0f, 5.0f);
   if (finger) finger->setRotation(0);
+}
+
+void later(engine::Node* node, float delay, const std::function<void()>& call, int tag) {
+  if (!node) return;
+  engine::Action* action = engine::Sequence::create(engine::DelayTime::create(delay), engine::CallFunc::create(call), nullptr);
+  if (tag != -1) action->setTag(tag);
+  node->runAction(action);
+}
+
+float heightOf(engine::Node* node) { return node ? node->getBoundingBox().size.height : 0; }
+
+engine::Vec2 aboveTop(engine::Node* node, float top) {
+  engine::Vec2 world = worldOf(node);
+  world.y = top + 1.2f * heightOf(node);
+  return inParentOf(node, world);
+}
+
+void enableNode(engine::Node* node, bool enabled, bool recursive) {
+  if (VHBase* base = VHBase::convertToVHBase(node)) base->setEnabled(enabled, recursive);
 }
 
 float animationSeconds(VHSkeletonAnimation* skeleton, const std::string& name) {

@@ -5,6 +5,7 @@
 //
 // Ownership: what is added to a node (particles) belongs to that node.
 // Null nodes are ignored (a null or zero result). Engine thread only.
+#include <functional>
 #include <string>
 
 #include "engine/Geometry.h"
@@ -32,6 +33,16 @@ void stopKeySound(const std::string& key);
 // One round of the kitchen's finger drag on `layout` from `from` to the
 // world point `to` (1 s per slide, then a 5-s pause), the finger upright.
 void fingerDrag(engine::Node* layout, engine::Node* from, const engine::Vec2& to);
+// A call after `delay` seconds as an action on `node`, under `tag` unless
+// it is -1, so stopping the tag or the node's actions cancels it.
+void later(engine::Node* node, float delay, const std::function<void()>& call, int tag = -1);
+// The height of the node's bounding box.
+float heightOf(engine::Node* node);
+// A world point above the visible area's `top` by 1.2 of the node's height,
+// straight above the node, in the node's parent's space.
+engine::Vec2 aboveTop(engine::Node* node, float top);
+// VHBase::setEnabled on a node that carries the mixin; others are ignored.
+void enableNode(engine::Node* node, bool enabled, bool recursive);
 // The length of a skeleton's animation in seconds; 0 when it has none.
 float animationSeconds(VHSkeletonAnimation* skeleton, const std::string& name);
 
