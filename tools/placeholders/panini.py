@@ -138,7 +138,7 @@ def step2(pack):
         else:
             holder.sprite(key, food, pos=(120, 90))
     lay.sprite("bottle", pack.picture(FOLDER + "sauce.png", 100, 260, shape="rounded", color="e53935",
-                                      label="sauce"), pos=(1000, 450), z=5)
+                                      label="sauce"), pos=(170, 450), z=5)
     lay.sprite("tips", pack.picture(FOLDER + "tips.png", 300, 80, shape="rounded", color="fff176",
                                     label="Put it on!"), pos=(560, 650), z=6, visible=False)
     pack.particle("particles/jam.plist", duration=-1, color=(200, 30, 30), count=40, speed=120, size=18,
