@@ -22,8 +22,13 @@ VHSpriteImageView* VHSpriteImageView::create() {
 }
 
 bool VHSpriteImageView::init() {
-  if (!engine::Sprite::init()) return false;
+  if (!initWithoutPicture()) return false;
   initScale9Sprite();
+  return true;
+}
+
+bool VHSpriteImageView::initWithoutPicture() {
+  if (!engine::Sprite::init()) return false;
   setCascadeColorEnabled(true);
   setCascadeOpacityEnabled(true);
   return true;
@@ -77,19 +82,27 @@ void VHSpriteImageView::setFlippedY(bool flipped) {
 void VHSpriteImageView::initScale9Sprite() { replaceScale9Sprite(makeScale9Sprite(nullptr, nullptr, true)); }
 
 bool VHSpriteImageView::initWithFile(const char* file, bool premultiplied) {
-  if (!init()) return false;
+  // The file's nine-slice replaces the current one directly: an empty one
+  // made first would only be thrown away (layouts build many image views).
+  if (!initWithoutPicture()) return false;
   newPictureRequest();
   Scale9Sprite* sprite = makeScale9Sprite(file ? file : "", nullptr, premultiplied);
-  if (!sprite) return false;
+  if (!sprite) {
+    initScale9Sprite();
+    return false;
+  }
   replaceScale9Sprite(sprite);
   return loadTextureAfter(file);
 }
 
 bool VHSpriteImageView::initWithFile(const char* file, const Rect& rect, bool premultiplied) {
-  if (!init()) return false;
+  if (!initWithoutPicture()) return false;
   newPictureRequest();
   Scale9Sprite* sprite = makeScale9Sprite(file ? file : "", &rect, premultiplied);
-  if (!sprite) return false;
+  if (!sprite) {
+    initScale9Sprite();
+    return false;
+  }
   replaceScale9Sprite(sprite);
   return loadTextureAfter(file);
 }

@@ -26,6 +26,8 @@ class VHSpriteImageView : public VHSprite {
   // Replaces the nine-slice sprite by a new one with the stored switch and
   // insets, in the protected node.
   void initScale9Sprite();
+  // The sprite's own set-up, leaving the nine-slice as it is.
+  bool initWithoutPicture();
   using VHSprite::initWithFile;
   bool initWithFile(const char* file, bool premultiplied) override;
   bool initWithFile(const char* file, const engine::Rect& rect, bool premultiplied) override;

@@ -9,7 +9,9 @@
 #include "framework/core/VHLayer.h"
 #include "framework/core/VHLayerJson.h"
 #include "framework/core/VHLayerJsonPreload.h"
+#include "framework/core/VHSkeletonAnimation.h"
 #include "framework/core/VHSprite.h"
+#include "skeleton/Animation.h"
 
 namespace {
 
@@ -52,6 +54,16 @@ engine::Node* P009::createSceneNode(void* userData) { return PBase::createSceneN
 void P009::asyncLoadSceneResource() { VHLayerJsonPreload::getInstance()->asyncPreload(kLayoutFile, nullptr, nullptr); }
 
 P009::P009() = default;
+
+engine::Vec2 P009::worldPositionOf(engine::Node* node) {
+  engine::Node* parent = node->getParent();
+  return parent ? parent->convertToWorldSpace(node->getPosition()) : node->getPosition();
+}
+
+float P009::animationSeconds(VHSkeletonAnimation* skeleton, const std::string& name) {
+  const skeleton::Animation* animation = skeleton ? skeleton->getAnimation(name) : nullptr;
+  return animation ? animation->duration() : 0;
+}
 
 P009::~P009() {
   for (engine::Node* bottle : bottles) {
@@ -167,6 +179,6 @@ void P009::addCreamParticle(engine::Node* node) {
   if (!node || !node->getParent()) return;
   // The particle goes on the layout so that it outlives the part it marks.
   engine::Node* host = sceneJson ? static_cast<engine::Node*>(sceneJson) : static_cast<engine::Node*>(this);
-  const engine::Vec2 world = node->getParent()->convertToWorldSpace(node->getPosition());
+  const engine::Vec2 world = worldPositionOf(node);
   VHUtils::playParticle(file, host, kParticleZOrder, true, false, host->convertToNodeSpace(world), 1, 0);
 }

@@ -79,12 +79,17 @@ MoveTo* MoveTo::reverse() const { return clone(); }
 void MoveTo::startWithTarget(Node* target) {
   MoveBy::startWithTarget(target);
   m_positionDelta = m_endPosition - m_startPosition;
+  m_drift = Vec2::ZERO;
 }
 
 void MoveTo::update(float t) {
   if (!m_target) return;
-  // Weighted form: exact at both ends.
-  m_target->setPosition(m_startPosition * (1 - t) + m_endPosition * t);
+  // Like a move-by, whatever moved the node meanwhile (a finger's drag) is
+  // kept: the whole path shifts by it. Weighted form: exact at both ends.
+  m_drift += m_target->getPosition() - m_previousPosition;
+  Vec2 p = m_startPosition * (1 - t) + m_endPosition * t + m_drift;
+  m_target->setPosition(p);
+  m_previousPosition = p;
 }
 
 // ---- JumpBy / JumpTo ----

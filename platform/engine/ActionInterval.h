@@ -107,6 +107,8 @@ class MoveTo : public MoveBy {
 
  protected:
   Vec2 m_endPosition;
+  // What moved the node besides this action since it started.
+  Vec2 m_drift;
 };
 
 class ScaleTo : public ActionInterval {

@@ -79,6 +79,11 @@ bool ClawFixture::untilPlaying(double seconds) {
       seconds);
 }
 
+P004* ClawFixture::playing() {
+  P004* scene = openMachine();
+  return scene && untilPlaying() ? scene : nullptr;
+}
+
 bool ClawFixture::until(const std::function<bool()>& done, double seconds) {
   for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
     if (done()) return true;

@@ -35,6 +35,8 @@ class ClawFixture : public GameLayerFixture {
   // Runs frames until the machine's play has begun: the dialogue is skipped
   // with its button once that takes taps (1 s), then the opening runs 3.6 s.
   bool untilPlaying(double seconds = 10);
+  // openMachine, then untilPlaying; null when either fails.
+  P004* playing();
   // The pre-game dialogue over the scene, or null.
   NpcTalking* talking() const;
   // Runs frames until `done` holds, at most `seconds`; true when it did.

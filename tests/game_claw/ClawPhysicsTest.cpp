@@ -24,11 +24,6 @@ constexpr float kPtm = 32;
 
 class ClawPhysics : public ClawFixture {
  protected:
-  P004* playing() {
-    P004* scene = openMachine();
-    if (!scene || !untilPlaying()) return nullptr;
-    return scene;
-  }
   static std::vector<std::string> toyKeys(P004* scene) {
     std::vector<std::string> keys;
     for (int k = 1; k <= 6; ++k) {

@@ -4,7 +4,8 @@
 // car arrive, opens a booth and comes back to the hub, plays the hammer
 // game's start and goes home, tries the claw machine and goes home, then
 // opens the link-link booth at the street's far end, sees its board and a
-// hint, and comes home again; then the panini's first step, and home.
+// hint, comes home again, opens the ice-cream shop and then the panini's
+// first step.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -108,9 +109,18 @@ TEST_F(Tour, TheDefaultTourGoesFromTheWelcomeSceneToTheHubAndThroughItsBooths) {
   EXPECT_LE(emptyOnBoard, 8);  // the most holes a plan has
   EXPECT_EQ(emptyCells(picture("linklink-hint-linked.png").get()), emptyOnBoard + 2);
 
-  // Booth 010 after the link-link: the panini's first step with both pots
+  // Booth 009 after the link-link puzzle: the ice-cream shop with its first
+  // bottle moved in over the shop's wall, then the hub.
+  const size_t icecream = scenes.find(": P009 at ", linklink);
+  ASSERT_NE(icecream, std::string::npos) << scenes;
+  EXPECT_NE(scenes.find(": P014 at ", icecream), std::string::npos) << scenes;
+  engine::RefPtr<engine::Image> shop = picture("icecream-shop.png");
+  EXPECT_TRUE(near(pixelOf(shop.get(), 700, 450), engine::Color4B(0xfd, 0xe7, 0xf0, 255), 8));
+  EXPECT_TRUE(near(pixelOf(shop.get(), 285, 120), engine::Color4B(0xe5, 0x39, 0x35, 255), 12));
+
+  // Booth 010 after the ice-cream shop: the panini's first step with both pots
   // up on the stove after its dialogue, then the hub again.
-  const size_t panini = scenes.find(": P010 at ", linklink);
+  const size_t panini = scenes.find(": P010 at ", icecream);
   ASSERT_NE(panini, std::string::npos) << scenes;
   EXPECT_NE(scenes.find(": P014 at ", panini), std::string::npos) << scenes;
   EXPECT_TRUE(near(pixelOf(picture("panini-oil.png").get(), 310, 568), engine::Color4B(0x54, 0x6e, 0x7a, 255), 8));

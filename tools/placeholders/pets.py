@@ -3,7 +3,8 @@ loading scene shows three of them idling, and as dressless models (rows
 "bear_a" ... "squirrel" of config/ModelConfig.cpp) they play the animations
 of their rows' lists and the four numbered funny animations; the first three
 (the hammer game's pets) also "aniHit". Every pet eats ("aniEat") in the
-feeding scene, which finds its mouth from the bone "root"."""
+feeding scene, which finds its mouth from the bone "root"; the ice-cream
+shop's customers are sad ("aniSad") at a wrong cone."""
 
 PETS = ["bear_a", "bear_b", "bear_c", "fox", "elephant", "deer", "dog", "pig", "lion", "cat", "pug", "squirrel"]
 FUNNY = ["aniClick", "aniHappy", "aniHungry", "aniWalk"]
@@ -19,6 +20,7 @@ def motions(pack):
         "aniWalk": (1.2, pack.merge(pack.swing("body", 5, 1.2, times=2), pack.bob("root", 20, 0, 1.2))),
         "aniClick": (0.8, pack.pulse("body", 1.08, 0.9, 0.8)),
         "aniHit": (0.6, pack.merge(pack.pulse("body", 1.15, 0.7, 0.6), pack.swing("head", 20, 0.6))),
+        "aniSad": (1.0, pack.merge(pack.swing("head", -12, 1.0), pack.bob("head", 0, -10, 1.0))),
         "aniEat": (1.2, pack.merge(pack.swing("head", -10, 1.2, times=3), pack.pulse("head", 1.05, 0.95, 1.2))),
     }
 
@@ -41,7 +43,7 @@ def build(pack):
         sk.attach("body", "body")
         sk.attach("head", "head", y=20)
         names = []
-        for name in [row["animation"]] + row["animations"] + FUNNY + ["aniEat"] + (["aniHit"] if key in HIT else []):
+        for name in [row["animation"]] + row["animations"] + FUNNY + ["aniEat", "aniSad"] + (["aniHit"] if key in HIT else []):
             if name not in names:
                 names.append(name)
         for name in names:

@@ -42,6 +42,25 @@ TEST_F(ImageViewTest, ViewTakesItsPictureSizeAndDrawsItThroughTheNineSliceSprite
   EXPECT_EQ(VHSpriteImageView::create("missing.png", true), nullptr);
 }
 
+// A layout makes a plain view and then gives it its picture: one nine-slice
+// sprite is left in the view each time, and a picture that cannot load takes
+// the old one away.
+TEST_F(ImageViewTest, ALaterPictureReplacesTheNineSliceSpriteAndAMissingOneClearsIt) {
+  VHSpriteImageView* view = VHSpriteImageView::create();
+  ASSERT_NE(view, nullptr);
+  ASSERT_TRUE(view->initWithFile("wide.png", true));
+  EXPECT_EQ(view->getProtectedNode()->getChildrenCount(), 1u);
+  EXPECT_EQ(view->getScale9Sprite()->getTexture(), textureOf("wide.png"));
+  ASSERT_TRUE(view->initWithFile("small.png", Rect(0, 0, 20, 20), true));
+  EXPECT_EQ(view->getProtectedNode()->getChildrenCount(), 1u);
+  EXPECT_EQ(view->getScale9Sprite()->getTexture(), textureOf("small.png"));
+
+  EXPECT_FALSE(view->initWithFile("missing.png", true));
+  EXPECT_EQ(view->getProtectedNode()->getChildrenCount(), 1u);
+  ASSERT_NE(view->getScale9Sprite(), nullptr);
+  EXPECT_NE(view->getScale9Sprite()->getTexture(), textureOf("small.png"));
+}
+
 TEST_F(ImageViewTest, ButtonKeepsItsFirstContentSizeThroughPictureSwaps) {
   VHButton* button = VHButton::create("wide.png");
   ASSERT_NE(button, nullptr);

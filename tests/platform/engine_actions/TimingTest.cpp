@@ -230,4 +230,33 @@ TEST_F(TimingTest, InvisibleNodesRunAndOffStageNodesWait) {
   EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
 }
 
+TEST_F(TimingTest, MovesKeepWhatElseMovedTheNodeMeanwhile) {
+  // A finger drags the node 60 points right during a 0.2-s move (5 points
+  // a frame for 12 frames): the move's path shifts by the drag.
+  struct Case {
+    const char* name;
+    std::function<FiniteTimeAction*()> make;
+    Vec2 end;
+  } cases[] = {
+      {"move by", [] { return MoveBy::create(0.2f, Vec2(0, 40)); }, Vec2(160, 40)},
+      {"move to", [] { return MoveTo::create(0.2f, Vec2(100, 40)); }, Vec2(160, 40)},
+      {"move to inside a spawn", [] { return Spawn::create(MoveTo::create(0.2f, Vec2(100, 40)), RotateBy::create(0.2f, 90)); },
+       Vec2(160, 40)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Node* node = addNode();
+    node->setPosition(Vec2(100, 0));
+    node->runAction(c.make());
+    for (int i = 0; i < 12; ++i) {
+      node->setPosition(node->getPosition() + Vec2(5, 0));
+      tick();
+    }
+    tick();
+    EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+    EXPECT_TRUE(node->getPosition().fuzzyEquals(c.end, 1e-3f)) << node->getPosition().x << " " << node->getPosition().y;
+    node->removeFromParent();
+  }
+}
+
 }  // namespace

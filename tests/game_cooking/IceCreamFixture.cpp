@@ -1,0 +1,116 @@
+#include "IceCreamFixture.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/KXUtils.h"
+#include "app/Loading.h"
+#include "app/MainEvents.h"
+#include "app/PBase.h"
+#include "engine/AudioEngine.h"
+#include "engine/Label.h"
+#include "engine/Scene.h"
+#include "framework/core/VHLayerJson.h"
+#include "framework/core/VHLayerJsonPreload.h"
+#include "framework/core/VHButton.h"
+#include "game/common/NpcTalking.h"
+#include "support/Input.h"
+#include "support/PictureFiles.h"
+#include "support/SceneStage.h"
+
+namespace carnival::test {
+
+namespace {
+
+// The dialogue's skip button is tapped this long after the dialogue shows.
+constexpr int kSkipAfterFrames = 75;
+
+}  // namespace
+
+void IceCreamFixture::SetUp() {
+  GameLayerFixture::SetUp();
+  files->setSearchPaths({scratch(), "resources/"});
+  P009::resetRunValues();
+  PBase::s_lastGame = 13;
+  MainEvents::clear();
+  Loading::resetForTests();
+  KXUtils::resetForTests();
+  engine::AudioEngine::clearCallLog();
+  runScene(engine::Scene::create());
+}
+
+void IceCreamFixture::TearDown() {
+  runScene(engine::Scene::create());
+  step(2);
+  for (int i = 0; i < 20000 && VHLayerJsonPreload::getInstance()->getTaskCount() > 0; ++i) director()->mainLoop(0);
+  Loading::resetForTests();
+  P009::resetRunValues();
+  GameLayerFixture::TearDown();
+}
+
+P009* IceCreamFixture::open(const std::string& timeText) {
+  std::string layout = slurp(files->fullPathForFilename(P009::kLayoutFile));
+  const std::string bundled = "\"LabelText\": \"60\"";
+  const size_t at = layout.find(bundled);
+  if (at == std::string::npos) return nullptr;
+  layout.replace(at, bundled.size(), "\"LabelText\": \"" + timeText + "\"");
+  putFile(P009::kLayoutFile, layout);
+  engine::Scene* holder = registeredScene(GameNumber::P009);
+  if (!holder) return nullptr;
+  runScene(holder);
+  return scene();
+}
+
+P009* IceCreamFixture::scene() const { return dynamic_cast<P009*>(stageLayer()); }
+
+bool IceCreamFixture::untilDialogueEnded(double seconds) {
+  int shownFrames = 0;
+  for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+    P009* shop = scene();
+    if (!shop) return false;
+    if (shop->isDialogueEnded()) return true;
+    NpcTalking* dialogue = nullptr;
+    for (engine::Node* child : shop->getChildren())
+      if (auto* talking = dynamic_cast<NpcTalking*>(child)) dialogue = talking;
+    if (dialogue && ++shownFrames == kSkipAfterFrames && dialogue->getSkipButton()) tapNode(dialogue->getSkipButton());
+    step();
+  }
+  return scene() && scene()->isDialogueEnded();
+}
+
+bool IceCreamFixture::until(const std::function<bool()>& done, double seconds) {
+  for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+    if (done()) return true;
+    step();
+  }
+  return done();
+}
+
+P009* IceCreamFixture::openStarted(const std::string& timeText) {
+  if (!open(timeText) || !untilDialogueEnded()) return nullptr;
+  return scene();
+}
+
+engine::Vec2 IceCreamFixture::worldOf(engine::Node* node) {
+  engine::Node* parent = node->getParent();
+  return parent ? parent->convertToWorldSpace(node->getPosition()) : node->getPosition();
+}
+
+engine::Vec2 IceCreamFixture::worldCentre(engine::Node* node) {
+  const engine::Size size = node->getContentSize();
+  return node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
+}
+
+engine::Node* IceCreamFixture::layoutNode(const char* key) const {
+  return scene() && scene()->sceneJson ? scene()->sceneJson->getSubNode(key) : nullptr;
+}
+
+std::string IceCreamFixture::signNumber(const char* sign) const {
+  engine::Node* node = layoutNode(sign);
+  auto* label = node ? dynamic_cast<engine::Label*>(node->getChildByName("number")) : nullptr;
+  return label ? label->getString() : "";
+}
+
+void IceCreamFixture::tapNode(engine::Node* node) { tap(worldCentre(node)); }
+
+}  // namespace carnival::test

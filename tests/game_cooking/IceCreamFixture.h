@@ -1,0 +1,43 @@
+#pragma once
+// The ice-cream shop in tests: built through the scene registry on the
+// bundled layout with the time label starting at a chosen text (12 unless a
+// test asks otherwise) and the heart label at "0", the bundled pictures,
+// skeletons (round durations), particles and sounds, and the run-long values
+// reset.
+#include <functional>
+#include <string>
+
+#include "engine/Geometry.h"
+#include "game/cooking/P009.h"
+#include "support/GameLayerFixture.h"
+
+class Model;
+
+namespace carnival::test {
+
+class IceCreamFixture : public GameLayerFixture {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Writes the layout with `timeText` on the time label and opens the scene
+  // on stage; null when the registry has no game 9 or the scene failed.
+  P009* open(const std::string& timeText = "12");
+  P009* scene() const;
+  // Runs frames until the pre-game dialogue has ended (tapping its skip
+  // button once it works); true when it did within `seconds`.
+  bool untilDialogueEnded(double seconds = 6);
+  // Runs frames until `done` holds; true when it did within `seconds`.
+  bool until(const std::function<bool()>& done, double seconds);
+  // open and untilDialogueEnded; null when either failed.
+  P009* openStarted(const std::string& timeText = "12");
+
+  // What the player sees.
+  static engine::Vec2 worldOf(engine::Node* node);
+  static engine::Vec2 worldCentre(engine::Node* node);
+  engine::Node* layoutNode(const char* key) const;
+  std::string signNumber(const char* sign) const;
+  void tapNode(engine::Node* node);
+};
+
+}  // namespace carnival::test
