@@ -366,8 +366,9 @@ void P010::baconAnimation(engine::Node* food) {
         if (!m_hand) return;
         m_hand->runAction(Sequence::create(
             engine::MoveTo::create(0.5f, handAway()), CallFunc::create([this] {
-              if (m_bacon) m_bacon->removeFromParentAndCleanup(true);
-              if (engine::Node* dish = sceneJson->getSubNode("bacondish")) dish->removeFromParentAndCleanup(true);
+              // Out of the layout's registry too, so nothing keeps them alive.
+              sceneJson->removeSubNode("baconlayer", true);
+              sceneJson->removeSubNode("bacondish", true);
               m_bacon = nullptr;
             }),
             DelayTime::create(0.5f), CallFunc::create([] { Common::sound.play("Common:003"); }),

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "PaniniFixture.h"
+#include "app/Loading.h"
 #include "app/PBase.h"
 #include "framework/core/VHLayer.h"
 #include "framework/core/VHLayerJson.h"
@@ -129,6 +130,90 @@ TEST_F(Kitchen, PotTwoTakesTheFirstPourAndThenOnlyPotOneTheSecond) {
   EXPECT_EQ(s->getCurrentPot(), 0);
   // The knobs' tip: the arrows blink.
   EXPECT_GT(s->numbered("arrow", 1, 3)->getNumberOfRunningActions(), 0u);
+}
+
+TEST_F(Kitchen, TheHandComesAfterBothKnobsTheBaconFitsEitherPotAndTheEggOnlyTheOther) {
+  P010* s = ready();
+  ASSERT_NE(s, nullptr);
+  pourBoth();
+  if (HasFatalFailure()) return;
+  const int loops = plays("P010_024.mp3");
+  tap(worldOf(knob(1)));
+  EXPECT_FALSE(knob(1)->isEnabled());
+  step(31);
+  EXPECT_FLOAT_EQ(knob(1)->getRotation(), 45);
+  EXPECT_FALSE(s->numbered("arrow", 1, 3)->isVisible());
+  EXPECT_TRUE(key("oilboiling_1")->isVisible());
+  // A second tap on it changes nothing; the hand waits for the other knob.
+  tap(worldOf(knob(1)));
+  step(60 * 3);
+  EXPECT_GT(s->getHand()->getBoundingBox().getMinY(), s->frameRect.getMaxY());
+  EXPECT_EQ(plays("P010_024.mp3"), loops + 1);
+  tap(worldOf(knob(2)));
+  step(61);
+  EXPECT_EQ(plays("P010_024.mp3"), loops + 1) << "the loop is already playing";
+  // 2 s after the second knob the hand comes in and the bacon can be taken.
+  ASSERT_TRUE(until([s] { return s->getBacon()->isEnabled(); }, 2));
+  EXPECT_FALSE(s->getEgg()->isEnabled());
+
+  // The bacon goes into pot 2, dropped on its egg's place.
+  dragAlong(worldOf(s->getBacon()), centreOf(key("egg_2")));
+  EXPECT_EQ(s->getCurrentPot(), 2);
+  ASSERT_TRUE(until([this] { return key("baconlayer_2")->isVisible(); }, 1.5));
+  EXPECT_EQ(s->getCurrentPot(), 1);
+  // The hand takes the bacon and its dish away and comes back with the egg.
+  ASSERT_TRUE(until([s] { return s->getEgg()->isEnabled(); }, 2));
+  EXPECT_EQ(s->getBacon(), nullptr);
+  EXPECT_EQ(key("bacondish"), nullptr);
+
+  // Pot 2 takes no egg: it flies home.
+  dragAlong(worldOf(s->getEgg()), centreOf(key("egg_2")));
+  step(32);
+  EXPECT_TRUE(s->getEgg()->isEnabled());
+  EXPECT_EQ(s->getEgg()->getParent(), s->getHand());
+  dragAlong(worldOf(s->getEgg()), centreOf(key("egg_1")));
+  EXPECT_FALSE(s->getEgg()->isEnabled());
+  step(31);
+  EXPECT_EQ(s->getEgg()->getParent(), s->getPot(1));
+  // Cracked ("aniEgg", 1 s) and faded, the egg shows in pot 1; 2 s later it
+  // begins to change, the second food to do so: star 1 lights at once.
+  ASSERT_TRUE(until([this] { return key("egg_1")->isVisible(); }, 1.5));
+  EXPECT_EQ(s->getStarProgressBar()->getStarNum(), 0);
+  ASSERT_TRUE(until([s] { return s->getStarProgressBar()->getStarNum() == 1; }, 2.1));
+  EXPECT_FALSE(s->isEnabled());
+  // The cooked copies over both foods.
+  EXPECT_EQ(dynamic_cast<VHSprite*>(s->getPot(1)->getChildren().back())->getSpriteFileName(),
+            "game/03_minigame/p010/egg_cooked.png");
+  // The filling step 5 s later.
+  step(60 * 5 - 3);
+  EXPECT_FALSE(Loading::s_isLoading);
+  step(4);
+  EXPECT_TRUE(Loading::s_isLoading);
+  EXPECT_TRUE(until([this] { return loadingTo() == 19; }, 1.5));
+}
+
+TEST_F(Kitchen, ABaconDroppedBesideThePotsGoesHomeAndItsTipComesBackFiveSecondsLater) {
+  P010* s = ready();
+  ASSERT_NE(s, nullptr);
+  pourBoth();
+  if (HasFatalFailure()) return;
+  turnBothKnobs();
+  ASSERT_TRUE(until([s] { return s->getBacon()->isEnabled(); }, 4));
+  VHLayer* bacon = s->getBacon();
+  dragAlong(worldOf(bacon), worldOf(bacon) + Vec2(-300, 0));
+  EXPECT_NE(bacon->getPosition(), bacon->getSavedPosition());
+  step(31);
+  EXPECT_TRUE(near(bacon->getPosition(), bacon->getSavedPosition()));
+  EXPECT_EQ(s->getCurrentPot(), 0);
+  // No tip for 5 s, then the tip aims at the bacon's place in pot 1.
+  EXPECT_NE(s->getActionByTag(P010::kBaconTipTag), nullptr);
+  bool early = false;
+  for (int i = 0; i < 60 * 4.8; ++i, step()) {
+    engine::Node* finger = s->sceneJson->getChildByName(KXTipHelper::kDragTipName);
+    early = early || (finger && finger->getOpacity() > 0);
+  }
+  EXPECT_FALSE(early);
+  EXPECT_TRUE(near(fingerAim(), worldOf(key("baconlayer_1"))));
 }
 
 }  // namespace
