@@ -4,8 +4,8 @@
 // car arrive, opens a booth and comes back to the hub, plays the hammer
 // game's start and goes home, tries the claw machine and goes home, then
 // opens the link-link booth at the street's far end, sees its board and a
-// hint, comes home again, opens the ice-cream shop and then the panini's
-// first step.
+// hint, comes home again, opens the ice-cream shop, then the barbecue's
+// skewering and the panini's first step, and goes home.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -118,9 +118,20 @@ TEST_F(Tour, TheDefaultTourGoesFromTheWelcomeSceneToTheHubAndThroughItsBooths) {
   EXPECT_TRUE(near(pixelOf(shop.get(), 700, 450), engine::Color4B(0xfd, 0xe7, 0xf0, 255), 8));
   EXPECT_TRUE(near(pixelOf(shop.get(), 285, 120), engine::Color4B(0xe5, 0x39, 0x35, 255), 12));
 
-  // Booth 010 after the ice-cream shop: the panini's first step with both pots
+  // Booth 007 after the ice-cream shop: the skewering, then the hub.
+  const size_t skewering = scenes.find(": P007 at ", icecream);
+  ASSERT_NE(skewering, std::string::npos) << scenes;
+  EXPECT_NE(scenes.find(": P014 at ", skewering), std::string::npos) << scenes;
+  // The board has slid in at the top and the first skewer stands in the
+  // middle (a flying piece may hide one of the two places on it).
+  engine::RefPtr<engine::Image> skewers = picture("skewering.png");
+  EXPECT_TRUE(near(pixelOf(skewers.get(), 380, 108), engine::Color4B(0x8d, 0x6e, 0x63, 255), 8));
+  const engine::Color4B stick(0xc4, 0x9a, 0x6c, 255);
+  EXPECT_TRUE(near(pixelOf(skewers.get(), 681, 400), stick, 8) || near(pixelOf(skewers.get(), 681, 620), stick, 8));
+
+  // Booth 010 after the barbecue: the panini's first step with both pots
   // up on the stove after its dialogue, then the hub again.
-  const size_t panini = scenes.find(": P010 at ", icecream);
+  const size_t panini = scenes.find(": P010 at ", skewering);
   ASSERT_NE(panini, std::string::npos) << scenes;
   EXPECT_NE(scenes.find(": P014 at ", panini), std::string::npos) << scenes;
   EXPECT_TRUE(near(pixelOf(picture("panini-oil.png").get(), 310, 568), engine::Color4B(0x54, 0x6e, 0x7a, 255), 8));
