@@ -89,7 +89,7 @@ TEST_F(Tour, TheDefaultTourGoesFromTheWelcomeSceneToTheHubAndThroughItsBooths) {
   // arrived, and again where it was left when the hub comes back.
   const engine::Color4B body(0xe9, 0x4f, 0x4f, 255);
   EXPECT_TRUE(near(pixelOf(picture("hub-car-arrived.png").get(), 681, 600), body, 8));
-  EXPECT_TRUE(near(pixelOf(picture("hub-again.png").get(), 700, 600), body, 8));
+  EXPECT_TRUE(near(pixelOf(picture("hub-from-guests.png").get(), 700, 600), body, 8));
   // The title screen with its play button, then the first story page.
   EXPECT_TRUE(near(pixelOf(picture("scene-02-P013.png").get(), 900, 468), engine::Color4B(0x4c, 0xaf, 0x50, 255), 8));
   EXPECT_TRUE(near(pixelOf(picture("welcome-story.png").get(), 681, 300), engine::Color4B(0xff, 0xd7, 0xa8, 255), 8));
