@@ -6,7 +6,8 @@
 // opens the link-link booth at the street's far end, sees its board and a
 // hint, comes home again, opens the ice-cream shop, then the barbecue's
 // skewering, then plays into the guests' and Pirra's dress-up, and comes
-// home from each; last the panini's first step, and home.
+// home from each, opens the hot-chocolate stall and last the panini's
+// first step, and goes home.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -157,9 +158,16 @@ TEST_F(Tour, TheDefaultTourGoesFromTheWelcomeSceneToTheHubAndThroughItsBooths) {
   const engine::Color4B stick(0xc4, 0x9a, 0x6c, 255);
   EXPECT_TRUE(near(pixelOf(skewers.get(), 681, 400), stick, 8) || near(pixelOf(skewers.get(), 681, 620), stick, 8));
 
-  // Booth 010 last, after the dress-ups: the panini's first step with both pots
+  // Booth 011 after the skewering: the hot-chocolate stall's board
+  // has flown in under the sugar bar, then the hub again.
+  const size_t hotchoc = scenes.find(": P011 at ", skewering);
+  ASSERT_NE(hotchoc, std::string::npos) << scenes;
+  EXPECT_NE(scenes.find(": P014 at ", hotchoc), std::string::npos) << scenes;
+  EXPECT_TRUE(near(pixelOf(picture("hotchoc-cutting.png").get(), 340, 438), engine::Color4B(0xc8, 0x95, 0x5c, 255), 8));
+
+  // Booth 010 last, after the hot-chocolate stall: the panini's first step with both pots
   // up on the stove after its dialogue, then the hub again.
-  const size_t panini = scenes.find(": P010 at ", skewering);
+  const size_t panini = scenes.find(": P010 at ", hotchoc);
   ASSERT_NE(panini, std::string::npos) << scenes;
   EXPECT_NE(scenes.find(": P014 at ", panini), std::string::npos) << scenes;
   EXPECT_TRUE(near(pixelOf(picture("panini-oil.png").get(), 310, 568), engine::Color4B(0x54, 0x6e, 0x7a, 255), 8));

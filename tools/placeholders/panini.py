@@ -186,9 +186,7 @@ def step4(pack):
     for n in range(1, 13):
         pack.picture(FOLDER + "deco/%03d.png" % n, 70, 70, shape="circle", color=pack.colour_for("deco%d" % n),
                      label="%d" % n)
-    for n in range(1, 7):
-        pack.particle("particles/deco%03d.plist" % n, duration=0.8, color=pack.colour_for("spark%d" % n)[:3],
-                      count=25, speed=120)
+    # "particles/deco001.plist" to "deco006.plist" are the hot-chocolate stall's too: declared there.
 
 
 def build(pack):
@@ -196,7 +194,7 @@ def build(pack):
     step2(pack)
     step3(pack)
     step4(pack)
-    pack.particle("particles/yellowstar.plist", duration=1.5, color=(255, 220, 40), count=50, speed=180, size=30)
+    # "particles/yellowstar.plist" is declared with the hot-chocolate stall's.
     pack.particle("particles/complete.plist", duration=1.5, color=(255, 240, 120), count=60, speed=200)
     for n in list(range(5, 20)) + list(range(21, 26)):
         sound(pack, "P010:%03d" % n, 1.0 if n <= 8 else (2.0 if n in (17, 24) else 0.5))
