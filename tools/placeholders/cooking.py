@@ -137,8 +137,7 @@ def plating(pack):
     for n in range(1, 14):
         pack.picture(BBQ + "deco/%03d.png" % n, 70, 70, shape=DECO_SHAPES[n % 3],
                      color=FOOD_COLOURS[(n * 5) % 16], label="%d" % n)
-    for n, colour in enumerate(((255, 200, 120), (180, 230, 255), (255, 170, 220)), start=2):
-        pack.particle("particles/deco%03d.plist" % n, duration=0.6, color=colour, count=30, speed=110)
+    # "particles/deco002.plist" ... "deco004.plist" come with the hot-chocolate stall's description.
     pack.particle("particles/bubble.plist", duration=0.8, color=(200, 240, 255), count=40, speed=120, size=24)
     for key, seconds in (("Common:040", 0.5), ("Common:014", 0.5), ("Common:button", 0.3),
                          ("Common:015", 0.5)):
