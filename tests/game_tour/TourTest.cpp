@@ -6,8 +6,9 @@
 // opens the link-link booth at the street's far end, sees its board and a
 // hint, comes home again, opens the ice-cream shop, then the barbecue's
 // skewering, then plays into the guests' and Pirra's dress-up, and comes
-// home from each, opens the hot-chocolate stall and last the panini's
-// first step, and goes home.
+// home from each, opens the hot-chocolate stall and the panini's first
+// step, and goes home; last it plays the link-link puzzle until its clock
+// runs out and its star dialog leads home.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -171,6 +172,16 @@ TEST_F(Tour, TheDefaultTourGoesFromTheWelcomeSceneToTheHubAndThroughItsBooths) {
   ASSERT_NE(panini, std::string::npos) << scenes;
   EXPECT_NE(scenes.find(": P014 at ", panini), std::string::npos) << scenes;
   EXPECT_TRUE(near(pixelOf(picture("panini-oil.png").get(), 310, 568), engine::Color4B(0x54, 0x6e, 0x7a, 255), 8));
+
+  // Booth 012 again after the panini's, played until its clock ran out:
+  // the star dialog's purple panel below its first star's gold, then the
+  // hub, which the dialog opened by itself.
+  const size_t linklinkToTheEnd = scenes.find(": P012 at ", panini);
+  ASSERT_NE(linklinkToTheEnd, std::string::npos) << scenes;
+  EXPECT_NE(scenes.find(": P014 at ", linklinkToTheEnd), std::string::npos) << scenes;
+  engine::RefPtr<engine::Image> stars = picture("linklink-stars.png");
+  EXPECT_TRUE(near(pixelOf(stars.get(), 440, 560), engine::Color4B(0x7a, 0x4b, 0xd0, 255), 8));
+  EXPECT_TRUE(near(pixelOf(stars.get(), 550, 280), engine::Color4B(0xff, 0xd2, 0x3c, 255), 8));
 }
 
 }  // namespace
