@@ -40,7 +40,7 @@ class DressFixture : public SceneFixture {
   P002* openModeChoice();
 
   DressLayer* dress() const;
-  ScrollDoubleLayer* picker() const;
+  virtual ScrollDoubleLayer* picker() const;
   Model* model() const;
 
   // Opens a category of the picker by a tap and lets its items come in.
