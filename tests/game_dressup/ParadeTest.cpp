@@ -22,6 +22,8 @@
 #include "java/FakeJavaSide.h"
 #include "support/Input.h"
 #include "support/PictureFiles.h"
+#include "support/GLFixture.h"
+#include "engine/RenderTexture.h"
 
 namespace carnival::test {
 namespace {
@@ -284,6 +286,26 @@ TEST_F(Parade, APhotoReplyWithoutAPathOrAfterTheSceneHasGoneChangesNothing) {
   java::FakeJavaSide::instance().post({1, pics + "/late.png", 30});
   advance(0.5);
   EXPECT_FALSE(hasWritableFile("p005_bg.png"));
+}
+
+// A new float keeps the base's place and scale, on screen too (the drop
+// mask is drawn from the base at a passing place).
+TEST_F(Parade, ANewFloatIsDrawnWhereTheBaseStands) {
+  if (!ensureGL()) GTEST_SKIP() << "no GL";
+  P005* scene = openParade();
+  ASSERT_NE(scene, nullptr);
+  const Vec2 place = scene->basic->getPosition();
+  clearSounds();
+  useItem("p005_basic", 2);
+  EXPECT_EQ(scene->basic->getPosition(), place);
+  EXPECT_FLOAT_EQ(scene->basic->getScale(), 1);
+  EXPECT_EQ(scene->basic->getUserString(), "game/03_minigame/p005/basic/002.png");
+  EXPECT_EQ(plays("Common:014"), 1);
+  const Vec2 centre = floatCentre();
+  engine::RefPtr<engine::RenderTexture> shot = GLFixture::drawInto(1363, 768, engine::Color4F(0, 0, 0, 1), scene);
+  EXPECT_TRUE(near(GLFixture::pixelAt(shot.get(), static_cast<int>(centre.x) + 150, static_cast<int>(centre.y) + 60),
+                   engine::Color4B(0xff, 0xcc, 0x80, 255), 8))
+      << "float 002 over its base's place";
 }
 
 }  // namespace
