@@ -1,11 +1,13 @@
 // The desktop host's default tour over the real application object and the
 // bundled resources, with the game libraries linked as the host links them:
 // the scenes' registrations arrive, and the tour reaches the hub, sees its
-// car arrive, tries the claw machine and goes home, plays the hammer game's
-// start and goes home, opens the link-link booth at the street's far end,
-// sees its board and a hint, and comes home, opens the ice-cream shop, then
-// plays into the guests' and Pirra's dress-up and the parade float and
-// comes home from each.
+// car arrive, opens a booth and comes back to the hub, plays the hammer
+// game's start and goes home, tries the claw machine and goes home, then
+// opens the link-link booth at the street's far end, sees its board and a
+// hint, comes home again, opens the ice-cream shop, then the barbecue's
+// skewering, then plays into the guests' and Pirra's dress-up, and comes
+// home from each, opens the hot-chocolate stall, the panini's first step
+// and last the parade float, and goes home.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -95,14 +97,14 @@ TEST_F(Tour, TheDefaultTourGoesFromTheWelcomeSceneToTheHubAndThroughItsBooths) {
   ASSERT_EQ(code, 0);
   // The splash, the welcome scene (with the hub inside it), then each booth
   // through the loading scene and home to the hub: the claw machine, the
-  // hammer game, the link-link puzzle, the ice-cream shop, the guests' and
-  // Pirra's dress-up.
+  // hammer game, the link-link puzzle, the ice-cream shop, the skewering, the
+  // guests' and Pirra's dress-up.
   EXPECT_NE(scenes.find("scene 1: Splash at "), std::string::npos) << scenes;
   EXPECT_NE(scenes.find("scene 2: P013 at 3.02 s"), std::string::npos) << scenes;
   const std::vector<std::string> walk = {"Loading", "P004", "Loading", "P014", "Loading", "P008", "Loading", "P014",
                                          "Loading", "P012", "Loading", "P014", "Loading", "P009", "Loading", "P014",
-                                         "Loading", "P002", "Loading", "P014", "Loading", "P001", "Loading", "P014",
-                                         "Loading", "P005", "Loading", "P014"};
+                                         "Loading", "P007", "Loading", "P014", "Loading", "P002", "Loading", "P014",
+                                         "Loading", "P001", "Loading", "P014", "Loading", "P005", "Loading", "P014"};
   const std::vector<size_t> at = inTurn(scenes, walk);
   for (size_t i = 0; i < walk.size(); ++i) {
     EXPECT_NE(at[i], std::string::npos) << "step " << i << " (" << walk[i] << ") of the walk is missing:\n" << scenes;
@@ -113,7 +115,7 @@ TEST_F(Tour, TheDefaultTourGoesFromTheWelcomeSceneToTheHubAndThroughItsBooths) {
   // arrived, and again where it was left when the hub comes back.
   const engine::Color4B body(0xe9, 0x4f, 0x4f, 255);
   EXPECT_TRUE(near(pixelOf(picture("hub-car-arrived.png").get(), 681, 600), body, 8));
-  EXPECT_TRUE(near(pixelOf(picture("hub-again.png").get(), 700, 600), body, 8));
+  EXPECT_TRUE(near(pixelOf(picture("hub-from-guests.png").get(), 700, 600), body, 8));
   // The title screen with its play button, then the first story page.
   EXPECT_TRUE(near(pixelOf(picture("scene-02-P013.png").get(), 900, 468), engine::Color4B(0x4c, 0xaf, 0x50, 255), 8));
   EXPECT_TRUE(near(pixelOf(picture("welcome-story.png").get(), 681, 300), engine::Color4B(0xff, 0xd7, 0xa8, 255), 8));
@@ -175,6 +177,31 @@ TEST_F(Tour, TheDefaultTourGoesFromTheWelcomeSceneToTheHubAndThroughItsBooths) {
   engine::RefPtr<engine::Image> shop = picture("icecream-shop.png");
   EXPECT_TRUE(near(pixelOf(shop.get(), 700, 450), engine::Color4B(0xfd, 0xe7, 0xf0, 255), 8));
   EXPECT_TRUE(near(pixelOf(shop.get(), 285, 120), engine::Color4B(0xe5, 0x39, 0x35, 255), 12));
+
+  // Booth 007 after the ice-cream shop: the skewering, then the hub.
+  const size_t skewering = scenes.find(": P007 at ", icecream);
+  ASSERT_NE(skewering, std::string::npos) << scenes;
+  EXPECT_NE(scenes.find(": P014 at ", skewering), std::string::npos) << scenes;
+  // The board has slid in at the top and the first skewer stands in the
+  // middle (a flying piece may hide one of the two places on it).
+  engine::RefPtr<engine::Image> skewers = picture("skewering.png");
+  EXPECT_TRUE(near(pixelOf(skewers.get(), 380, 108), engine::Color4B(0x8d, 0x6e, 0x63, 255), 8));
+  const engine::Color4B stick(0xc4, 0x9a, 0x6c, 255);
+  EXPECT_TRUE(near(pixelOf(skewers.get(), 681, 400), stick, 8) || near(pixelOf(skewers.get(), 681, 620), stick, 8));
+
+  // Booth 011 after the skewering: the hot-chocolate stall's board
+  // has flown in under the sugar bar, then the hub again.
+  const size_t hotchoc = scenes.find(": P011 at ", skewering);
+  ASSERT_NE(hotchoc, std::string::npos) << scenes;
+  EXPECT_NE(scenes.find(": P014 at ", hotchoc), std::string::npos) << scenes;
+  EXPECT_TRUE(near(pixelOf(picture("hotchoc-cutting.png").get(), 340, 438), engine::Color4B(0xc8, 0x95, 0x5c, 255), 8));
+
+  // Booth 010 last, after the hot-chocolate stall: the panini's first step with both pots
+  // up on the stove after its dialogue, then the hub again.
+  const size_t panini = scenes.find(": P010 at ", hotchoc);
+  ASSERT_NE(panini, std::string::npos) << scenes;
+  EXPECT_NE(scenes.find(": P014 at ", panini), std::string::npos) << scenes;
+  EXPECT_TRUE(near(pixelOf(picture("panini-oil.png").get(), 310, 568), engine::Color4B(0x54, 0x6e, 0x7a, 255), 8));
 }
 
 }  // namespace

@@ -87,9 +87,8 @@ def build(pack):
     pack.particle("particles/bigdecoB.plist", duration=0.8, color=(140, 220, 255), count=50, speed=160, size=24,
                   area=(400, 120))
     pack.particle("particles/pets.plist", duration=0.8, color=(255, 200, 140), count=40, speed=140, size=22)
-    for n, colour in enumerate([(255, 120, 120), (255, 200, 80), (150, 230, 120), (110, 200, 255), (190, 150, 255),
-                                (255, 150, 210)], start=1):
-        pack.particle("particles/deco%03d.plist" % n, duration=0.6, color=colour, count=30, speed=120, size=18)
+    # "particles/deco001.plist" to "deco006.plist" (a new sticker's burst) are
+    # the hot-chocolate stall's too: declared there.
 
     for key in ("P005:007", "Common:011"):
         sound(pack, key, 0.5)
