@@ -4,7 +4,7 @@
 // car arrive, opens a booth and comes back to the hub, plays the hammer
 // game's start and goes home, tries the claw machine and goes home, then
 // opens the link-link booth at the street's far end, sees its board and a
-// hint, comes home again, and opens the ice-cream shop.
+// hint, comes home again, and opens the ice-cream shop's tutorial.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -108,14 +108,14 @@ TEST_F(Tour, TheDefaultTourGoesFromTheWelcomeSceneToTheHubAndThroughItsBooths) {
   EXPECT_LE(emptyOnBoard, 8);  // the most holes a plan has
   EXPECT_EQ(emptyCells(picture("linklink-hint-linked.png").get()), emptyOnBoard + 2);
 
-  // Booth 009 after the link-link puzzle: the ice-cream shop with its first
-  // bottle moved in over the shop's wall, then the hub.
+  // Booth 009 after the link-link puzzle: the ice-cream shop's tutorial,
+  // its shade darkening the shop's wall, then the hub.
   const size_t icecream = scenes.find(": P009 at ", linklink);
   ASSERT_NE(icecream, std::string::npos) << scenes;
   EXPECT_NE(scenes.find(": P014 at ", icecream), std::string::npos) << scenes;
-  engine::RefPtr<engine::Image> shop = picture("icecream-shop.png");
-  EXPECT_TRUE(near(pixelOf(shop.get(), 700, 450), engine::Color4B(0xfd, 0xe7, 0xf0, 255), 8));
-  EXPECT_TRUE(near(pixelOf(shop.get(), 285, 120), engine::Color4B(0xe5, 0x39, 0x35, 255), 12));
+  const engine::Color4B wall(0xfd, 0xe7, 0xf0, 255);
+  const engine::Color4B shaded(wall.r * 65 / 255, wall.g * 65 / 255, wall.b * 65 / 255, 255);
+  EXPECT_TRUE(near(pixelOf(picture("icecream-tutorial.png").get(), 60, 300), shaded, 10));
 }
 
 }  // namespace
