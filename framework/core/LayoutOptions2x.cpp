@@ -92,10 +92,18 @@ Scale9Options parseScale9(const Json& node) {
   return o;
 }
 
-SpriteOptions parseSprite(const Json& node) {
-  SpriteOptions o;
+namespace {
+// The editor's own flags, which sprites and skeletons both carry.
+template <typename Options>
+void parseEditorFlags(const Json& node, Options& o) {
   o.editorOnly = node.getBool("EditorOnly", false);
   o.layoutOnly = node.getBool("LayoutOnly", false);
+}
+}  // namespace
+
+SpriteOptions parseSprite(const Json& node) {
+  SpriteOptions o;
+  parseEditorFlags(node, o);
   o.file = parseFilePath(node.get("FileData"));
   o.flipX = node.getBool("FlipX", false);
   o.flipY = node.getBool("FlipY", false);
@@ -171,8 +179,7 @@ BMFontOptions parseBMFont(const Json& node) {
 
 SpineOptions parseSpine(const Json& node) {
   SpineOptions o;
-  o.editorOnly = node.getBool("EditorOnly", false);
-  o.layoutOnly = node.getBool("LayoutOnly", false);
+  parseEditorFlags(node, o);
   o.jsonFile = parseFilePath(node.get("JsonFile"));
   o.atlasFile = VHUtils::replace(o.jsonFile.c_str(), ".json", ".atlas");
   o.skin = node.getString("Skin", "");

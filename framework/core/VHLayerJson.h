@@ -104,6 +104,27 @@ class VHLayerJson : public VHLayer {
 
   const std::string& getJsonFileName() const { return m_fileName; }
 
+ protected:
+  // How both readers build one node: made by kind first unless the kind
+  // makes its own while it is read (`makeFirst` false), held through the
+  // read, and announced once whole. `read(node)` returns the node it read
+  // or null.
+  template <typename Read>
+  engine::Node* buildJsonNode(const std::string& name, int kind, bool makeFirst, Read read) {
+    engine::Node* node = nullptr;
+    if (makeFirst) {
+      node = createJsonNodeByType(name, kind);
+      if (!node) return nullptr;
+    }
+    engine::RefPtr<engine::Node> keep(node);
+    node = read(node);
+    if (!node) return nullptr;
+    readJsonNodeCompleted(name, node);
+    return node;
+  }
+
+ public:
+
   // ---- registry ----
   int getSubNodeCount() const { return static_cast<int>(m_keys.size()); }
   int getSubNodeIndexByKey(const std::string& key) const;

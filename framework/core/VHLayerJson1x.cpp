@@ -131,16 +131,8 @@ engine::Node* VHLayerJson1x::createAndReadJsonNode(const Json& widget) {
   int kind = getJsonNodeType(&widget);
   if (kind == kJsonNodeUnknown) return nullptr;
   std::string name = optionsOf(widget).getString("name", "");
-  engine::Node* node = nullptr;
-  if (kind != kJsonNodeSkeleton && !isScrollKind(kind)) {
-    node = createJsonNodeByType(name, kind);
-    if (!node) return nullptr;
-  }
-  engine::RefPtr<engine::Node> keep(node);
-  node = readJsonNode(widget, node);
-  if (!node) return nullptr;
-  readJsonNodeCompleted(name, node);
-  return node;
+  return buildJsonNode(name, kind, kind != kJsonNodeSkeleton && !isScrollKind(kind),
+                       [&](engine::Node* node) { return readJsonNode(widget, node); });
 }
 
 engine::Node* VHLayerJson1x::readJsonNode(const Json& widget, engine::Node* node) {

@@ -127,16 +127,8 @@ engine::Node* VHLayerJson2x::createAndReadJsonNode(const Json& object, int& kind
   kindOut = getJsonNodeType(&object);
   if (kindOut == kJsonNodeUnknown) return nullptr;
   std::string name = object.getString("Name", "");
-  engine::Node* node = nullptr;
-  if (!makesOwnNode(kindOut) || kindOut == kJsonNodeLayerJson) {
-    node = createJsonNodeByType(name, kindOut);
-    if (!node) return nullptr;
-  }
-  engine::RefPtr<engine::Node> keep(node);
-  node = readJsonNode(object, node);
-  if (!node) return nullptr;
-  readJsonNodeCompleted(name, node);
-  return node;
+  return buildJsonNode(name, kindOut, !makesOwnNode(kindOut) || kindOut == kJsonNodeLayerJson,
+                       [&](engine::Node* node) { return readJsonNode(object, node); });
 }
 
 engine::Node* VHLayerJson2x::readJsonNode(const Json& object, engine::Node* node) {
