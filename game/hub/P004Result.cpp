@@ -231,6 +231,9 @@ void P004::magnetPull() {
     }
     (i == 0 ? magnetDoll1 : magnetDoll2) = doll;
   }
+  // The second doll's sync step can wake the first where they touch in the
+  // parking place; asleep, both stay there instead of falling away.
+  for (VHSprite* doll : dolls) bodyOfNode(doll)->SetAwake(false);
 }
 
 // ---------------------------------------------------------------- the result

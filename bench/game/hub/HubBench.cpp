@@ -16,16 +16,11 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <filesystem>
 #include <string>
 
-#include "LogCapture.h"
-#include "android/log.h"
+#include "bench/support/GameScenes.h"
 #include "engine/ActionManager.h"
 #include "engine/Director.h"
-#include "engine/FileUtils.h"
-#include "engine/GLContext.h"
-#include "engine/GLView.h"
 #include "engine/Ref.h"
 #include "engine/Renderer.h"
 #include "engine/Scene.h"
@@ -35,8 +30,6 @@
 #include "game/common/KXScrollLayer.h"
 #include "game/hub/P013.h"
 #include "game/hub/P014.h"
-#include "java/FakeJavaSide.h"
-#include "java/JniHelper.h"
 
 namespace {
 
@@ -49,15 +42,7 @@ constexpr int kPeerScenes = 5;
 
 bool setUp() {
   static const bool ready = [] {
-    platform::log::setStderrThreshold(ANDROID_LOG_FATAL);
-    if (!engine::GLContext::ensure(1363, 768)) return false;
-    java::JniHelper::setJavaVM(nullptr);
-    java::FakeJavaSide::instance().reset();
-    engine::FileUtils* files = engine::FileUtils::getInstance();
-    files->setSearchPaths({std::string(CARNIVAL_SOURCE_DIR) + "/resources/"});
-    const std::string writable = (std::filesystem::temp_directory_path() / "carnival-bench-hub/").string();
-    std::filesystem::create_directories(writable);
-    files->setWritablePath(writable);
+    if (!bench_support::setUpGameScenes("carnival-bench-hub")) return false;
     // Today's gift was taken: the entry chain goes straight to the drive.
     engine::UserSettings::getInstance()->setStringForKey("gift_last_date", "99991231");
     return true;
@@ -65,14 +50,7 @@ bool setUp() {
   return ready;
 }
 
-// A fresh director with the play frame's view.
-void freshDirector() {
-  engine::Director::resetInstance();
-  engine::Director* director = engine::Director::getInstance();
-  engine::GLView* view = engine::GLView::createWithRect("bench", engine::Rect(0, 0, 1363, 768));
-  director->setOpenGLView(view);
-  view->setDesignResolutionSize(1363, 768, engine::ResolutionPolicy::FIXED_HEIGHT);
-}
+using bench_support::freshDirector;
 
 // Logic and visit of one frame; the queued drawing is dropped.
 void frame(engine::Scene* scene) {
