@@ -10,22 +10,11 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <filesystem>
-#include <string>
 
-#include "LogCapture.h"
-#include "android/log.h"
-#include "engine/ActionManager.h"
+#include "bench/support/GameScenes.h"
 #include "engine/Director.h"
-#include "engine/FileUtils.h"
-#include "engine/GLContext.h"
-#include "engine/GLView.h"
-#include "engine/Renderer.h"
 #include "engine/Scene.h"
-#include "engine/Scheduler.h"
 #include "game/cooking/P009.h"
-#include "java/FakeJavaSide.h"
-#include "java/JniHelper.h"
 
 namespace {
 
@@ -35,39 +24,17 @@ constexpr int kPeerFrames = 300;
 constexpr int kSettleFrames = 60 * 8;
 
 bool setUp() {
-  static const bool ready = [] {
-    platform::log::setStderrThreshold(ANDROID_LOG_FATAL);
-    if (!engine::GLContext::ensure(1363, 768)) return false;
-    java::JniHelper::setJavaVM(nullptr);
-    java::FakeJavaSide::instance().reset();
-    engine::FileUtils* files = engine::FileUtils::getInstance();
-    files->setSearchPaths({std::string(CARNIVAL_SOURCE_DIR) + "/resources/"});
-    const std::string writable = (std::filesystem::temp_directory_path() / "carnival-bench-icecream/").string();
-    std::filesystem::create_directories(writable);
-    files->setWritablePath(writable);
-    return true;
-  }();
+  static const bool ready = bench_support::setUpGameScenes("carnival-bench-icecream");
   return ready;
 }
 
-void frame(engine::Scene* scene) {
-  engine::Director* director = engine::Director::getInstance();
-  director->getScheduler()->update(kFrameSeconds);
-  director->getActionManager()->update(kFrameSeconds);
-  engine::Renderer* renderer = engine::Renderer::getInstance();
-  scene->visit(renderer, engine::Mat4::IDENTITY, 0);
-  renderer->clearQueues();
-  engine::AutoreleasePool::current().clear();
-}
+void frame(engine::Scene* scene) { bench_support::logicAndVisit(scene, kFrameSeconds); }
 
 // A shop on stage, settled; the tutorial when `novice`. Null when it
 // cannot be built.
 engine::Scene* settledShop(bool novice) {
-  engine::Director::resetInstance();
+  bench_support::freshDirector();
   engine::Director* director = engine::Director::getInstance();
-  engine::GLView* view = engine::GLView::createWithRect("bench", engine::Rect(0, 0, 1363, 768));
-  director->setOpenGLView(view);
-  view->setDesignResolutionSize(1363, 768, engine::ResolutionPolicy::FIXED_HEIGHT);
   P009::resetRunValues();
   P009::s_isNovice = novice;
   engine::Node* node = P009::createSceneNode(nullptr);
