@@ -4,7 +4,8 @@
 // car arrive, opens a booth and comes back to the hub, plays the hammer
 // game's start and goes home, tries the claw machine and goes home, then
 // opens the link-link booth at the street's far end, sees its board and a
-// hint, comes home again, and opens the ice-cream shop's tutorial.
+// hint, comes home again, opens the ice-cream shop's tutorial, then the
+// barbecue's skewering, and goes home.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -116,6 +117,17 @@ TEST_F(Tour, TheDefaultTourGoesFromTheWelcomeSceneToTheHubAndThroughItsBooths) {
   const engine::Color4B wall(0xfd, 0xe7, 0xf0, 255);
   const engine::Color4B shaded(wall.r * 65 / 255, wall.g * 65 / 255, wall.b * 65 / 255, 255);
   EXPECT_TRUE(near(pixelOf(picture("icecream-tutorial.png").get(), 60, 300), shaded, 10));
+
+  // Booth 007 after the ice-cream shop: the skewering, then the hub.
+  const size_t skewering = scenes.find(": P007 at ", icecream);
+  ASSERT_NE(skewering, std::string::npos) << scenes;
+  EXPECT_NE(scenes.find(": P014 at ", skewering), std::string::npos) << scenes;
+  // The board has slid in at the top and the first skewer stands in the
+  // middle (a flying piece may hide one of the two places on it).
+  engine::RefPtr<engine::Image> skewers = picture("skewering.png");
+  EXPECT_TRUE(near(pixelOf(skewers.get(), 380, 108), engine::Color4B(0x8d, 0x6e, 0x63, 255), 8));
+  const engine::Color4B stick(0xc4, 0x9a, 0x6c, 255);
+  EXPECT_TRUE(near(pixelOf(skewers.get(), 681, 400), stick, 8) || near(pixelOf(skewers.get(), 681, 620), stick, 8));
 }
 
 }  // namespace
