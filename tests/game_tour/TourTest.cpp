@@ -5,13 +5,18 @@
 // game's start and goes home, tries the claw machine and goes home, then
 // opens the link-link booth at the street's far end, sees its board and a
 // hint, comes home again, opens the ice-cream shop's tutorial, then the
-// barbecue's skewering, and goes home.
+// barbecue's skewering, then plays into the guests' and Pirra's dress-up,
+// and comes home from each.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
+#include <vector>
 
 #include "app/AppFactory.h"
+#include "engine/FileUtils.h"
 #include "engine/Image.h"
+#include "engine/Value.h"
 #include "host/core/Host.h"
 #include "support/GLFixture.h"
 
@@ -34,6 +39,20 @@ int emptyCells(const engine::Image* shot) {
   return empty;
 }
 
+// Where each of the scenes named follows the one before it in the host's
+// scene lines (npos from the first that is missing on): the walk's order,
+// whatever number each scene has.
+std::vector<size_t> inTurn(const std::string& scenes, const std::vector<std::string>& names) {
+  std::vector<size_t> found;
+  size_t from = 0;
+  for (const std::string& name : names) {
+    from = from == std::string::npos ? from : scenes.find(": " + name + " at ", from);
+    found.push_back(from);
+    if (from != std::string::npos) ++from;
+  }
+  return found;
+}
+
 class Tour : public carnival::test::GLFixture {
  protected:
   std::string out() const { return scratch() + "out/"; }
@@ -50,19 +69,21 @@ TEST_F(Tour, TheDefaultTourGoesFromTheWelcomeSceneToTheHubAndThroughItsBooths) {
                                             [] { return carnival::createApplication(); });
   const std::string scenes = testing::internal::GetCapturedStdout();
   ASSERT_EQ(code, 0);
-  // The splash, the welcome scene (with the hub inside it), the loading
-  // scene after the booth tap, and the hub again.
+  // The splash, the welcome scene (with the hub inside it), then each booth
+  // through the loading scene and home to the hub: the claw machine, the
+  // hammer game, the link-link puzzle, the ice-cream shop, the skewering, the
+  // guests' and Pirra's dress-up.
   EXPECT_NE(scenes.find("scene 1: Splash at "), std::string::npos) << scenes;
   EXPECT_NE(scenes.find("scene 2: P013 at 3.02 s"), std::string::npos) << scenes;
-  EXPECT_NE(scenes.find("scene 3: Loading at "), std::string::npos) << scenes;
-  EXPECT_NE(scenes.find("scene 4: P014 at "), std::string::npos) << scenes;
-  // Booth 4 and home to the hub, then booth 8 and home, each through the
-  // loading scene.
-  EXPECT_NE(scenes.find("scene 5: Loading at "), std::string::npos) << scenes;
-  EXPECT_NE(scenes.find("scene 6: P004 at "), std::string::npos) << scenes;
-  EXPECT_NE(scenes.find("scene 8: P014 at "), std::string::npos) << scenes;
-  EXPECT_NE(scenes.find("scene 10: P008 at "), std::string::npos) << scenes;
-  EXPECT_NE(scenes.find("scene 12: P014 at "), std::string::npos) << scenes;
+  const std::vector<std::string> walk = {"Loading", "P004", "Loading", "P014", "Loading", "P008", "Loading", "P014",
+                                         "Loading", "P012", "Loading", "P014", "Loading", "P009", "Loading", "P014",
+                                         "Loading", "P007", "Loading", "P014", "Loading", "P002", "Loading", "P014",
+                                         "Loading", "P001", "Loading", "P014"};
+  const std::vector<size_t> at = inTurn(scenes, walk);
+  for (size_t i = 0; i < walk.size(); ++i) {
+    EXPECT_NE(at[i], std::string::npos) << "step " << i << " (" << walk[i] << ") of the walk is missing:\n" << scenes;
+    if (at[i] == std::string::npos) break;
+  }
 
   // The car (its red body) stands in the middle of the street once it has
   // arrived, and again where it was left when the hub comes back.
@@ -72,6 +93,13 @@ TEST_F(Tour, TheDefaultTourGoesFromTheWelcomeSceneToTheHubAndThroughItsBooths) {
   // The title screen with its play button, then the first story page.
   EXPECT_TRUE(near(pixelOf(picture("scene-02-P013.png").get(), 900, 468), engine::Color4B(0x4c, 0xaf, 0x50, 255), 8));
   EXPECT_TRUE(near(pixelOf(picture("welcome-story.png").get(), 681, 300), engine::Color4B(0xff, 0xd7, 0xa8, 255), 8));
+  // The first princess guest stands in the middle with the guest column at
+  // the left edge (its top picture, "fguest_b", orange), and Pirra in hers.
+  const engine::Color4B skin(0xf2, 0xc9, 0xa0, 255);
+  EXPECT_TRUE(near(pixelOf(picture("p002-princess.png").get(), 80, 190), engine::Color4B(0xf5, 0xb9, 0x71, 255), 8));
+  EXPECT_TRUE(near(pixelOf(picture("p002-princess.png").get(), 519, 215), skin, 8));
+  EXPECT_TRUE(near(pixelOf(picture("p001-pirra.png").get(), 519, 215), skin, 8));
+  EXPECT_TRUE(near(pixelOf(picture("hub-from-pirra.png").get(), 700, 600), body, 8));
   // The hub revealed after the skip: the car still waits off the left edge.
   EXPECT_FALSE(near(pixelOf(picture("hub-revealed.png").get(), 681, 600), body, 8));
 
@@ -128,6 +156,64 @@ TEST_F(Tour, TheDefaultTourGoesFromTheWelcomeSceneToTheHubAndThroughItsBooths) {
   EXPECT_TRUE(near(pixelOf(skewers.get(), 380, 108), engine::Color4B(0x8d, 0x6e, 0x63, 255), 8));
   const engine::Color4B stick(0xc4, 0x9a, 0x6c, 255);
   EXPECT_TRUE(near(pixelOf(skewers.get(), 681, 400), stick, 8) || near(pixelOf(skewers.get(), 681, 620), stick, 8));
+}
+
+}  // namespace
+
+namespace {
+
+// The hub's booth 001, then four categories of Pirra's outfit, each by a tap
+// on its category icon and on its second item (the picker shows a new
+// category's scroll demonstration first), then the next button; the star
+// dialog then goes back to the hub by itself.
+const char* const kFourCategoriesScript = R"(
+at 5 tap 900 300
+at 8 tap 1273 716
+at 12.2 drag 950 370 700 650 0.4
+at 22 tap 130 490
+at 29.5 tap 1293 482
+at 32.5 tap 1148 475
+at 33.5 tap 1293 370
+at 36.5 tap 1148 475
+at 37.5 tap 1293 146
+at 40.5 tap 1148 475
+at 41.5 tap 1293 594
+at 44.5 tap 1148 475
+at 46 tap 1298 703
+at 70 quit
+)";
+
+TEST_F(Tour, AScriptedPlayDressingFourCategoriesOfPirraEndsWithThreeStars) {
+  const std::string script = scratch() + "four.txt";
+  {
+    std::FILE* file = std::fopen(script.c_str(), "w");
+    ASSERT_NE(file, nullptr);
+    std::fputs(kFourCategoriesScript, file);
+    std::fclose(file);
+  }
+  testing::internal::CaptureStdout();
+  const int code = carnival::host::hostMain(
+      // A quarter of the pixels: the play is read from what is stored, not seen.
+      {"--resources", "resources", "--out", out(), "--size", "682x384", "--script", script},
+      [] { return carnival::createApplication(); });
+  const std::string scenes = testing::internal::GetCapturedStdout();
+  ASSERT_EQ(code, 0);
+  const size_t game = scenes.find(": P001 at ");
+  ASSERT_NE(game, std::string::npos) << scenes;
+  // The star dialog sent the game back to the hub, which stored the award.
+  EXPECT_NE(scenes.find(": P014 at ", game), std::string::npos) << scenes;
+  const engine::ValueMap stored = engine::FileUtils::getInstance()->getValueMapFromFile(out() + "data/UserSettings.xml");
+  auto value = [&stored](const char* key) {
+    auto found = stored.find(key);
+    return found == stored.end() ? std::string("<none>") : found->second.asString();
+  };
+  EXPECT_EQ(value("p001_finish_times"), "1");
+  EXPECT_EQ(value("total_stars"), "3");
+  const engine::ValueMap outfit = engine::FileUtils::getInstance()->getValueMapFromFile(out() + "data/dress_pirra.plist");
+  for (const char* category : {"pirra_crown", "pirra_dress", "pirra_shoes", "pirra_hair"}) {
+    auto found = outfit.find(category);
+    EXPECT_TRUE(found != outfit.end() && found->second.asInt() == 2) << category;
+  }
 }
 
 }  // namespace
