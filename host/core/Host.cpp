@@ -95,7 +95,10 @@ bool readFile(const std::string& path, std::string& text) {
 
 Host::Host(HostOptions options, AppFactory factory) : m_options(std::move(options)), m_factory(std::move(factory)) {}
 
-Host::~Host() = default;
+Host::~Host() {
+  // The director may outlive this host (a run that stopped before its end).
+  if (engine::Director* director = engine::Director::getExistingInstance()) director->setScreenFrameFilter(nullptr);
+}
 
 double Host::now() const { return static_cast<double>(m_frames) * kFrameSeconds; }
 
