@@ -70,12 +70,13 @@ TEST_F(Tour, TheDefaultTourGoesFromTheWelcomeSceneToTheHubAndThroughItsBooths) {
   // The splash, the welcome scene (with the hub inside it), then each booth
   // through the loading scene and home to the hub: the claw machine, the
   // hammer game, the link-link puzzle, the ice-cream shop, the guests' and
-  // Pirra's dress-up.
+  // Pirra's dress-up, the mask menu.
   EXPECT_NE(scenes.find("scene 1: Splash at "), std::string::npos) << scenes;
   EXPECT_NE(scenes.find("scene 2: P013 at 3.02 s"), std::string::npos) << scenes;
   const std::vector<std::string> walk = {"Loading", "P004", "Loading", "P014", "Loading", "P008", "Loading", "P014",
                                          "Loading", "P012", "Loading", "P014", "Loading", "P009", "Loading", "P014",
-                                         "Loading", "P002", "Loading", "P014", "Loading", "P001", "Loading", "P014"};
+                                         "Loading", "P002", "Loading", "P014", "Loading", "P001", "Loading", "P014",
+                                         "Loading", "P006_Menu", "Loading", "P014"};
   const std::vector<size_t> at = inTurn(scenes, walk);
   for (size_t i = 0; i < walk.size(); ++i) {
     EXPECT_NE(at[i], std::string::npos) << "step " << i << " (" << walk[i] << ") of the walk is missing:\n" << scenes;
@@ -97,6 +98,10 @@ TEST_F(Tour, TheDefaultTourGoesFromTheWelcomeSceneToTheHubAndThroughItsBooths) {
   EXPECT_TRUE(near(pixelOf(picture("p002-princess.png").get(), 519, 215), skin, 8));
   EXPECT_TRUE(near(pixelOf(picture("p001-pirra.png").get(), 519, 215), skin, 8));
   EXPECT_TRUE(near(pixelOf(picture("hub-from-pirra.png").get(), 700, 600), body, 8));
+  // The mask menu: mask 1 (pink) at the top left, after Pirra's dress-up.
+  const size_t masks = scenes.find(": P006_Menu at ", scenes.find(": P001 at "));
+  ASSERT_NE(masks, std::string::npos) << scenes;
+  EXPECT_TRUE(near(pixelOf(picture("masks-menu.png").get(), 330, 180), engine::Color4B(0xf2, 0x9b, 0xb8, 255), 8));
   // The hub revealed after the skip: the car still waits off the left edge.
   EXPECT_FALSE(near(pixelOf(picture("hub-revealed.png").get(), 681, 600), body, 8));
 
