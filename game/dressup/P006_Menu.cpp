@@ -18,6 +18,7 @@
 #include "framework/core/VHLayerJsonPreload.h"
 #include "framework/core/VHSprite.h"
 #include "game/common/StarBar.h"
+#include "game/dressup/MaskNodes.h"
 
 using engine::CallFunc;
 using engine::DelayTime;
@@ -132,9 +133,7 @@ void P006_Menu::replaceSceneToMask(VHSprite* mask) {
     Node* parent = burst->getParent();
     const engine::Vec2 world = mask->getParent()->convertToWorldSpace(mask->getPosition());
     burst->setPosition(parent->convertToNodeSpace(world));
-    int top = 0;
-    for (Node* child : sceneJson->getChildren()) top = std::max(top, child->getLocalZOrder());
-    burst->setLocalZOrder(top + 1);
+    burst->setLocalZOrder(masks::topZOrder(sceneJson) + 1);
   }
   KXActionHelper::playBounceAction(mask, 1, false);
   Common::sound.play("Common:064");
