@@ -18,6 +18,7 @@
 #include "engine/BackgroundWork.h"
 #include "engine/Clock.h"
 #include "engine/Director.h"
+#include "engine/EventDispatcher.h"
 #include "engine/FileUtils.h"
 #include "engine/GLContext.h"
 #include "engine/Image.h"
@@ -301,6 +302,7 @@ void Host::runCommand(const ScriptCommand& command) {
       }
       m_background = false;
       m_app->applicationWillEnterForeground();
+      engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(engine::EVENT_COME_TO_FOREGROUND);
       break;
     case Kind::SCREENSHOT: screenshot(command.name); break;
     case Kind::QUIT: m_quit = true; break;

@@ -6,6 +6,11 @@
 
 namespace engine {
 
+// The custom event posted (no data) when the app has come back to the
+// foreground, after applicationWillEnterForeground: nodes that keep GL
+// objects of their own make them again.
+inline constexpr const char EVENT_COME_TO_FOREGROUND[] = "event_come_to_foreground";
+
 struct GLContextAttrs {
   int redBits = 5, greenBits = 6, blueBits = 5, alphaBits = 0;
   int depthBits = 16, stencilBits = 0;

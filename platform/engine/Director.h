@@ -71,6 +71,9 @@ class Director {
   void setAnimationInterval(double seconds) { m_animationInterval = seconds; }
   double getAnimationInterval() const { return m_animationInterval; }
   void setProjection2D() {}
+  // What the scene is drawn with: orthographic over the design size, z from
+  // -1024 (far) to 1024 (near).
+  Mat4 getProjectionMatrix() const;
   float getContentScaleFactor() const { return 1.0f; }
 
   // ---- scenes ----

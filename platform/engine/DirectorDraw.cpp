@@ -11,16 +11,19 @@
 
 namespace engine {
 
+Mat4 Director::getProjectionMatrix() const {
+  Size design = getWinSize();
+  return Mat4::orthographic(0, design.width, 0, design.height, -1024, 1024);
+}
+
 void Director::drawScene() {
   GLContext* context = GLContext::get();
   if (!context || !GLContext::isCurrent() || context->getScreenFramebuffer() == 0) return;
   Renderer* renderer = Renderer::getInstance();
-  Size design = getWinSize();
   context->bindScreen();
   renderer->setViewport(0, 0, context->getScreenWidth(), context->getScreenHeight());
   renderer->clearColour(Color4F(0, 0, 0, 1));
-  renderer->loadMatrix(Renderer::MatrixStack::PROJECTION,
-                       Mat4::orthographic(0, design.width, 0, design.height, -1024, 1024));
+  renderer->loadMatrix(Renderer::MatrixStack::PROJECTION, getProjectionMatrix());
   renderer->loadIdentityMatrix(Renderer::MatrixStack::MODELVIEW);
   if (m_runningScene) m_runningScene->visit(renderer, Mat4::IDENTITY, 0);
   renderer->render();

@@ -197,4 +197,50 @@ unsigned GLContext::currentFramebuffer() {
   return static_cast<unsigned>(fbo);
 }
 
+namespace {
+
+struct VertexArrayCalls {
+  PFNGLGENVERTEXARRAYSOESPROC gen = nullptr;
+  PFNGLBINDVERTEXARRAYOESPROC bind = nullptr;
+  PFNGLDELETEVERTEXARRAYSOESPROC remove = nullptr;
+};
+
+// Looked up once, on the first use with a current context (one context per
+// process).
+const VertexArrayCalls& vertexArrayCalls() {
+  static VertexArrayCalls calls;
+  static bool looked = false;
+  if (!looked && GLContext::isCurrent()) {
+    looked = true;
+    const char* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    if (extensions && std::strstr(extensions, "GL_OES_vertex_array_object")) {
+      calls.gen = reinterpret_cast<PFNGLGENVERTEXARRAYSOESPROC>(eglGetProcAddress("glGenVertexArraysOES"));
+      calls.bind = reinterpret_cast<PFNGLBINDVERTEXARRAYOESPROC>(eglGetProcAddress("glBindVertexArrayOES"));
+      calls.remove = reinterpret_cast<PFNGLDELETEVERTEXARRAYSOESPROC>(eglGetProcAddress("glDeleteVertexArraysOES"));
+      if (!calls.gen || !calls.bind || !calls.remove) calls = VertexArrayCalls();
+    }
+  }
+  return calls;
+}
+
+}  // namespace
+
+bool GLContext::supportsVertexArrays() { return isCurrent() && vertexArrayCalls().gen != nullptr; }
+
+void GLContext::genVertexArrays(int count, unsigned* arrays) {
+  if (supportsVertexArrays()) {
+    vertexArrayCalls().gen(count, arrays);
+  } else {
+    for (int i = 0; i < count; ++i) arrays[i] = 0;
+  }
+}
+
+void GLContext::bindVertexArray(unsigned array) {
+  if (supportsVertexArrays()) vertexArrayCalls().bind(array);
+}
+
+void GLContext::deleteVertexArrays(int count, const unsigned* arrays) {
+  if (supportsVertexArrays()) vertexArrayCalls().remove(count, arrays);
+}
+
 }  // namespace engine

@@ -45,6 +45,14 @@ class GLContext {
   // never draws to).
   static unsigned currentFramebuffer();
 
+  // ---- vertex array objects (GL_OES_vertex_array_object) ----
+  // Whether the current context has them; without, the calls below do
+  // nothing and the names stay 0.
+  static bool supportsVertexArrays();
+  static void genVertexArrays(int count, unsigned* arrays);
+  static void bindVertexArray(unsigned array);
+  static void deleteVertexArrays(int count, const unsigned* arrays);
+
  private:
   GLContext() = default;
   bool create();

@@ -510,6 +510,7 @@ void Renderer::invalidateStateCache() {
 void Renderer::resetCounters() {
   m_drawCalls = 0;
   m_drawnQuads = 0;
+  m_drawnVertices = 0;
 }
 
 }  // namespace engine

@@ -91,6 +91,12 @@ class Renderer {
   void resetCounters();
   size_t getDrawCalls() const { return m_drawCalls; }
   size_t getDrawnQuads() const { return m_drawnQuads; }
+  // Vertices drawn by custom commands, which count their own draws here.
+  size_t getDrawnVertices() const { return m_drawnVertices; }
+  void addDrawnBatches(size_t batches, size_t vertices) {
+    m_drawCalls += batches;
+    m_drawnVertices += vertices;
+  }
 
  private:
   struct Entry {
@@ -143,6 +149,7 @@ class Renderer {
 
   size_t m_drawCalls = 0;
   size_t m_drawnQuads = 0;
+  size_t m_drawnVertices = 0;
 };
 
 }  // namespace engine

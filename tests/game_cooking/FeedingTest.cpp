@@ -4,18 +4,11 @@
 // the hot chocolate's cups, and the scene opened with no hand-over.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <functional>
-
-#include "app/KXUtils.h"
-#include "app/Loading.h"
+#include "CookingFixture.h"
 #include "app/MainEvents.h"
-#include "app/PBase.h"
-#include "engine/AudioEngine.h"
 #include "framework/core/VHSprite.h"
 #include "game/cooking/CommonEat.h"
 #include "game/common/Model.h"
-#include "support/GameLayerFixture.h"
 #include "support/Input.h"
 #include "support/PictureFiles.h"
 #include "support/SceneStage.h"
@@ -25,44 +18,11 @@ namespace {
 
 using engine::Vec2;
 
-Vec2 worldOf(engine::Node* node) { return node->getParent()->convertToWorldSpace(node->getPosition()); }
-
-class Feeding : public GameLayerFixture {
+class Feeding : public CookingFixture {
  protected:
-  void SetUp() override {
-    GameLayerFixture::SetUp();
-    files->setSearchPaths({scratch(), "resources/"});
-    PBase::s_lastGame = 13;
-    MainEvents::clear();
-    Loading::resetForTests();
-    KXUtils::resetForTests();
-    engine::AudioEngine::clearCallLog();
-    CommonEat::setFromScene(GameNumber::P010, 1, 1);
-    runScene(engine::Scene::create());
-  }
-  void TearDown() override {
-    runScene(engine::Scene::create());
-    step(2);
-    Loading::resetForTests();
-    CommonEat::setFromScene(GameNumber::P010, 1, 1);
-    GameLayerFixture::TearDown();
-  }
-
-  CommonEat* open() {
-    engine::Scene* holder = registeredScene(GameNumber::P025);
-    if (!holder) return nullptr;
-    runScene(holder);
-    return scene();
-  }
+  CommonEat* open() { return dynamic_cast<CommonEat*>(openGame(GameNumber::P025)); }
   CommonEat* scene() const { return dynamic_cast<CommonEat*>(stageLayer()); }
 
-  bool until(const std::function<bool()>& done, double seconds) {
-    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
-      if (done()) return true;
-      step();
-    }
-    return done();
-  }
   // Opens the scene and runs it until the dish is served.
   CommonEat* served() {
     CommonEat* s = open();

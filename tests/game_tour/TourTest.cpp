@@ -1,10 +1,12 @@
 // The desktop host's default tour over the real application object and the
 // bundled resources, with the game libraries linked as the host links them:
 // the scenes' registrations arrive, and the tour reaches the hub, sees its
-// car arrive, tries the claw machine and goes home, plays the hammer game's
-// start and goes home, opens the link-link booth at the street's far end,
-// sees its board and a hint, and comes home, opens the ice-cream shop, then
-// plays into the guests' and Pirra's dress-up and comes home from each.
+// car arrive, opens a booth and comes back to the hub, plays the hammer
+// game's start and goes home, tries the claw machine and goes home, then
+// opens the link-link booth at the street's far end, sees its board and a
+// hint, comes home again, opens the ice-cream shop, then the barbecue's
+// skewering, then plays into the guests' and Pirra's dress-up, and comes
+// home from each.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -69,14 +71,15 @@ TEST_F(Tour, TheDefaultTourGoesFromTheWelcomeSceneToTheHubAndThroughItsBooths) {
   ASSERT_EQ(code, 0);
   // The splash, the welcome scene (with the hub inside it), then each booth
   // through the loading scene and home to the hub: the claw machine, the
-  // hammer game, the link-link puzzle, the ice-cream shop, the guests' and
-  // Pirra's dress-up, the mask menu.
+  // hammer game, the link-link puzzle, the ice-cream shop, the skewering, the
+  // guests' and Pirra's dress-up, the mask menu.
   EXPECT_NE(scenes.find("scene 1: Splash at "), std::string::npos) << scenes;
   EXPECT_NE(scenes.find("scene 2: P013 at 3.02 s"), std::string::npos) << scenes;
   const std::vector<std::string> walk = {"Loading", "P004", "Loading", "P014", "Loading", "P008", "Loading", "P014",
                                          "Loading", "P012", "Loading", "P014", "Loading", "P009", "Loading", "P014",
-                                         "Loading", "P002", "Loading", "P014", "Loading", "P001", "Loading", "P014",
-                                         "Loading", "P006_Menu", "Loading", "P014"};
+                                         "Loading", "P007", "Loading", "P014", "Loading", "P002", "Loading", "P014",
+                                         "Loading", "P001", "Loading", "P014", "Loading", "P006_Menu", "Loading",
+                                         "P014"};
   const std::vector<size_t> at = inTurn(scenes, walk);
   for (size_t i = 0; i < walk.size(); ++i) {
     EXPECT_NE(at[i], std::string::npos) << "step " << i << " (" << walk[i] << ") of the walk is missing:\n" << scenes;
@@ -147,6 +150,17 @@ TEST_F(Tour, TheDefaultTourGoesFromTheWelcomeSceneToTheHubAndThroughItsBooths) {
   engine::RefPtr<engine::Image> shop = picture("icecream-shop.png");
   EXPECT_TRUE(near(pixelOf(shop.get(), 700, 450), engine::Color4B(0xfd, 0xe7, 0xf0, 255), 8));
   EXPECT_TRUE(near(pixelOf(shop.get(), 285, 120), engine::Color4B(0xe5, 0x39, 0x35, 255), 12));
+
+  // Booth 007 after the ice-cream shop: the skewering, then the hub.
+  const size_t skewering = scenes.find(": P007 at ", icecream);
+  ASSERT_NE(skewering, std::string::npos) << scenes;
+  EXPECT_NE(scenes.find(": P014 at ", skewering), std::string::npos) << scenes;
+  // The board has slid in at the top and the first skewer stands in the
+  // middle (a flying piece may hide one of the two places on it).
+  engine::RefPtr<engine::Image> skewers = picture("skewering.png");
+  EXPECT_TRUE(near(pixelOf(skewers.get(), 380, 108), engine::Color4B(0x8d, 0x6e, 0x63, 255), 8));
+  const engine::Color4B stick(0xc4, 0x9a, 0x6c, 255);
+  EXPECT_TRUE(near(pixelOf(skewers.get(), 681, 400), stick, 8) || near(pixelOf(skewers.get(), 681, 620), stick, 8));
 }
 
 }  // namespace

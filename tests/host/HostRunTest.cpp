@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Application.h"
 #include "engine/Clock.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
@@ -67,6 +68,8 @@ class RecordingApp : public PlaceholderApp {
       m_heard.add("key " + std::to_string(static_cast<int>(key)));
     };
     dispatcher->addEventListenerWithFixedPriority(keys, 1);
+    dispatcher->addCustomEventListener(engine::EVENT_COME_TO_FOREGROUND,
+                                       [this](engine::EventCustom*) { m_heard.add("come to foreground"); });
     return true;
   }
   void applicationDidEnterBackground() override {
@@ -189,7 +192,7 @@ TEST_F(HostRun, BackgroundCancelsFingersDropsInputAndTimeRunsOnUntilForeground) 
       "at 95 quit\n");
   ASSERT_EQ(run({"--script", script}, [&heard] { return new RecordingApp(heard); }), 0);
   std::vector<std::string> expected = {"launch @0", "cancelled @2000", "background @2000", "foreground @94000",
-                                       "began 20,20 @94500", "ended 20,20 @94500"};
+                                       "come to foreground @94000", "began 20,20 @94500", "ended 20,20 @94500"};
   // The drag's moves before the background are not of interest here.
   std::vector<std::string> heardButMoves;
   for (const std::string& line : heard.lines)

@@ -43,6 +43,19 @@ std::string GLFixture::savePicture(const engine::RefPtr<engine::Image>& image, c
   return path;
 }
 
+void GLFixture::drawFrame() {
+  engine::Renderer::getInstance()->resetCounters();
+  engine::Director::getInstance()->mainLoop(1.0f / 60);
+  m_screen = engine::GLContext::get()->readScreen();
+  m_screenWidth = engine::GLContext::get()->getScreenWidth();
+}
+
+engine::Color4B GLFixture::screenPixel(int x, int y) const {
+  const size_t at = (static_cast<size_t>(y) * m_screenWidth + x) * 4;
+  if (x < 0 || y < 0 || x >= m_screenWidth || at + 4 > m_screen.size()) return engine::Color4B(0, 0, 0, 0);
+  return engine::Color4B(m_screen[at], m_screen[at + 1], m_screen[at + 2], m_screen[at + 3]);
+}
+
 engine::RefPtr<engine::RenderTexture> GLFixture::drawInto(int w, int h, const engine::Color4F& clear,
                                                           engine::Node* node) {
   engine::RefPtr<engine::RenderTexture> rt(engine::RenderTexture::create(w, h));

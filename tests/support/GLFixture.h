@@ -37,8 +37,17 @@ class GLFixture : public FilesFixture {
  protected:
   void SetUp() override;
   void TearDown() override;
+  // Runs one director frame (which draws the running scene onto the
+  // screen) with the renderer's counters reset first, and keeps the screen.
+  void drawFrame();
+  // The pixel at (x, y), y from the bottom, of the screen drawFrame kept.
+  engine::Color4B screenPixel(int x, int y) const;
   // Saves a picture as PNG in the scratch folder; answers its path.
   std::string savePicture(const engine::RefPtr<engine::Image>& image, const std::string& name) const;
+
+ private:
+  std::vector<uint8_t> m_screen;
+  int m_screenWidth = 0;
 };
 
 // The pixels of a render texture as it holds them now (queued passes are
