@@ -91,6 +91,9 @@ TEST_F(MaskTracing, StrokesRevealingNinetySixPercentDoNotCompleteTheLineAllOfItD
 }
 
 TEST_F(MaskTracing, LiftingThePenEarlySendsItHomeAndTheHintReturnsFourSecondsLater) {
+  // Without a GL context the line picture shows no cells, and any stroke
+  // would complete it.
+  ASSERT_TRUE(ensureGL());
   P006* scene = openMaking();
   ASSERT_NE(scene, nullptr);
   VHSprite* pen = scene->pen;

@@ -90,7 +90,7 @@ TEST_F(Tour, TheDefaultTourGoesFromTheWelcomeSceneToTheHubAndThroughItsBooths) {
   // arrived, and again where it was left when the hub comes back.
   const engine::Color4B body(0xe9, 0x4f, 0x4f, 255);
   EXPECT_TRUE(near(pixelOf(picture("hub-car-arrived.png").get(), 681, 600), body, 8));
-  EXPECT_TRUE(near(pixelOf(picture("hub-again.png").get(), 700, 600), body, 8));
+  EXPECT_TRUE(near(pixelOf(picture("hub-from-guests.png").get(), 700, 600), body, 8));
   // The title screen with its play button, then the first story page.
   EXPECT_TRUE(near(pixelOf(picture("scene-02-P013.png").get(), 900, 468), engine::Color4B(0x4c, 0xaf, 0x50, 255), 8));
   EXPECT_TRUE(near(pixelOf(picture("welcome-story.png").get(), 681, 300), engine::Color4B(0xff, 0xd7, 0xa8, 255), 8));
@@ -101,8 +101,9 @@ TEST_F(Tour, TheDefaultTourGoesFromTheWelcomeSceneToTheHubAndThroughItsBooths) {
   EXPECT_TRUE(near(pixelOf(picture("p002-princess.png").get(), 519, 215), skin, 8));
   EXPECT_TRUE(near(pixelOf(picture("p001-pirra.png").get(), 519, 215), skin, 8));
   EXPECT_TRUE(near(pixelOf(picture("hub-from-pirra.png").get(), 700, 600), body, 8));
-  // The mask menu: mask 1 (pink) at the top left, after Pirra's dress-up.
-  const size_t masks = scenes.find(": P006_Menu at ", scenes.find(": P001 at "));
+  // The mask menu: mask 1 (pink) at the top left, after the hot-chocolate
+  // stall.
+  const size_t masks = scenes.find(": P006_Menu at ", scenes.find(": P011 at "));
   ASSERT_NE(masks, std::string::npos) << scenes;
   EXPECT_TRUE(near(pixelOf(picture("masks-menu.png").get(), 330, 180), engine::Color4B(0xf2, 0x9b, 0xb8, 255), 8));
   // The hub revealed after the skip: the car still waits off the left edge.
@@ -161,6 +162,13 @@ TEST_F(Tour, TheDefaultTourGoesFromTheWelcomeSceneToTheHubAndThroughItsBooths) {
   EXPECT_TRUE(near(pixelOf(skewers.get(), 380, 108), engine::Color4B(0x8d, 0x6e, 0x63, 255), 8));
   const engine::Color4B stick(0xc4, 0x9a, 0x6c, 255);
   EXPECT_TRUE(near(pixelOf(skewers.get(), 681, 400), stick, 8) || near(pixelOf(skewers.get(), 681, 620), stick, 8));
+
+  // Booth 011 after the skewering: the hot-chocolate stall's board
+  // has flown in under the sugar bar, then the hub again.
+  const size_t hotchoc = scenes.find(": P011 at ", skewering);
+  ASSERT_NE(hotchoc, std::string::npos) << scenes;
+  EXPECT_NE(scenes.find(": P014 at ", hotchoc), std::string::npos) << scenes;
+  EXPECT_TRUE(near(pixelOf(picture("hotchoc-cutting.png").get(), 340, 438), engine::Color4B(0xc8, 0x95, 0x5c, 255), 8));
 }
 
 }  // namespace

@@ -106,13 +106,10 @@ def build(pack):
     menu(pack)
     making(pack)
     show(pack)
-    for name, colour in (("wand", (255, 240, 130)), ("yellowstar", (255, 225, 60)), ("bigdecoB", (255, 160, 220)),
-                         ("clean", (220, 240, 255))):
+    # "yellowstar" and "deco001" ... "deco006" are the hot-chocolate stall's.
+    for name, colour in (("wand", (255, 240, 130)), ("bigdecoB", (255, 160, 220)), ("clean", (220, 240, 255))):
         pack.particle("particles/%s.plist" % name, duration=0.8 if name != "wand" else -1, color=colour, count=40,
                       speed=120, size=22)
-    for n in range(2, 7):
-        pack.particle("particles/deco%03d.plist" % n, duration=0.8, color=(255, 200 - 20 * n, 120 + 20 * n),
-                      count=40, speed=150, size=22)
     for key in ("P006:006", "P006:007"):
         pack.sound(key, seconds=1.0)
     for key in ("P006:008", "P006:009", "P006:010", "Common:034", "P005:007"):
@@ -123,6 +120,5 @@ def build(pack):
         for f in pack.tables.sound_files(key):
             known = pack.sounds.get(f)
             pack.sound(f, seconds=known["seconds"] if known else 1.0)
-    pack.particle("particles/deco001.plist", duration=0.8, color=(255, 220, 120), count=50, speed=160, size=24)
     # "Common:001", "Common:006" and "Common:064" are other scenes'.
     pack.sound("P006:005", seconds=1.0)
