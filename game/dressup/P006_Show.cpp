@@ -219,7 +219,9 @@ void P006_Show::addModelTouchEvent(Model* model) {
 
 void P006_Show::addMaskInModel(Model* model) {
   if (!model || !model->skeleton) return;
-  if (Node* old = model->getChildByName(kMaskName)) {
+  // The binding places the picture in the skeleton's space, so the
+  // picture is the skeleton's child.
+  if (Node* old = model->skeleton->getChildByName(kMaskName)) {
     // A guest dragged out already wears one: it keeps a single mask.
     model->skeleton->removeBindNode(old);
     old->removeFromParent();
@@ -235,7 +237,7 @@ void P006_Show::addMaskInModel(Model* model) {
     return;
   }
   mask->setName(kMaskName);
-  model->addChild(mask, kModelZOrder);
+  model->skeleton->addChild(mask, kModelZOrder);
   if (!model->skeleton->bindNodeToBone(mask, kMaskBone, Vec2(), true, 0, true, 1)) {
     __android_log_print(ANDROID_LOG_WARN, kTag, "%s: %s %s", "P006_Show::addMaskInModel", "no bone \"mask\" on",
                         model->modelName.c_str());
