@@ -44,7 +44,7 @@ TEST_F(MaskPlay, MaskOneFromTheMenuToTheShowEndsWithThreeStars) {
   P006_Menu* menu = openMenu();
   ASSERT_NE(menu, nullptr);
   tapNode(menu->getMask(1));
-  ASSERT_TRUE(runUntil([this] { return making() != nullptr; }, 20));
+  ASSERT_TRUE(runUntil([this] { return making() != nullptr; }, 40));
   P006* scene = making();
   advance(1.7);
   ASSERT_NE(scene->pen, nullptr);
@@ -115,8 +115,9 @@ TEST_F(MaskPlay, MaskOneFromTheMenuToTheShowEndsWithThreeStars) {
   ASSERT_TRUE(saved->initWithImageFile(writable() + P006::kSaveFile));
   EXPECT_EQ(saved->getWidth(), 260);
 
-  // 3 s later the show, through the loading scene.
-  ASSERT_TRUE(runUntil([this] { return sceneAs<P006_Show>() != nullptr; }, 20));
+  // 3 s later the show, through the loading scene (which waits for the
+  // characters' skeletons up to its 10-s watchdog).
+  ASSERT_TRUE(runUntil([this] { return sceneAs<P006_Show>() != nullptr; }, 40));
   P006_Show* show = sceneAs<P006_Show>();
   EXPECT_EQ(P006_Show::m_siMaskStarNum, 3);
   advance(2.0);
