@@ -5,8 +5,8 @@
 // game's start and goes home, tries the claw machine and goes home, then
 // opens the link-link booth at the street's far end, sees its board and a
 // hint, comes home again, opens the ice-cream shop, then the barbecue's
-// skewering, then plays into the guests' and Pirra's dress-up and the spa,
-// and comes home from each.
+// skewering, then plays into the guests' and Pirra's dress-up, opens the
+// hot-chocolate stall and plays into the spa, and comes home from each.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -72,14 +72,14 @@ TEST_F(Tour, TheDefaultTourGoesFromTheWelcomeSceneToTheHubAndThroughItsBooths) {
   // The splash, the welcome scene (with the hub inside it), then each booth
   // through the loading scene and home to the hub: the claw machine, the
   // hammer game, the link-link puzzle, the ice-cream shop, the skewering, the
-  // guests' and Pirra's dress-up, the spa.
+  // guests' and Pirra's dress-up, the hot-chocolate stall, the spa.
   EXPECT_NE(scenes.find("scene 1: Splash at "), std::string::npos) << scenes;
   EXPECT_NE(scenes.find("scene 2: P013 at 3.02 s"), std::string::npos) << scenes;
   const std::vector<std::string> walk = {"Loading", "P004", "Loading", "P014", "Loading", "P008", "Loading", "P014",
                                          "Loading", "P012", "Loading", "P014", "Loading", "P009", "Loading", "P014",
                                          "Loading", "P007", "Loading", "P014", "Loading", "P002", "Loading", "P014",
-                                         "Loading", "P001", "Loading", "P014", "Loading", "P003", "Loading",
-                                         "P014"};
+                                         "Loading", "P001", "Loading", "P014", "Loading", "P011", "Loading", "P014",
+                                         "Loading", "P003", "Loading", "P014"};
   const std::vector<size_t> at = inTurn(scenes, walk);
   for (size_t i = 0; i < walk.size(); ++i) {
     EXPECT_NE(at[i], std::string::npos) << "step " << i << " (" << walk[i] << ") of the walk is missing:\n" << scenes;
@@ -159,6 +159,13 @@ TEST_F(Tour, TheDefaultTourGoesFromTheWelcomeSceneToTheHubAndThroughItsBooths) {
   EXPECT_TRUE(near(pixelOf(skewers.get(), 380, 108), engine::Color4B(0x8d, 0x6e, 0x63, 255), 8));
   const engine::Color4B stick(0xc4, 0x9a, 0x6c, 255);
   EXPECT_TRUE(near(pixelOf(skewers.get(), 681, 400), stick, 8) || near(pixelOf(skewers.get(), 681, 620), stick, 8));
+
+  // Booth 011 after the skewering: the hot-chocolate stall's board
+  // has flown in under the sugar bar, then the hub again.
+  const size_t hotchoc = scenes.find(": P011 at ", skewering);
+  ASSERT_NE(hotchoc, std::string::npos) << scenes;
+  EXPECT_NE(scenes.find(": P014 at ", hotchoc), std::string::npos) << scenes;
+  EXPECT_TRUE(near(pixelOf(picture("hotchoc-cutting.png").get(), 340, 438), engine::Color4B(0xc8, 0x95, 0x5c, 255), 8));
 }
 
 }  // namespace

@@ -137,9 +137,8 @@ def build(pack):
     pack.particle("particles/zamao.plist", duration=0.6, color=(255, 240, 200), count=20, speed=90, size=16)
     pack.particle("particles/wand.plist", duration=-1, color=(255, 250, 190), count=20, speed=40, size=16)
     pack.particle("particles/mouth.plist", duration=0.7, color=(255, 140, 170), count=24, speed=80, size=20)
-    for n in range(1, 6):
-        pack.particle("particles/deco%03d.plist" % n, duration=0.7, color=(255, 200 + n * 10, 120 + n * 20),
-                      count=24, speed=100, size=18)
+    # The sticker sparkles "particles/deco001.plist" to "deco005.plist" are the
+    # hot-chocolate stall's (hotchoc.py).
 
     for key in ["P003:%03d" % n for n in range(5, 17) if n != 14] + \
                ["Common:040", "Common:014", "Common:003", "Common:005", "Common:064", "Common:034", "Common:015",
