@@ -5,8 +5,9 @@
 // game's start and goes home, tries the claw machine and goes home, then
 // opens the link-link booth at the street's far end, sees its board and a
 // hint, comes home again, opens the ice-cream shop, then the barbecue's
-// skewering, then plays into the guests' and Pirra's dress-up, opens the
-// hot-chocolate stall and plays into the spa, and comes home from each.
+// skewering, then plays into the guests' and Pirra's dress-up, and comes
+// home from each, opens the hot-chocolate stall and the panini's first
+// step, plays into the spa, and goes home.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -72,14 +73,16 @@ TEST_F(Tour, TheDefaultTourGoesFromTheWelcomeSceneToTheHubAndThroughItsBooths) {
   // The splash, the welcome scene (with the hub inside it), then each booth
   // through the loading scene and home to the hub: the claw machine, the
   // hammer game, the link-link puzzle, the ice-cream shop, the skewering, the
-  // guests' and Pirra's dress-up, the hot-chocolate stall, the spa.
+  // guests' and Pirra's dress-up, the hot-chocolate stall, the panini, the
+  // spa.
   EXPECT_NE(scenes.find("scene 1: Splash at "), std::string::npos) << scenes;
   EXPECT_NE(scenes.find("scene 2: P013 at 3.02 s"), std::string::npos) << scenes;
   const std::vector<std::string> walk = {"Loading", "P004", "Loading", "P014", "Loading", "P008", "Loading", "P014",
                                          "Loading", "P012", "Loading", "P014", "Loading", "P009", "Loading", "P014",
                                          "Loading", "P007", "Loading", "P014", "Loading", "P002", "Loading", "P014",
                                          "Loading", "P001", "Loading", "P014", "Loading", "P011", "Loading", "P014",
-                                         "Loading", "P003", "Loading", "P014"};
+                                         "Loading", "P010", "Loading", "P014", "Loading", "P003", "Loading",
+                                         "P014"};
   const std::vector<size_t> at = inTurn(scenes, walk);
   for (size_t i = 0; i < walk.size(); ++i) {
     EXPECT_NE(at[i], std::string::npos) << "step " << i << " (" << walk[i] << ") of the walk is missing:\n" << scenes;
@@ -166,6 +169,13 @@ TEST_F(Tour, TheDefaultTourGoesFromTheWelcomeSceneToTheHubAndThroughItsBooths) {
   ASSERT_NE(hotchoc, std::string::npos) << scenes;
   EXPECT_NE(scenes.find(": P014 at ", hotchoc), std::string::npos) << scenes;
   EXPECT_TRUE(near(pixelOf(picture("hotchoc-cutting.png").get(), 340, 438), engine::Color4B(0xc8, 0x95, 0x5c, 255), 8));
+
+  // Booth 010 after the hot-chocolate stall: the panini's first step with both pots
+  // up on the stove after its dialogue, then the hub again.
+  const size_t panini = scenes.find(": P010 at ", hotchoc);
+  ASSERT_NE(panini, std::string::npos) << scenes;
+  EXPECT_NE(scenes.find(": P014 at ", panini), std::string::npos) << scenes;
+  EXPECT_TRUE(near(pixelOf(picture("panini-oil.png").get(), 310, 568), engine::Color4B(0x54, 0x6e, 0x7a, 255), 8));
 }
 
 }  // namespace
