@@ -106,13 +106,14 @@ def build(pack):
     menu(pack)
     making(pack)
     show(pack)
-    # "yellowstar" and "deco001" ... "deco006" are the hot-chocolate stall's.
-    for name, colour in (("wand", (255, 240, 130)), ("bigdecoB", (255, 160, 220)), ("clean", (220, 240, 255))):
-        pack.particle("particles/%s.plist" % name, duration=0.8 if name != "wand" else -1, color=colour, count=40,
-                      speed=120, size=22)
+    # "yellowstar" and "deco001" ... "deco006" are the hot-chocolate stall's,
+    # "wand" the spa's.
+    for name, colour in (("bigdecoB", (255, 160, 220)), ("clean", (220, 240, 255))):
+        pack.particle("particles/%s.plist" % name, duration=0.8, color=colour, count=40, speed=120, size=22)
     for key in ("P006:006", "P006:007"):
         pack.sound(key, seconds=1.0)
-    for key in ("P006:008", "P006:009", "P006:010", "Common:034", "P005:007"):
+    # "Common:034" is the spa's.
+    for key in ("P006:008", "P006:009", "P006:010", "P005:007"):
         pack.sound(key, seconds=0.4)
     # The characters' tap voices: files other scenes also write keep their
     # length.
