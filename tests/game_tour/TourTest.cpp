@@ -6,7 +6,8 @@
 // opens the link-link booth at the street's far end, sees its board and a
 // hint, comes home again, opens the ice-cream shop, then the barbecue's
 // skewering, then plays into the guests' and Pirra's dress-up, and comes
-// home from each.
+// home from each, opens the hot-chocolate stall and last the panini's
+// first step, and goes home.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -163,6 +164,13 @@ TEST_F(Tour, TheDefaultTourGoesFromTheWelcomeSceneToTheHubAndThroughItsBooths) {
   ASSERT_NE(hotchoc, std::string::npos) << scenes;
   EXPECT_NE(scenes.find(": P014 at ", hotchoc), std::string::npos) << scenes;
   EXPECT_TRUE(near(pixelOf(picture("hotchoc-cutting.png").get(), 340, 438), engine::Color4B(0xc8, 0x95, 0x5c, 255), 8));
+
+  // Booth 010 last, after the hot-chocolate stall: the panini's first step with both pots
+  // up on the stove after its dialogue, then the hub again.
+  const size_t panini = scenes.find(": P010 at ", hotchoc);
+  ASSERT_NE(panini, std::string::npos) << scenes;
+  EXPECT_NE(scenes.find(": P014 at ", panini), std::string::npos) << scenes;
+  EXPECT_TRUE(near(pixelOf(picture("panini-oil.png").get(), 310, 568), engine::Color4B(0x54, 0x6e, 0x7a, 255), 8));
 }
 
 }  // namespace

@@ -15,6 +15,16 @@ close button "cancle" plays a looping sway of a small skewer. The food
 pieces "game/03_minigame/p007/food/001.png" ... "016.png" and their grilled
 looks "..._s.png".
 
+game/json/p007_bbq_002.json: the barbecue's grilling (fire, glow, shelf,
+three skewer places with their seasoning marks, the shaker and the fan).
+
+game/json/p007_bbq_003.json: the barbecue's plating. The plate "plate"
+(700 x 500, left of the picker) holds the skewer places "stick001" ...
+"stick003" lying across it, so the saved dish shows them, and the hidden
+jam spot "jam" to their right. The plates "plate/001.png" ... "006.png"
+are all 700 x 500 (the drop mask keeps the layer's size), of other shapes
+and colours; jam and sticker pictures for the picker's items.
+
 Also: the eating animation "aniEat" of the pets (pets.py) and the guests
 (models.py), the particles and the eating sounds.
 """
@@ -105,10 +115,40 @@ def grilling(pack):
         sound(pack, key, seconds)
 
 
+PLATE = (700, 500)
+PLATE_LOOKS = [("circle", "fafafa"), ("box", "b3e5fc"), ("circle", "ffe082"), ("rounded", "c8e6c9"),
+               ("circle", "f8bbd0"), ("box", "d7ccc8")]
+JAM_COLOURS = ["c62828", "6a1b9a", "ef6c00", "2e7d32", "f9a825", "4e342e", "ad1457"]
+DECO_SHAPES = ["circle", "rounded", "box"]
+
+
+def plating(pack):
+    lay = pack.layout("game/json/p007_bbq_003.json")
+    lay.sprite("bg", pack.picture(BBQ + "bg_003.png", 1363, 768, color="fff3e0", label_at="top"), pos=(681.5, 384))
+    plates = [pack.picture(BBQ + "plate/%03d.png" % n, PLATE[0], PLATE[1], shape=s, color=c, label="")
+              for n, (s, c) in enumerate(PLATE_LOOKS, start=1)]
+    plate = lay.sprite("plate", plates[0], pos=(580, 370), z=1)
+    for n, y in enumerate((130, 250, 370), start=1):
+        plate.sprite("stick%03d" % n, BBQ + "stick.png", pos=(300, y), rotation=90, z=1)
+    plate.sprite("jam", pack.picture(BBQ + "jam_spot.png", 120, 120, shape="circle", color="e57373", label=""),
+                 pos=(570, 250), z=2)
+    for n, colour in enumerate(JAM_COLOURS, start=1):
+        pack.picture(BBQ + "jam/%03d.png" % n, 150, 110, shape="circle", color=colour, alpha=220, label="")
+    for n in range(1, 14):
+        pack.picture(BBQ + "deco/%03d.png" % n, 70, 70, shape=DECO_SHAPES[n % 3],
+                     color=FOOD_COLOURS[(n * 5) % 16], label="%d" % n)
+    # "particles/deco002.plist" ... "deco004.plist" come with the hot-chocolate stall's description.
+    pack.particle("particles/bubble.plist", duration=0.8, color=(200, 240, 255), count=40, speed=120, size=24)
+    for key, seconds in (("Common:040", 0.5), ("Common:014", 0.5), ("Common:button", 0.3),
+                         ("Common:015", 0.5)):
+        sound(pack, key, seconds)
+
+
 def build(pack):
     food(pack)
     skewering(pack)
     grilling(pack)
+    plating(pack)
     lay = pack.layout("game/json/common_eat.json")
     lay.sprite("bg", pack.picture(FOLDER + "bg.png", 1363, 768, color="fbe3c0", label_at="top"), pos=(681.5, 384))
     lay.sprite("table", pack.picture(FOLDER + "table.png", 700, 180, shape="rounded", color="a8743f", label=""),
