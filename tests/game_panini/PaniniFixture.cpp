@@ -1,5 +1,8 @@
 #include "PaniniFixture.h"
 
+#include <chrono>
+#include <thread>
+
 #include "app/KXUtils.h"
 #include "app/Loading.h"
 #include "app/MainEvents.h"
@@ -55,6 +58,13 @@ bool PaniniFixture::until(const std::function<bool()>& done, double seconds) {
 bool PaniniFixture::untilButtonsCome(double seconds) {
   return until([this] { return current() && current()->homeButton->getActionByTag(PBase::kButtonActionTag); },
                seconds);
+}
+
+void PaniniFixture::finishPreloads() {
+  for (int i = 0; i < 5000 && VHLayerJsonPreload::getInstance()->getTaskCount() > 0; ++i) {
+    director()->mainLoop(0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
 }
 
 int PaniniFixture::loadingTo() const {

@@ -37,6 +37,9 @@ class PaniniFixture : public GameLayerFixture {
   // Runs frames until the home button starts its flight in (the pre-game
   // dialogue, where there is one, comes first).
   bool untilButtonsCome(double seconds = 30);
+  // Waits in real time for the loading scene's preload workers, as a
+  // device's frames would.
+  void finishPreloads();
   // The number the loading scene on stage is switching to; -1 without one.
   int loadingTo() const;
   // Presses finger 1 at `from`, waits 0.2 s, drags to `to` in `steps`
