@@ -6,8 +6,8 @@
 // opens the link-link booth at the street's far end, sees its board and a
 // hint, comes home again, opens the ice-cream shop's tutorial, then the
 // barbecue's skewering, then plays into the guests' and Pirra's dress-up,
-// and comes home from each, opens the hot-chocolate stall and last the
-// panini's first step, and goes home.
+// and comes home from each, opens the hot-chocolate stall and the panini's
+// first step, plays into the spa, opens the mask menu, and goes home.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -73,13 +73,16 @@ TEST_F(Tour, TheDefaultTourGoesFromTheWelcomeSceneToTheHubAndThroughItsBooths) {
   // The splash, the welcome scene (with the hub inside it), then each booth
   // through the loading scene and home to the hub: the claw machine, the
   // hammer game, the link-link puzzle, the ice-cream shop, the skewering, the
-  // guests' and Pirra's dress-up.
+  // guests' and Pirra's dress-up, the hot-chocolate stall, the panini, the
+  // spa, the mask menu.
   EXPECT_NE(scenes.find("scene 1: Splash at "), std::string::npos) << scenes;
   EXPECT_NE(scenes.find("scene 2: P013 at 3.02 s"), std::string::npos) << scenes;
   const std::vector<std::string> walk = {"Loading", "P004", "Loading", "P014", "Loading", "P008", "Loading", "P014",
                                          "Loading", "P012", "Loading", "P014", "Loading", "P009", "Loading", "P014",
                                          "Loading", "P007", "Loading", "P014", "Loading", "P002", "Loading", "P014",
-                                         "Loading", "P001", "Loading", "P014"};
+                                         "Loading", "P001", "Loading", "P014", "Loading", "P011", "Loading", "P014",
+                                         "Loading", "P010", "Loading", "P014", "Loading", "P003", "Loading",
+                                         "P014", "Loading", "P006_Menu", "Loading", "P014"};
   const std::vector<size_t> at = inTurn(scenes, walk);
   for (size_t i = 0; i < walk.size(); ++i) {
     EXPECT_NE(at[i], std::string::npos) << "step " << i << " (" << walk[i] << ") of the walk is missing:\n" << scenes;
@@ -101,6 +104,12 @@ TEST_F(Tour, TheDefaultTourGoesFromTheWelcomeSceneToTheHubAndThroughItsBooths) {
   EXPECT_TRUE(near(pixelOf(picture("p002-princess.png").get(), 519, 215), skin, 8));
   EXPECT_TRUE(near(pixelOf(picture("p001-pirra.png").get(), 519, 215), skin, 8));
   EXPECT_TRUE(near(pixelOf(picture("hub-from-pirra.png").get(), 700, 600), body, 8));
+  // The spa's customer: her face in the middle of the screen.
+  EXPECT_TRUE(near(pixelOf(picture("spa-customer.png").get(), 560, 300), engine::Color4B(0xf6, 0xd2, 0xb4, 255), 8));
+  // The mask menu: mask 1 (pink) at the top left, after the spa.
+  const size_t masks = scenes.find(": P006_Menu at ", scenes.find(": P003 at "));
+  ASSERT_NE(masks, std::string::npos) << scenes;
+  EXPECT_TRUE(near(pixelOf(picture("masks-menu.png").get(), 330, 180), engine::Color4B(0xf2, 0x9b, 0xb8, 255), 8));
   // The hub revealed after the skip: the car still waits off the left edge.
   EXPECT_FALSE(near(pixelOf(picture("hub-revealed.png").get(), 681, 600), body, 8));
 
@@ -165,7 +174,7 @@ TEST_F(Tour, TheDefaultTourGoesFromTheWelcomeSceneToTheHubAndThroughItsBooths) {
   EXPECT_NE(scenes.find(": P014 at ", hotchoc), std::string::npos) << scenes;
   EXPECT_TRUE(near(pixelOf(picture("hotchoc-cutting.png").get(), 340, 438), engine::Color4B(0xc8, 0x95, 0x5c, 255), 8));
 
-  // Booth 010 last, after the hot-chocolate stall: the panini's first step with both pots
+  // Booth 010 after the hot-chocolate stall: the panini's first step with both pots
   // up on the stove after its dialogue, then the hub again.
   const size_t panini = scenes.find(": P010 at ", hotchoc);
   ASSERT_NE(panini, std::string::npos) << scenes;
