@@ -1287,6 +1287,14 @@ class Pack:
             self.add_file(f, wav_bytes(seconds), "sound")
         return files
 
+    def shared_sound(self, key, seconds=0.5):
+        """A sound key whose files other descriptions may write too: a
+        length they asked for first wins."""
+        for f in self.tables.sound_files(key):
+            if f in self.sounds:
+                seconds = self.sounds[f]["seconds"]
+        return self.sound(key, seconds=seconds)
+
     def plist(self, path, value):
         """A property list (dict, list, text, int, float, bool) in the engine's XML form."""
         check_path(path, "plist")

@@ -40,6 +40,7 @@ class DressFixture : public SceneFixture {
   P002* openModeChoice();
 
   DressLayer* dress() const;
+  // The scene's two-level picker.
   virtual ScrollDoubleLayer* picker() const;
   Model* model() const;
 

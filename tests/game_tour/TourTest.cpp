@@ -4,10 +4,11 @@
 // car arrive, opens a booth and comes back to the hub, plays the hammer
 // game's start and goes home, tries the claw machine and goes home, then
 // opens the link-link booth at the street's far end, sees its board and a
-// hint, comes home again, opens the ice-cream shop, then the barbecue's
-// skewering, then plays into the guests' and Pirra's dress-up, and comes
-// home from each, opens the hot-chocolate stall, the panini's first step
-// and last the parade float, and goes home.
+// hint, comes home again, opens the ice-cream shop's tutorial, then the
+// barbecue's skewering, then plays into the guests' and Pirra's dress-up,
+// and comes home from each, opens the hot-chocolate stall and the panini's
+// first step, plays into the spa, opens the mask menu and the parade float,
+// and goes home.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -98,13 +99,17 @@ TEST_F(Tour, TheDefaultTourGoesFromTheWelcomeSceneToTheHubAndThroughItsBooths) {
   // The splash, the welcome scene (with the hub inside it), then each booth
   // through the loading scene and home to the hub: the claw machine, the
   // hammer game, the link-link puzzle, the ice-cream shop, the skewering, the
-  // guests' and Pirra's dress-up.
+  // guests' and Pirra's dress-up, the hot-chocolate stall, the panini, the
+  // spa, the mask menu.
   EXPECT_NE(scenes.find("scene 1: Splash at "), std::string::npos) << scenes;
   EXPECT_NE(scenes.find("scene 2: P013 at 3.02 s"), std::string::npos) << scenes;
   const std::vector<std::string> walk = {"Loading", "P004", "Loading", "P014", "Loading", "P008", "Loading", "P014",
                                          "Loading", "P012", "Loading", "P014", "Loading", "P009", "Loading", "P014",
                                          "Loading", "P007", "Loading", "P014", "Loading", "P002", "Loading", "P014",
-                                         "Loading", "P001", "Loading", "P014", "Loading", "P005", "Loading", "P014"};
+                                         "Loading", "P001", "Loading", "P014", "Loading", "P011", "Loading", "P014",
+                                         "Loading", "P010", "Loading", "P014", "Loading", "P003", "Loading",
+                                         "P014", "Loading", "P006_Menu", "Loading", "P014", "Loading", "P005",
+                                         "Loading", "P014"};
   const std::vector<size_t> at = inTurn(scenes, walk);
   for (size_t i = 0; i < walk.size(); ++i) {
     EXPECT_NE(at[i], std::string::npos) << "step " << i << " (" << walk[i] << ") of the walk is missing:\n" << scenes;
@@ -126,6 +131,12 @@ TEST_F(Tour, TheDefaultTourGoesFromTheWelcomeSceneToTheHubAndThroughItsBooths) {
   EXPECT_TRUE(near(pixelOf(picture("p002-princess.png").get(), 519, 215), skin, 8));
   EXPECT_TRUE(near(pixelOf(picture("p001-pirra.png").get(), 519, 215), skin, 8));
   EXPECT_TRUE(near(pixelOf(picture("hub-from-pirra.png").get(), 700, 600), body, 8));
+  // The spa's customer: her face in the middle of the screen.
+  EXPECT_TRUE(near(pixelOf(picture("spa-customer.png").get(), 560, 300), engine::Color4B(0xf6, 0xd2, 0xb4, 255), 8));
+  // The mask menu: mask 1 (pink) at the top left, after the spa.
+  const size_t masks = scenes.find(": P006_Menu at ", scenes.find(": P003 at "));
+  ASSERT_NE(masks, std::string::npos) << scenes;
+  EXPECT_TRUE(near(pixelOf(picture("masks-menu.png").get(), 330, 180), engine::Color4B(0xf2, 0x9b, 0xb8, 255), 8));
   // The parade float after its dialogue: the first background around the
   // first float (pink), the item bar at the right edge.
   engine::RefPtr<engine::Image> parade = picture("p005-parade.png");
@@ -169,14 +180,14 @@ TEST_F(Tour, TheDefaultTourGoesFromTheWelcomeSceneToTheHubAndThroughItsBooths) {
   EXPECT_LE(emptyOnBoard, 8);  // the most holes a plan has
   EXPECT_EQ(emptyCells(picture("linklink-hint-linked.png").get()), emptyOnBoard + 2);
 
-  // Booth 009 after the link-link puzzle: the ice-cream shop with its first
-  // bottle moved in over the shop's wall, then the hub.
+  // Booth 009 after the link-link puzzle: the ice-cream shop's tutorial,
+  // its shade darkening the shop's wall, then the hub.
   const size_t icecream = scenes.find(": P009 at ", linklink);
   ASSERT_NE(icecream, std::string::npos) << scenes;
   EXPECT_NE(scenes.find(": P014 at ", icecream), std::string::npos) << scenes;
-  engine::RefPtr<engine::Image> shop = picture("icecream-shop.png");
-  EXPECT_TRUE(near(pixelOf(shop.get(), 700, 450), engine::Color4B(0xfd, 0xe7, 0xf0, 255), 8));
-  EXPECT_TRUE(near(pixelOf(shop.get(), 285, 120), engine::Color4B(0xe5, 0x39, 0x35, 255), 12));
+  const engine::Color4B wall(0xfd, 0xe7, 0xf0, 255);
+  const engine::Color4B shaded(wall.r * 65 / 255, wall.g * 65 / 255, wall.b * 65 / 255, 255);
+  EXPECT_TRUE(near(pixelOf(picture("icecream-tutorial.png").get(), 60, 300), shaded, 10));
 
   // Booth 007 after the ice-cream shop: the skewering, then the hub.
   const size_t skewering = scenes.find(": P007 at ", icecream);
@@ -196,7 +207,7 @@ TEST_F(Tour, TheDefaultTourGoesFromTheWelcomeSceneToTheHubAndThroughItsBooths) {
   EXPECT_NE(scenes.find(": P014 at ", hotchoc), std::string::npos) << scenes;
   EXPECT_TRUE(near(pixelOf(picture("hotchoc-cutting.png").get(), 340, 438), engine::Color4B(0xc8, 0x95, 0x5c, 255), 8));
 
-  // Booth 010 last, after the hot-chocolate stall: the panini's first step with both pots
+  // Booth 010 after the hot-chocolate stall: the panini's first step with both pots
   // up on the stove after its dialogue, then the hub again.
   const size_t panini = scenes.find(": P010 at ", hotchoc);
   ASSERT_NE(panini, std::string::npos) << scenes;
