@@ -31,6 +31,7 @@ import zlib
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import placeholders_font as font  # noqa: E402
+import placeholders_jpeg as jpeg  # noqa: E402
 
 MANIFEST = "tools/placeholders/manifest.json"
 DESCRIPTIONS = "tools/placeholders"
@@ -1194,15 +1195,17 @@ class Pack:
         """A placeholder picture: its own colour and name unless told otherwise.
         Returns the path, to hand to a layout node."""
         check_path(path, "picture")
-        if not path.endswith(".png"):
-            fail("picture %s: placeholder pictures are PNG files" % path)
+        if not path.endswith((".png", ".jpg")):
+            fail("picture %s: placeholder pictures are PNG files, or JPEG where the app ships JPEG" % path)
         spec = PictureSpec(path, width, height, **style)
         old = self.pictures.get(path)
         if old and old.key != spec.key:
             fail("picture %s declared twice differently" % path)
         if not old:
             self.pictures[path] = spec
-            self.add_file(path, spec.render().png(), "picture")
+            canvas = spec.render()
+            data = canvas.png() if path.endswith(".png") else jpeg.encode(canvas.width, canvas.height, canvas.pixels)
+            self.add_file(path, data, "picture")
         return path
 
     def layout(self, path, size=(1363, 768), name=None):
@@ -1283,6 +1286,14 @@ class Pack:
                 entry["keys"].append(key)
             self.add_file(f, wav_bytes(seconds), "sound")
         return files
+
+    def shared_sound(self, key, seconds=0.5):
+        """A sound key whose files other descriptions may write too: a
+        length they asked for first wins."""
+        for f in self.tables.sound_files(key):
+            if f in self.sounds:
+                seconds = self.sounds[f]["seconds"]
+        return self.sound(key, seconds=seconds)
 
     def plist(self, path, value):
         """A property list (dict, list, text, int, float, bool) in the engine's XML form."""

@@ -215,7 +215,8 @@ class ScrollBaseLayer : public VHLayer {
   // bar, hung on the icon as its user data, and the list stops scrolling.
   void createDragoutNodeInTouch(engine::Node* icon, VHTouchEvent* event);
   // Removes the node hung on the icon (when given) and lets the list
-  // scroll again 0.1 s later.
+  // scroll again 0.1 s later. A drag-out node the scene has taken over
+  // (cleared from the icon's user data) is only forgotten, not removed.
   void resumeScroll(engine::Node* icon);
 
   // Shows `layout` centred in `parent` as a modal dialog at z-order 12000

@@ -427,7 +427,8 @@ void ScrollBaseLayer::resumeScroll(Node* icon) {
       if (it->icon != icon) continue;
       engine::RefPtr<Node> node = it->node;
       m_dragOuts.erase(it);
-      if (node->getParent()) node->removeFromParent();
+      // A scene that took the node over unhung it from the icon: it stays.
+      if (icon->getUserData() == node.get() && node->getParent()) node->removeFromParent();
       break;
     }
     icon->setUserData(nullptr);

@@ -30,6 +30,7 @@ constexpr float kBottleStagger = 0.5f;
 constexpr float kFoodTrayDelay = 1.0f;
 constexpr float kConeTrayDelay = 0.5f;
 constexpr float kBinDelay = 1.5f;
+constexpr float kSecondCustomerDelay = 5;
 constexpr float kSignTurn = 360;
 
 const PLoader s_loader(GameNumber::P009, &P009::createSceneNode, &P009::asyncLoadSceneResource);
@@ -90,6 +91,9 @@ void P009::initCream() {
     diyLayer->noClickMoveEffect();
     diyLayer->setMoveAble(true);
     diyLayer->setEnabled(false, true);
+    diyLayer->setOnTouchAble([this](engine::Node* n, VHTouchEvent* e) { return onCreamTouchBegin(n, e); });
+    diyLayer->setOnWillMoveTo([this](engine::Node* n, VHTouchEvent* e) { return onCreamTouchMoving(n, e); });
+    diyLayer->setOnTouchEnded([this](engine::Node* n, VHTouchEvent* e) { onCreamTouchEnd(n, e); });
     for (engine::Node* child : diyLayer->getChildren()) child->setVisible(false);
   } else {
     logMissing("initCream", "diy");
@@ -109,6 +113,9 @@ void P009::initSugar() {
     }
     KXUtils::setNodeOutScreen(bottle, kDirectionLeft);
     makeItem(bottle, c);
+    bottle->setOnTouchAble([this](engine::Node* n, VHTouchEvent* e) { return onSugarTouchBegin(n, e); });
+    bottle->setOnWillMoveTo([this](engine::Node* n, VHTouchEvent* e) { return onSugarTouchMoving(n, e); });
+    bottle->setOnTouchEnded([this](engine::Node* n, VHTouchEvent* e) { onSugarTouchEnd(n, e); });
     bottle->retain();
     bottles.push_back(bottle);
     setSceneJsonNodeShadowIsVisible(bottle, false);
@@ -127,6 +134,9 @@ void P009::initFood() {
       continue;
     }
     makeItem(tub, f);
+    tub->setOnTouchAble([this](engine::Node* n, VHTouchEvent* e) { return onFoodTouchBegin(n, e); });
+    tub->setOnWillMoveTo([this](engine::Node* n, VHTouchEvent* e) { return onFoodTouchMoving(n, e); });
+    tub->setOnTouchEnded([this](engine::Node* n, VHTouchEvent* e) { onFoodTouchEnd(n, e); });
   }
 }
 
@@ -142,6 +152,9 @@ void P009::initEggcone() {
       continue;
     }
     makeItem(cone, t);
+    cone->setOnTouchAble([this](engine::Node* n, VHTouchEvent* e) { return onEggconeTouchBegin(n, e); });
+    cone->setOnWillMoveTo([this](engine::Node* n, VHTouchEvent* e) { return onEggconeTouchMoving(n, e); });
+    cone->setOnTouchEnded([this](engine::Node* n, VHTouchEvent* e) { onEggconeTouchEnd(n, e); });
   }
 }
 
@@ -177,6 +190,9 @@ void P009::initNoviceMaskRender() {
   tipShade->setPosition(bg->getPosition());
   tipShade->setContentSize(bg->getContentSize());
   tipShade->setScale(bg->getSavedScale());
+  // Written into the empty mask as it is, so the mask keeps the shade's
+  // alpha rather than that alpha applied twice by blending.
+  tipShade->setBlendFunc(engine::BlendFunc{engine::gl::ONE, engine::gl::ZERO});
   sceneJson->addChild(tipShade, shadeZ);
 
   const engine::Rect box = bg->getBoundingBox();
@@ -267,4 +283,9 @@ void P009::beginAnimation() {
   moveIn("food", kDirectionBottom, kFoodTrayDelay);
   moveIn("conelayer", kDirectionRight, kConeTrayDelay);
   moveIn("recycle", kDirectionBottom, kBinDelay);
+  modelMoveInAni(kModelLeft);
+  if (s_isNovice) return;
+  if (engine::Node* right = sceneJson->getSubNode("right"))
+    KXUtils::delayExecuteWithNode(right, kSecondCustomerDelay, CallFunc::create([this] { modelMoveInAni(kModelRight); }));
+  timeAndScoreAni();
 }

@@ -95,7 +95,10 @@ bool readFile(const std::string& path, std::string& text) {
 
 Host::Host(HostOptions options, AppFactory factory) : m_options(std::move(options)), m_factory(std::move(factory)) {}
 
-Host::~Host() = default;
+Host::~Host() {
+  // The director may outlive this host (a run that stopped before its end).
+  if (engine::Director* director = engine::Director::getExistingInstance()) director->setScreenFrameFilter(nullptr);
+}
 
 double Host::now() const { return static_cast<double>(m_frames) * kFrameSeconds; }
 
@@ -202,6 +205,7 @@ int Host::launch() {
   engine::Director* director = engine::Director::getInstance();
   director->setOpenGLView(HostGLView::create("carnival", m_options.width, m_options.height));
   director->setAnimationInterval(kFrameSeconds);
+  director->setScreenFrameFilter([this] { return picturesThisFrame(); });
   if (!m_app->applicationDidFinishLaunching()) {
     __android_log_print(ANDROID_LOG_ERROR, kTag, "the application did not finish launching");
     return 1;
@@ -220,6 +224,7 @@ double Host::runLength() const {
 
 void Host::runFrames(int64_t lastFrame) {
   engine::Director* director = engine::Director::getInstance();
+  m_lastFrame = lastFrame;
   const std::vector<ScriptCommand>& commands = m_script.commands();
   while (m_frames < lastFrame && !m_quit) {
     // Background jobs finish between two frames, so that a run does not
@@ -351,11 +356,28 @@ void Host::watchScene() {
   }
 }
 
+bool Host::picturesThisFrame() const {
+  if (m_frames >= m_lastFrame) return true;  // the final picture
+  const std::vector<ScriptCommand>& commands = m_script.commands();
+  for (size_t i = m_nextCommand; i < commands.size() && commands[i].at <= now() + kTimeSlack; ++i)
+    if (commands[i].kind == ScriptCommand::Kind::SCREENSHOT || commands[i].kind == ScriptCommand::Kind::QUIT)
+      return true;
+  if (!m_tour) return false;
+  // The tour's scene pictures, as watchScene takes them after this frame.
+  const engine::Scene* running = engine::Director::getInstance()->getRunningScene();
+  if (running != m_scene) return true;
+  return !m_sceneShotFinal && now() - m_sceneSince >= kSceneShotDelay - kTimeSlack;
+}
+
 bool Host::screenshot(const std::string& name) {
   if (!m_hasContext) {
     __android_log_print(ANDROID_LOG_WARN, kTag, "no GL context: screenshot %s skipped", name.c_str());
     return false;
   }
+  // A picture the frame filter did not foresee (a run that ended early, a
+  // picture taken in the background) draws the scene as it stands.
+  engine::Director* director = engine::Director::getInstance();
+  if (!director->isScreenFrameWhole()) director->drawScreenNow();
   engine::RefPtr<engine::Image> image = engine::adopt(engine::ScreenCapture::captureScreen());
   std::string path = m_out + name + ".png";
   bool saved = image && image->saveToFile(path, true);

@@ -74,6 +74,9 @@ class Host {
   void runCommand(const ScriptCommand& command);
   void stepDrags();
   void watchScene();
+  // Whether the frame being drawn may be pictured: only those frames are
+  // drawn on the whole screen.
+  bool picturesThisFrame() const;
   bool screenshot(const std::string& name);
   // False when the run's final picture could not be written.
   bool finish(bool ran);
@@ -89,6 +92,7 @@ class Host {
   bool m_hasContext = false;
 
   int64_t m_frames = 0;
+  int64_t m_lastFrame = 0;
   size_t m_nextCommand = 0;
   std::vector<Drag> m_drags;
   bool m_background = false;

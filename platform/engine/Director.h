@@ -110,6 +110,19 @@ class Director {
   // Asks the host to quit; the current frame finishes.
   void end();
   bool isEnded() const { return m_ended; }
+  // Whether a frame's picture is wanted on the screen. A runner that reads
+  // the screen only now and then (the desktop host's pictures) answers false
+  // for the other frames: the scene is still visited and its queue rendered,
+  // so render textures drawn through the queue come out as ever, but the
+  // screen pass shrinks to one pixel, which is most of a software-rendered
+  // frame's cost. Asked after the frame's update and scene switch. Without a
+  // filter every frame is drawn.
+  void setScreenFrameFilter(std::function<bool()> wanted) { m_screenFrameFilter = std::move(wanted); }
+  // Whether the last frame drawn reached the screen whole.
+  bool isScreenFrameWhole() const { return m_screenFrameWhole; }
+  // Draws the running scene onto the whole screen at once (a runner's last
+  // picture after a frame the filter skipped).
+  void drawScreenNow() { drawScene(true); }
   // Drops what the engine caches (textures, sprite frames, ...).
   void purgeCachedData();
   // Cache owners register what purgeCachedData drops, and remove the hook
@@ -124,6 +137,7 @@ class Director {
   ~Director();
   void setNextScene();
   void drawScene();
+  void drawScene(bool wholeScreen);
   bool isInSceneStack(const Scene* scene) const;
   // A transition on stage has reached its end: `incoming` takes its place
   // as the running scene and in the stack. The transition is taken off the
@@ -144,6 +158,8 @@ class Director {
 
   bool m_animating = true;
   bool m_ended = false;
+  std::function<bool()> m_screenFrameFilter;
+  bool m_screenFrameWhole = false;
   bool m_displayStats = false;
   double m_animationInterval = 1.0 / 60;
   float m_deltaTime = 0;

@@ -16,17 +16,25 @@ Mat4 Director::getProjectionMatrix() const {
   return Mat4::orthographic(0, design.width, 0, design.height, -1024, 1024);
 }
 
-void Director::drawScene() {
+void Director::drawScene() { drawScene(!m_screenFrameFilter || m_screenFrameFilter()); }
+
+void Director::drawScene(bool wholeScreen) {
   GLContext* context = GLContext::get();
   if (!context || !GLContext::isCurrent() || context->getScreenFramebuffer() == 0) return;
   Renderer* renderer = Renderer::getInstance();
   context->bindScreen();
-  renderer->setViewport(0, 0, context->getScreenWidth(), context->getScreenHeight());
-  renderer->clearColour(Color4F(0, 0, 0, 1));
+  if (wholeScreen) {
+    renderer->setViewport(0, 0, context->getScreenWidth(), context->getScreenHeight());
+    renderer->clearColour(Color4F(0, 0, 0, 1));
+  } else {
+    // Nobody looks at this frame: everything lands on one pixel.
+    renderer->setViewport(0, 0, 1, 1);
+  }
   renderer->loadMatrix(Renderer::MatrixStack::PROJECTION, getProjectionMatrix());
   renderer->loadIdentityMatrix(Renderer::MatrixStack::MODELVIEW);
   if (m_runningScene) m_runningScene->visit(renderer, Mat4::IDENTITY, 0);
   renderer->render();
+  m_screenFrameWhole = wholeScreen;
 }
 
 }  // namespace engine

@@ -297,6 +297,7 @@ AffineTransform Node::getNodeToParentAffineTransform() const {
   }
   m_localTransform = t.concat(AffineTransform::translation(-anchor.x, -anchor.y));
   m_transformDirty = false;
+  m_modelViewValid = false;
   return m_localTransform;
 }
 

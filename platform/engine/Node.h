@@ -289,7 +289,9 @@ class Node : public Ref {
 
   mutable AffineTransform m_localTransform;
   mutable bool m_transformDirty = true;
-  bool m_modelViewValid = false;
+  // Cleared whenever the local transform is made again, whoever asks for it
+  // first (a world conversion between two visits must not hide a move).
+  mutable bool m_modelViewValid = false;
   Mat4 m_modelView;
   Mat4 m_modelViewParent;
 

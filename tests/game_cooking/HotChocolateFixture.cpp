@@ -13,6 +13,12 @@
 #include "framework/core/VHLayerJson.h"
 #include "game/cooking/P011.h"
 #include "game/cooking/P011_002.h"
+#include "game/cooking/P011_003.h"
+#include "game/common/ScrollBaseLayer.h"
+#include "framework/core/VHButton.h"
+#include "framework/core/VHScrollItem.h"
+#include "game/common/VScrollLayer.h"
+#include "framework/core/VHSkeletonAnimation.h"
 #include "support/Input.h"
 #include "support/SceneStage.h"
 
@@ -208,6 +214,63 @@ Vec2 HotChocolateFixture::stirPoint() const {
   engine::Node* area = mixing()->getStickLayer();
   const engine::Size size = area->getContentSize();
   return area->convertToWorldSpace(Vec2(size.width / 2, size.height / 2));
+}
+
+P011_003* HotChocolateFixture::openServing() {
+  auto* scene = dynamic_cast<P011_003*>(open(GameNumber::P018));
+  if (!scene) return nullptr;
+  if (!until([scene] { return scene->getBowl() && scene->getBowl()->isEnabled(); }, 10)) return nullptr;
+  step(2);
+  return scene;
+}
+
+P011_003* HotChocolateFixture::serving() const { return dynamic_cast<P011_003*>(stageLayer()); }
+
+void HotChocolateFixture::carryBowl(const Vec2& world) {
+  P011_003* scene = serving();
+  ASSERT_NE(scene, nullptr);
+  ASSERT_NE(scene->getBowl(), nullptr);
+  // The skeleton takes touches on its bounds, which stand above its origin;
+  // the lift brings the bowl under the finger.
+  const engine::Rect bounds = scene->getBowl()->getContentRectInWorld();
+  const Vec2 start(bounds.getMidX(), bounds.getMidY());
+  press(1, start);
+  step(12);
+  for (int i = 1; i <= 10; ++i) {
+    move(1, start + (world - start) * (i / 10.0f));
+    step();
+  }
+  release(1);
+  step();
+}
+
+VHSprite* HotChocolateFixture::iconOf(ScrollBaseLayer* bar, int index) {
+  if (!bar) return nullptr;
+  for (const auto& item : bar->getCategoryItems()) {
+    auto* frame = dynamic_cast<VHSprite*>(item->getContentNode());
+    if (frame && static_cast<int>(frame->getUserTag()) == index)
+      return dynamic_cast<VHSprite*>(frame->getChildByName(ScrollBaseLayer::kIconName));
+  }
+  return nullptr;
+}
+
+void HotChocolateFixture::tapItem(ScrollBaseLayer* bar, int index) {
+  VHSprite* icon = iconOf(bar, index);
+  ASSERT_NE(icon, nullptr) << index;
+  const engine::Size size = icon->getContentSize();
+  const auto centre = [icon, size] { return icon->convertToWorldSpace(Vec2(size.width / 2, size.height / 2)); };
+  // A bar takes taps once it has slid in and shown its list scrolling.
+  ASSERT_TRUE(until([bar, icon] { return icon->isEnabled() && !bar->getItemList()->isScrollPaused(); }, 5)) << index;
+  tap(centre());
+  step(40);
+}
+
+void HotChocolateFixture::pressNext() {
+  P011_003* scene = serving();
+  ASSERT_NE(scene, nullptr);
+  ASSERT_TRUE(scene->nextButton->isVisible());
+  tap(worldOf(scene->nextButton));
+  step(42);
 }
 
 }  // namespace carnival::test

@@ -13,7 +13,10 @@
 
 class P011;
 class P011_002;
+class P011_003;
 class PBase;
+class ScrollBaseLayer;
+class VHSprite;
 
 namespace carnival::test {
 
@@ -60,6 +63,19 @@ class HotChocolateFixture : public GameLayerFixture {
   void feedAll(const std::vector<int>& order);
   // Where a finger stirs.
   engine::Vec2 stirPoint() const;
+
+  // ---- step 3 ----
+  // Opens step 3 and runs it until the bowl may be taken.
+  P011_003* openServing();
+  P011_003* serving() const;
+  // Carries the bowl from its place to `world` in ten moves and lets go.
+  void carryBowl(const engine::Vec2& world);
+  // The icon of item `index` in a bar, or null.
+  static VHSprite* iconOf(ScrollBaseLayer* bar, int index);
+  // Taps item `index` of the bar (the bar must show it).
+  void tapItem(ScrollBaseLayer* bar, int index);
+  // Taps the next button and runs 0.7 s.
+  void pressNext();
 
   // Starts of the cutting sounds (every file of "P011:010" and "P011:012").
   static int cutSounds();

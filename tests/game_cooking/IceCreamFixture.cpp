@@ -49,7 +49,9 @@ void IceCreamFixture::TearDown() {
 }
 
 P009* IceCreamFixture::open(const std::string& timeText) {
-  std::string layout = slurp(files->fullPathForFilename(P009::kLayoutFile));
+  // Read from the bundle by its own path, so the search-path cache never
+  // points the scene at the bundled file.
+  std::string layout = slurp(std::string("resources/") + P009::kLayoutFile);
   const std::string bundled = "\"LabelText\": \"60\"";
   const size_t at = layout.find(bundled);
   if (at == std::string::npos) return nullptr;

@@ -40,7 +40,8 @@ class DressFixture : public SceneFixture {
   P002* openModeChoice();
 
   DressLayer* dress() const;
-  ScrollDoubleLayer* picker() const;
+  // The scene's two-level picker.
+  virtual ScrollDoubleLayer* picker() const;
   Model* model() const;
 
   // Opens a category of the picker by a tap and lets its items come in.

@@ -145,6 +145,37 @@ TEST_F(DragOut, AConsumableItemLeavesAnEmptyPlaceAndNoChoice) {
   EXPECT_EQ(calls.ended, 1);
 }
 
+// A scene that keeps the dragged node (a character put on stage) unhangs it
+// from the icon first: resuming then forgets the node and leaves it where
+// the scene put it, and a later drag of the same icon is a drag of its own.
+TEST_F(DragOut, ResumingLeavesANodeTheSceneTookOver) {
+  ScrollLayer* bar = shownBar(kDirectionRight, "pirra_dress");
+  engine::RefPtr<engine::Node> stage(engine::Node::create());
+  bar->onItemDragEnded = [bar, &stage](engine::Node* icon, VHTouchEvent*) {
+    auto* node = static_cast<engine::Node*>(icon->getUserData());
+    engine::RefPtr<engine::Node> keep(node);
+    node->removeFromParent();
+    stage->addChild(node);
+    icon->setUserData(nullptr);
+    bar->resumeScroll(icon);
+  };
+  VHSprite* icon = iconOf(bar, 1);
+  dragIcon(1, icon, Vec2(-40, 0), 4);
+  engine::RefPtr<engine::Node> first(hanging(icon));
+  ASSERT_NE(first, nullptr);
+  release(1);
+  advance(0.5);
+  EXPECT_EQ(first->getParent(), stage.get()) << "the scene keeps it";
+  dragIcon(1, icon, Vec2(-40, 0), 4);
+  engine::RefPtr<engine::Node> second(hanging(icon));
+  ASSERT_NE(second, nullptr);
+  bar->onItemDragEnded = [bar](engine::Node* icon, VHTouchEvent*) { bar->resumeScroll(icon); };
+  release(1);
+  advance(0.5);
+  EXPECT_EQ(second->getParent(), nullptr) << "a node still hung on its icon is removed";
+  EXPECT_EQ(first->getParent(), stage.get());
+}
+
 TEST_F(DragOut, WithoutAnEndCallbackTheNodeStaysAndTheIconWaitsForItsRelease) {
   ScrollLayer* bar = shownBar(kDirectionRight, "pirra_dress");
   Calls calls;

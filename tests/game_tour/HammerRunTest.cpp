@@ -7,11 +7,9 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 
-#include "app/AppFactory.h"
-#include "host/core/Host.h"
+#include "HostRun.h"
 #include "support/GLFixture.h"
 
 namespace {
@@ -47,14 +45,8 @@ TEST_F(HammerRun, TappingTheFiveHolesInTurnForAMinuteEndsTheGameWithItsPrizes) {
     script += line;
   }
   script += "at 175 quit\n";
-  const std::string path = scratch() + "script.txt";
-  std::ofstream(path) << script;
-
-  testing::internal::CaptureStdout();
-  const int code = carnival::host::hostMain(
-      {"--resources", "resources", "--out", out(), "--size", "682x384", "--script", path},
-      [] { return carnival::createApplication(); });
-  const std::string scenes = testing::internal::GetCapturedStdout();
+  std::string scenes;
+  const int code = carnival::test::runHostScript(scratch(), out(), script, scenes);
   ASSERT_EQ(code, 0);
   ASSERT_NE(scenes.find(": P008 at "), std::string::npos) << scenes;
 

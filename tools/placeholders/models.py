@@ -36,7 +36,7 @@ FAMILIES = [
 # Bones: name, parent, x, y (from the parent).
 BONES = [
     ("hip", "root", 0, 330), ("body", "hip", 0, 60), ("neck", "body", 0, 160), ("head", "neck", 0, 40),
-    ("zui", "head", 0, 22), ("arml", "body", -62, 150), ("armr", "body", 62, 150),
+    ("zui", "head", 0, 22), ("mask", "head", 0, 60), ("arml", "body", -62, 150), ("armr", "body", 62, 150),
     ("legl", "hip", -28, 0), ("legr", "hip", 28, 0), ("footl", "legl", 0, -300), ("footr", "legr", 0, -300),
 ]
 

@@ -19,12 +19,8 @@
 #include <string>
 
 #include "bench/support/GameScenes.h"
-#include "engine/ActionManager.h"
 #include "engine/Director.h"
-#include "engine/Ref.h"
-#include "engine/Renderer.h"
 #include "engine/Scene.h"
-#include "engine/Scheduler.h"
 #include "engine/UserSettings.h"
 #include "framework/core/VHSprite.h"
 #include "game/common/KXScrollLayer.h"
@@ -53,15 +49,7 @@ bool setUp() {
 using bench_support::freshDirector;
 
 // Logic and visit of one frame; the queued drawing is dropped.
-void frame(engine::Scene* scene) {
-  engine::Director* director = engine::Director::getInstance();
-  director->getScheduler()->update(kFrameSeconds);
-  director->getActionManager()->update(kFrameSeconds);
-  engine::Renderer* renderer = engine::Renderer::getInstance();
-  scene->visit(renderer, engine::Mat4::IDENTITY, 0);
-  renderer->clearQueues();
-  engine::AutoreleasePool::current().clear();
-}
+void frame(engine::Scene* scene) { bench_support::logicAndVisit(scene, kFrameSeconds); }
 
 // A hub on stage whose car has arrived; null when it cannot be built.
 P014* arrivedHub(engine::Scene*& scene) {

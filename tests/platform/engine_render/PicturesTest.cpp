@@ -116,6 +116,24 @@ TEST_F(Pictures, AutoDrawRendersChildrenIntoTheTexture) {
   EXPECT_TRUE(near(pixelAt(rt.get(), 2, 2), GREEN, 0));
 }
 
+// A node drawn once at a passing place (as into a mask) and put back is
+// drawn where it is now, even when a world conversion has rebuilt its local
+// transform before the next draw under the same parent transform.
+TEST_F(Pictures, ANodeMovedBackDrawsWhereItIsAfterAWorldConversion) {
+  RefPtr<Node> parent(Node::create());
+  Sprite* dot = Sprite::createWithTexture(TextureCache::getInstance()->addImage(picture(1, 1, {RED}).get(), "dot"));
+  dot->setAnchorPoint(Vec2::ZERO);
+  parent->addChild(dot);
+  dot->setPosition(Vec2(3, 3));
+  auto first = drawInto(4, 4, Color4F(0, 0, 0, 0), parent.get());
+  EXPECT_TRUE(near(pixelAt(first.get(), 3, 3), RED, 0));
+  dot->setPosition(Vec2(0, 0));
+  (void)dot->convertToWorldSpace(Vec2::ZERO);
+  auto second = drawInto(4, 4, Color4F(0, 0, 0, 0), parent.get());
+  EXPECT_TRUE(near(pixelAt(second.get(), 0, 0), RED, 0));
+  EXPECT_FALSE(near(pixelAt(second.get(), 3, 3), RED, 0));
+}
+
 TEST_F(Pictures, ImmediateModeDrawsAtEnd) {
   RefPtr<RenderTexture> rt(RenderTexture::create(2, 2));
   rt->setQueueMode(false);

@@ -4,6 +4,7 @@
 #include "LogCapture.h"
 #include "engine/ClippingRectangleNode.h"
 #include "engine/Director.h"
+#include "engine/RenderTexture.h"
 #include "engine/Renderer.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/Scene.h"
@@ -276,6 +277,44 @@ TEST_F(SpriteDraw, TheDirectorDrawsTheRunningSceneOnTheScreen) {
   int top = screen->getHeight() - 1;
   EXPECT_TRUE(near(pixelOf(screen.get(), 110, top - 210), GREEN, 0));
   EXPECT_TRUE(near(pixelOf(screen.get(), 90, top - 210), BLACK, 0));
+}
+
+TEST_F(SpriteDraw, AFrameKeptOffTheScreenStillDrawsItsRenderTextures) {
+  Scene* scene = Scene::create();
+  Sprite* backdrop = solidSprite(WHITE, "white");
+  backdrop->setAnchorPoint(Vec2::ZERO);
+  backdrop->setScale(100);
+  backdrop->setColor(Color3B(255, 0, 0));
+  scene->addChild(backdrop);
+  // A texture drawn through the renderer's queue on every visit.
+  RefPtr<RenderTexture> rt(RenderTexture::create(4, 4));
+  rt->setAutoDraw(true);
+  rt->setClearFlags(RenderTexture::CLEAR_COLOR);
+  rt->setClearColor(Color4F(0, 1, 0, 1));
+  scene->addChild(rt.get());
+  Director* director = Director::getInstance();
+  bool wanted = true;
+  director->setScreenFrameFilter([&wanted] { return wanted; });
+  director->runWithScene(scene);
+  director->mainLoop(1 / 60.0f);
+  EXPECT_TRUE(director->isScreenFrameWhole());
+  EXPECT_TRUE(near(pixelAt(rt.get(), 1, 1), GREEN, 0));
+
+  backdrop->setColor(Color3B(0, 0, 255));
+  rt->setClearColor(Color4F(1, 1, 1, 1));
+  wanted = false;
+  director->mainLoop(1 / 60.0f);
+  EXPECT_FALSE(director->isScreenFrameWhole());
+  EXPECT_TRUE(near(pixelAt(rt.get(), 1, 1), WHITE, 0));  // the texture's pass ran
+  RefPtr<Image> kept = adopt(ScreenCapture::captureScreen());
+  ASSERT_TRUE(kept);
+  int top = kept->getHeight() - 1;
+  EXPECT_TRUE(near(pixelOf(kept.get(), 200, top - 200), RED, 0));  // the screen kept the last whole frame
+
+  director->drawScreenNow();
+  EXPECT_TRUE(director->isScreenFrameWhole());
+  RefPtr<Image> now = adopt(ScreenCapture::captureScreen());
+  EXPECT_TRUE(near(pixelOf(now.get(), 200, top - 200), BLUE, 0));
 }
 
 TEST_F(SpriteDraw, CaptureDrawsANodeIntoAnUprightPictureOfARect) {
