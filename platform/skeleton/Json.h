@@ -90,16 +90,27 @@ class Json {
   Json(const Json&) = delete;
   Json& operator=(const Json&) = delete;
 
-  // A hash of the name with ASCII letters folded to lower case: look-ups
-  // compare names only where the hashes agree. Inline, so that a literal
-  // name hashes when the caller is compiled.
+  // A hash of the name's length and of five of its bytes (the first two,
+  // the middle one, the last two) with ASCII letters folded to lower case:
+  // look-ups compare names only where the hashes agree. A few bytes rather
+  // than all keep the hash cheap on the hot path; names that share them
+  // merely compare. Inline, so that a literal name hashes when the caller is
+  // compiled.
   static constexpr uint32_t foldedKey(std::string_view name) {
-    uint32_t hash = 2166136261u;
-    for (char ch : name) {
-      auto c = static_cast<unsigned char>(ch);
-      if (c >= 'A' && c <= 'Z') c = static_cast<unsigned char>(c + ('a' - 'A'));
-      hash = (hash ^ c) * 16777619u;
+    const size_t n = name.size();
+    uint32_t hash = static_cast<uint32_t>(n) * 0x9E3779B1u;
+    if (n > 0) {
+      // OR-ing 0x20 folds A-Z onto a-z; other bytes it merely merges.
+      auto at = [&](size_t i) { return static_cast<uint32_t>(static_cast<unsigned char>(name[i]) | 0x20u); };
+      hash ^= at(0) | at(n / 2) << 8 | at(n - 1) << 16;
+      if (n > 1) hash ^= (at(1) | at(n - 2) << 8) * 0x01000193u;
     }
+    // A final mix spreads the bytes over the low bits the key mask uses.
+    hash ^= hash >> 16;
+    hash *= 0x85EBCA6Bu;
+    hash ^= hash >> 13;
+    hash *= 0xC2B2AE35u;
+    hash ^= hash >> 16;
     return hash;
   }
 
