@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/CommonSound.h"
+#include "bridge/VHLog.h"
 #include "framework/core/VHLayer.h"
 #include "framework/core/VHSprite.h"
 #include "game/cooking/P009.h"
@@ -209,6 +210,7 @@ TEST_F(IceCreamCone, TooFewPartsOrAMissingGroupAreRefusedWithALogLine) {
   scene->creatIdeaEggCone(empty, 1, true);
   scene->creatIdeaSugar(nullptr, 1);
   EXPECT_TRUE(scene->wishDraft.empty());
+  EXPECT_TRUE(platform::log::contains(vhlog::kTag, "P009::creatIdeaBalls: 2 parts for 3 balls"));
 }
 
 TEST_F(IceCreamCone, TheHeadParticleAlternatesOverTheRunStartingWithTheFirstFile) {
