@@ -62,7 +62,6 @@ class IceCreamCone : public GameLayerFixture {
   void SetUp() override {
     GameLayerFixture::SetUp();
     files->setSearchPaths({scratch(), "resources/"});
-    P009::resetRunValues();
     const std::string dir = scratch() + "/game/03_minigame/p009";
     for (int i = 0; i <= 5; ++i) {
       writePicture(dir, "tuotuo" + pad(i) + ".png", 8, 8);
@@ -88,7 +87,6 @@ class IceCreamCone : public GameLayerFixture {
     runScene(engine::Scene::create());
     step(2);
     scene->release();
-    P009::resetRunValues();
     GameLayerFixture::TearDown();
   }
   static std::string pad(int n) {
