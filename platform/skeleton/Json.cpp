@@ -54,24 +54,7 @@ struct Json::Storage {
   }
 };
 
-Json::~Json() { delete m_storage; }
-
-Json& Json::operator=(Json&& other) noexcept {
-  if (this == &other) return *this;
-  m_type = other.m_type;
-  m_nameKey = other.m_nameKey;
-  m_keyMask = other.m_keyMask;
-  m_name = other.m_name;
-  m_string = other.m_string;
-  m_nameLength = other.m_nameLength;
-  m_stringLength = other.m_stringLength;
-  m_number = other.m_number;
-  m_children = other.m_children;
-  m_size = other.m_size;
-  m_next = other.m_next;
-  std::swap(m_storage, other.m_storage);
-  return *this;
-}
+void Json::release(Storage* storage) { delete storage; }
 
 // Builds the tree from RapidJSON's SAX events over the document parsed in
 // place: names and strings stay where the parser decoded them. Finished

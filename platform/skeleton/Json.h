@@ -89,10 +89,28 @@ class Json {
   const_iterator end() const { return m_children + m_size; }
 
   Json() = default;
-  ~Json();
-  // A moved root takes the tree's storage along.
+  ~Json() {
+    if (m_storage) release(m_storage);
+  }
+  // A moved root takes the tree's storage along. Inline, as the reader
+  // moves every item twice.
   Json(Json&& other) noexcept { *this = std::move(other); }
-  Json& operator=(Json&& other) noexcept;
+  Json& operator=(Json&& other) noexcept {
+    if (this == &other) return *this;
+    m_type = other.m_type;
+    m_nameKey = other.m_nameKey;
+    m_keyMask = other.m_keyMask;
+    m_name = other.m_name;
+    m_string = other.m_string;
+    m_nameLength = other.m_nameLength;
+    m_stringLength = other.m_stringLength;
+    m_number = other.m_number;
+    m_children = other.m_children;
+    m_size = other.m_size;
+    m_next = other.m_next;
+    std::swap(m_storage, other.m_storage);
+    return *this;
+  }
   Json(const Json&) = delete;
   Json& operator=(const Json&) = delete;
 
@@ -127,6 +145,7 @@ class Json {
   struct Storage;
 
   const Json* find(std::string_view name, uint32_t key) const;
+  static void release(Storage* storage);
   Type m_type = Type::Null;
   uint32_t m_nameKey = 0;  // the name's case-folded hash, for look-ups
   // An object's members' hashes folded into 64 bits: most look-ups ask for
