@@ -22,7 +22,10 @@ namespace {
 // What getLastGame reports before any scene has left the stage.
 constexpr int kLastGameAtStart = static_cast<int>(GameNumber::P013);
 [[maybe_unused]] const bool kProcessStateAdded =
-    engine::ProcessState::add("PBase", [] { PBase::s_lastGame = kLastGameAtStart; });
+    engine::ProcessState::add("PBase", [] {
+      PBase::s_lastGame = kLastGameAtStart;
+      PBase::s_starPetCounter = -1;
+    });
 // The placement code of a banner at the top.
 constexpr int kBannerTopY = -1;
 

@@ -1,5 +1,6 @@
 // The touch side of the mixin: switches, listeners, the one-finger and
 // two-finger handling, the pressed look.
+#include "engine/ProcessState.h"
 #include "framework/core/VHBase.h"
 
 #include <cmath>
@@ -43,6 +44,10 @@ bool touchRectOf(Node* node, Rect* rect) {
 }  // namespace
 
 int VHBase::globalMovingTouchId = -1;
+
+namespace {
+[[maybe_unused]] const bool kProcessStateAdded = engine::ProcessState::add("VHBase", [] { VHBase::globalMovingTouchId = -1; });
+}  // namespace
 
 struct VHBase::TouchSample {
   Vec2 world;

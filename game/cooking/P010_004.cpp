@@ -1,5 +1,6 @@
 // The panini's last step: its registration, set-up, the decorations, the
 // third star, the picture and the hand-over to the feeding scene.
+#include "engine/ProcessState.h"
 #include "game/cooking/P010_004.h"
 
 #include <cstdio>
@@ -40,6 +41,13 @@ const PLoader s_loader(GameNumber::P021, &P010_004::createSceneNode, &P010_004::
 
 int P010_004::s_particleCount = 0;
 bool P010_004::s_voicePlayed = false;
+
+namespace {
+[[maybe_unused]] const bool kProcessStateAdded = engine::ProcessState::add("P010_004", [] {
+  P010_004::s_particleCount = 0;
+  P010_004::s_voicePlayed = false;
+});
+}  // namespace
 
 void P010_004::resetRunValues() {
   s_particleCount = 0;

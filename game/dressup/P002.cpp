@@ -1,5 +1,6 @@
 // The guests' dress-up: its registration, the mode choice, the rotation of
 // guests and the column of guest pictures.
+#include "engine/ProcessState.h"
 #include "game/dressup/P002.h"
 
 #include <cstdio>
@@ -52,6 +53,10 @@ void P002::resetForTests() {
   s_princessCounter = 0;
   s_princeCounter = 0;
 }
+
+namespace {
+[[maybe_unused]] const bool kProcessStateAdded = engine::ProcessState::add("P002", &P002::resetForTests);
+}  // namespace
 
 engine::Node* P002::createSceneNode(void* userData) { return PBase::createSceneNode<P002>(userData); }
 

@@ -11,6 +11,7 @@
 #include "engine/ActionInterval.h"
 #include "engine/Image.h"
 #include "engine/ParticleSystemQuad.h"
+#include "engine/ProcessState.h"
 #include "engine/Texture2D.h"
 #include "framework/core/VHButton.h"
 #include "framework/core/VHLayerJson.h"
@@ -35,6 +36,10 @@ void P003::resetForTests() {
   s_tapDecoCounter = 0;
   s_dropDecoCounter = 0;
 }
+
+namespace {
+[[maybe_unused]] const bool kProcessStateAdded = engine::ProcessState::add("P003", &P003::resetForTests);
+}  // namespace
 
 std::string P003::photoPath() { return VHUtils::getTemporaryFolderPath() + DressUpShared::kSpaPhotoFile; }
 

@@ -6,6 +6,7 @@
 #include "app/KXActionHelper.h"
 #include "app/KXUtils.h"
 #include "engine/ParticleSystemQuad.h"
+#include "engine/ProcessState.h"
 #include "framework/core/VHLayerJson.h"
 #include "framework/core/VHSkeletonAnimation.h"
 #include "framework/core/VHSprite.h"
@@ -33,6 +34,10 @@ void P005::resetForTests() {
   s_decoParticleCounter = 0;
   s_basicChangeCounter = 0;
 }
+
+namespace {
+[[maybe_unused]] const bool kProcessStateAdded = engine::ProcessState::add("P005", &P005::resetForTests);
+}  // namespace
 
 std::string P005::decoFile(int item, bool large) {
   char name[64];

@@ -1,5 +1,6 @@
 // Mask making: its registration, the scene frame, the stage machine and the
 // first stage (tracing with the pen, cutting with the scissors).
+#include "engine/ProcessState.h"
 #include "game/dressup/P006.h"
 
 #include <algorithm>
@@ -67,6 +68,10 @@ void delayTagged(Node* node, int tag, float delay, const std::function<void()>& 
 }  // namespace
 
 int P006::s_stickerParticleCounter = 0;
+
+namespace {
+[[maybe_unused]] const bool kProcessStateAdded = engine::ProcessState::add("P006", [] { P006::s_stickerParticleCounter = 0; });
+}  // namespace
 
 engine::Node* P006::createSceneNode(void* userData) { return PBase::createSceneNode<P006>(userData); }
 

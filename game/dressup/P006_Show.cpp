@@ -1,5 +1,6 @@
 // The mask show: its registration, the stage, the characters with their
 // masks and gestures, the guest picker and the particle buttons.
+#include "engine/ProcessState.h"
 #include "game/dressup/P006_Show.h"
 
 #include <algorithm>
@@ -61,6 +62,11 @@ const char* voiceOf(const std::string& name) {
 }  // namespace
 
 int P006_Show::m_siMaskStarNum = 0;
+
+namespace {
+[[maybe_unused]] const bool kProcessStateAdded =
+    engine::ProcessState::add("P006_Show", [] { P006_Show::m_siMaskStarNum = 0; });
+}  // namespace
 
 const std::vector<std::string>& P006_Show::characterNames() {
   static const std::vector<std::string> kNames = {"pirra",    "fguest_a", "fguest_b", "fguest_c",

@@ -11,6 +11,7 @@
 #include "android/log.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
+#include "engine/ProcessState.h"
 #include "engine/Scheduler.h"
 
 namespace engine {
@@ -325,6 +326,11 @@ void AudioEngine::end() {
 
 const std::vector<AudioEngine::Call>& AudioEngine::callLog() { return state().log; }
 void AudioEngine::clearCallLog() { state().log.clear(); }
+
+namespace {
+// Each test reads only the calls it made itself.
+[[maybe_unused]] const bool kProcessStateAdded = ProcessState::add("AudioEngine call log", &AudioEngine::clearCallLog);
+}  // namespace
 void AudioEngine::failPath(const std::string& path) { state().failing.insert(path); }
 
 }  // namespace engine

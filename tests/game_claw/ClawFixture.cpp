@@ -22,14 +22,6 @@ namespace carnival::test {
 void ClawFixture::SetUp() {
   GameLayerFixture::SetUp();
   files->setSearchPaths({scratch(), "resources/"});
-  P004::resetForTests();
-  P004Show::setStarNumber(0);
-  P014::resetForTests();
-  PBase::s_lastGame = 13;
-  MainEvents::clear();
-  Loading::resetForTests();
-  KXUtils::resetForTests();
-  engine::AudioEngine::clearCallLog();
   runScene(engine::Scene::create());
 }
 

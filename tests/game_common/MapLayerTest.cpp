@@ -28,7 +28,6 @@ class MapLayerTest : public EngineFixture {
  protected:
   void SetUp() override {
     EngineFixture::SetUp();
-    VHBase::globalMovingTouchId = -1;
     m_scene = runScene(engine::Scene::create());
     VHLayer* map = VHLayer::create();
     map->setContentSize(Size(2000, 1000));

@@ -20,7 +20,6 @@ constexpr int kFinger = 1;
 
 void StripFixture::SetUp() {
   EngineFixture::SetUp();
-  VHBase::globalMovingTouchId = -1;
   m_scene = runScene(engine::Scene::create());
 }
 

@@ -17,12 +17,6 @@ void CookingFixture::resetHandOvers() { CommonEat::setFromScene(GameNumber::P010
 void CookingFixture::SetUp() {
   GameLayerFixture::SetUp();
   files->setSearchPaths({scratch(), "resources/"});
-  PBase::s_lastGame = 13;
-  MainEvents::clear();
-  NpcTalking::s_talkIndexMap.clear();
-  Loading::resetForTests();
-  KXUtils::resetForTests();
-  engine::AudioEngine::clearCallLog();
   resetHandOvers();
   runScene(engine::Scene::create());
 }

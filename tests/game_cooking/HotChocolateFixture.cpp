@@ -35,11 +35,6 @@ void HotChocolateFixture::SetUp() {
   GameLayerFixture::SetUp();
   files->setSearchPaths({scratch(), "resources/"});
   PBase::s_lastGame = 14;
-  MainEvents::clear();
-  NpcTalking::s_talkIndexMap.clear();
-  Loading::resetForTests();
-  KXUtils::resetForTests();
-  engine::AudioEngine::clearCallLog();
   runScene(engine::Scene::create());
 }
 

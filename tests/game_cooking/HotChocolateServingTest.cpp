@@ -37,8 +37,6 @@ class Serving : public HotChocolateFixture {
     // The sticker layer's drop mask is drawn from the drink's pixels.
     m_gl = engine::GLContext::ensure(1363, 768) != nullptr;
     if (!m_gl) GTEST_SKIP() << "no EGL / OpenGL ES 2.0 here";
-    P011_003::s_chosenCup = 0;
-    P011_003::s_particleCount = 0;
     // The feeding scene's source is run-long: start from another game's.
     CommonEat::setFromScene(GameNumber::P010, 1, 1);
     engine::UserSettings::getInstance()->setIntegerForKey("chocoColor", 2);

@@ -12,7 +12,9 @@
 #include "engine/Scene.h"
 #include "framework/core/VHLayerJson.h"
 #include "framework/core/VHLayerJsonPreload.h"
+#include "framework/core/VHBase.h"
 #include "framework/core/VHButton.h"
+#include "game/common/Model.h"
 #include "game/common/NpcTalking.h"
 #include "support/Input.h"
 #include "support/PictureFiles.h"
@@ -114,5 +116,51 @@ std::string IceCreamFixture::signNumber(const char* sign) const {
 }
 
 void IceCreamFixture::tapNode(engine::Node* node) { tap(worldCentre(node)); }
+
+bool IceCreamFixture::enabled(engine::Node* node) {
+  VHBase* base = VHBase::convertToVHBase(node);
+  return base && base->isEnabled();
+}
+
+bool IceCreamFixture::waiting(Model* customer) { return customer && customer->getTag() == 0; }
+
+engine::Node* IceCreamFixture::cone(int type) const { return layoutNode(("cone00" + std::to_string(type)).c_str()); }
+
+engine::Node* IceCreamFixture::tub(int flavour) const { return layoutNode(("food00" + std::to_string(flavour)).c_str()); }
+
+engine::Node* IceCreamFixture::bottle(int topping) const { return scene()->getBottles()[topping - 1]; }
+
+engine::Vec2 IceCreamFixture::counter() const { return worldOf(scene()->getDiyLayer()); }
+
+void IceCreamFixture::carry(engine::Node* item, const engine::Vec2& to, int afterFrames) {
+  carryAlong(item, {to}, afterFrames);
+}
+
+void IceCreamFixture::carryAlong(engine::Node* item, const std::vector<engine::Vec2>& path, int afterFrames) {
+  engine::Vec2 from = worldOf(item);
+  press(1, from);
+  step(12);
+  for (const engine::Vec2& to : path) {
+    for (int i = 1; i <= 10; ++i) {
+      move(1, from + (to - from) * (i / 10.0f));
+      step();
+    }
+    from = to;
+  }
+  release(1, from);
+  step(afterFrames);
+}
+
+void IceCreamFixture::build(const std::vector<int>& wish) {
+  carry(cone(wish[0]), counter());
+  for (size_t k = 1; k + 1 < wish.size(); ++k) carry(tub(wish[k]), counter());
+  carry(bottle(wish.back()), counter(), 60 * 3);
+}
+
+void IceCreamFixture::serve(Model* customer, const engine::Vec2& offset) {
+  const engine::Vec2 to = P009::servingPoint(customer) + offset;
+  const float over = counter().y + 300;
+  carryAlong(scene()->getDiyLayer(), {engine::Vec2(counter().x, over), engine::Vec2(to.x, over), to}, 1);
+}
 
 }  // namespace carnival::test

@@ -6,6 +6,7 @@
 // reset.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/Geometry.h"
 #include "game/cooking/P009.h"
@@ -38,6 +39,25 @@ class IceCreamFixture : public GameLayerFixture {
   engine::Node* layoutNode(const char* key) const;
   std::string signNumber(const char* sign) const;
   void tapNode(engine::Node* node);
+
+  // The player's hands on the shop on stage.
+  static bool enabled(engine::Node* node);
+  static bool waiting(Model* customer);
+  engine::Node* cone(int type) const;
+  engine::Node* tub(int flavour) const;
+  engine::Node* bottle(int topping) const;
+  engine::Vec2 counter() const;
+  // Presses on the item, waits for the lift, moves in ten steps to `to`
+  // and lets go; then runs `afterFrames` frames for the drop's flight.
+  void carry(engine::Node* item, const engine::Vec2& to, int afterFrames = 45);
+  // The same over the corners of `path` (ten moves each), ending at its last.
+  void carryAlong(engine::Node* item, const std::vector<engine::Vec2>& path, int afterFrames = 45);
+  // Builds the wish [cone, flavours..., topping] on the counter cone.
+  void build(const std::vector<int>& wish);
+  // Carries the counter cone so that its copy ends `offset` from the
+  // customer's serving point, lifted over the bin that stands between the
+  // counter and the right customer.
+  void serve(Model* customer, const engine::Vec2& offset = engine::Vec2(0, 0));
 };
 
 }  // namespace carnival::test

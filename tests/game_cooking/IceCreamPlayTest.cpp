@@ -30,39 +30,6 @@ using engine::Vec2;
 
 class IceCreamPlay : public IceCreamFixture {
  protected:
-  static bool enabled(engine::Node* node) {
-    VHBase* base = VHBase::convertToVHBase(node);
-    return base && base->isEnabled();
-  }
-  engine::Node* cone(int t) const { return layoutNode(("cone00" + std::to_string(t)).c_str()); }
-  engine::Node* tub(int f) const { return layoutNode(("food00" + std::to_string(f)).c_str()); }
-  engine::Node* bottle(int c) const { return scene()->getBottles()[c - 1]; }
-  // Presses on the item, waits for the lift, moves in ten steps to `to`
-  // and lets go; then the drop's flight runs.
-  void carry(engine::Node* item, const Vec2& to, int afterFrames = 45) {
-    const Vec2 from = worldOf(item);
-    press(1, from);
-    step(12);
-    for (int i = 1; i <= 10; ++i) {
-      move(1, from + (to - from) * (i / 10.0f));
-      step();
-    }
-    release(1, to);
-    step(afterFrames);
-  }
-  Vec2 counter() const { return worldOf(scene()->getDiyLayer()); }
-  bool waiting(Model* customer) const { return customer && customer->getTag() == 0; }
-  // Builds the wish on the counter cone by cones, tubs and bottles.
-  void build(const std::vector<int>& wish) {
-    carry(cone(wish[0]), counter());
-    for (size_t k = 1; k + 1 < wish.size(); ++k) carry(tub(wish[k]), counter());
-    carry(bottle(wish.back()), counter(), 60 * 3);
-  }
-  // Carries the counter cone so that its copy ends `offset` from the
-  // customer's serving point.
-  void serve(Model* customer, const Vec2& offset = Vec2(0, 0)) {
-    carry(scene()->getDiyLayer(), P009::servingPoint(customer) + offset, 1);
-  }
   // A normal play with both customers waiting.
   P009* openPlaying(const std::string& time = "60") {
     P009::s_isNovice = false;

@@ -22,7 +22,6 @@ void LayersFixture::SetUp() {
   EngineFixture::SetUp();
   if (!engine::GLContext::ensure(1363, 768)) GTEST_SKIP() << "no EGL / OpenGL ES 2.0 here";
   engine::TextureCache::getInstance()->removeAllTextures();
-  KXUtils::resetForTests();
   m_pictures = scratch() + "pictures/";
   std::filesystem::create_directories(m_pictures);
   files->setSearchPaths({m_pictures, "resources/"});

@@ -23,12 +23,6 @@ namespace carnival::test {
 void HammerFixture::SetUp() {
   GameLayerFixture::SetUp();
   files->setSearchPaths({scratch(), "resources/"});
-  PBase::s_lastGame = 13;
-  MainEvents::clear();
-  NpcTalking::s_talkIndexMap.clear();
-  Loading::resetForTests();
-  KXUtils::resetForTests();
-  engine::AudioEngine::clearCallLog();
   runScene(engine::Scene::create());
 }
 

@@ -54,7 +54,6 @@ void HubFixture::SetUp() {
   g_is5StarsRate = false;
   g_isGameInBackGround = false;
   storeGiftDate(kToday);
-  engine::AudioEngine::clearCallLog();
   runScene(engine::Scene::create());
 }
 

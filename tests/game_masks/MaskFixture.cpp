@@ -23,11 +23,6 @@ void MaskFixture::SetUp() {
   searchPaths({"resources/"});
 }
 
-void MaskFixture::resetRunValues() {
-  P006_Show::m_siMaskStarNum = 0;
-  P006::s_stickerParticleCounter = 0;
-}
-
 P006_Menu* MaskFixture::openMenu() {
   openScene(GameNumber::P006);
   EXPECT_TRUE(skipDialogue());

@@ -25,7 +25,6 @@ class MaskFixture : public SceneFixture {
   static constexpr float kMaskLeft = 220, kMaskBottom = 220;
 
   void SetUp() override;
-  void resetRunValues() override;
 
   // The menu past its dialogue, its invitation loop started.
   P006_Menu* openMenu();

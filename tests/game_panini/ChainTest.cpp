@@ -46,7 +46,6 @@ class Chain : public PaniniFixture {
   void SetUp() override {
     PaniniFixture::SetUp();
     P010_004::resetRunValues();
-    P014::resetForTests();
     // Today's gift taken: the hub's calendar stays shut.
     engine::UserSettings::getInstance()->setStringForKey("gift_last_date", VHUtils::getSystemYMD());
     engine::UserSettings::getInstance()->flush();

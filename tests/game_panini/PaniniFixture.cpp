@@ -20,13 +20,7 @@ namespace carnival::test {
 void PaniniFixture::SetUp() {
   GameLayerFixture::SetUp();
   files->setSearchPaths({scratch(), "resources/"});
-  PBase::s_lastGame = 13;
-  MainEvents::clear();
-  NpcTalking::s_talkIndexMap.clear();
-  Loading::resetForTests();
-  KXUtils::resetForTests();
   VHUtils::s_canClickLastTimeMap.clear();
-  engine::AudioEngine::clearCallLog();
   runScene(engine::Scene::create());
 }
 

@@ -20,7 +20,6 @@ namespace carnival::test {
 void PhotoFixture::SetUp() {
   GameLayerFixture::SetUp();
   if (!engine::GLContext::ensure(1363, 768)) GTEST_SKIP() << "no EGL / OpenGL ES 2.0 here";
-  KXUtils::resetForTests();
   VHUtils::resetServicesForTests();
   engine::TextureCache::getInstance()->removeAllTextures();
   TO_SCALE_WIDTH = 1;

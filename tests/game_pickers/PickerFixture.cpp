@@ -107,10 +107,8 @@ const Resources& resources() {
 
 void PickerFixture::SetUp() {
   GameLayerFixture::SetUp();
-  KXUtils::resetForTests();
   KXActionHelper::s_demoedNames.clear();
   ScrollBaseLayer::s_shownDragTips.clear();
-  Loading::resetForTests();
   files->setSearchPaths({scratch(), resources().root, kFixtures, kModelFixtures});
   m_scene = runScene(engine::Scene::create());
   m_stage = VHLayer::create();

@@ -54,15 +54,7 @@ void ServicesFixture::SetUp() {
   ASSERT_TRUE(writePicture(pics, "services_bg.png", 1363, 768, engine::Color4B(40, 120, 200, 255)));
   ASSERT_TRUE(writePicture(pics, "services_item.png", 80, 80, engine::Color4B(250, 200, 40, 255)));
   ASSERT_TRUE(writePicture(pics, "services_shadow.png", 80, 20, engine::Color4B(0, 0, 0, 120)));
-  NpcTalking::s_talkIndexMap.clear();
-  PBase::s_starPetCounter = -1;
-  PBase::s_lastGame = 13;
-  MainEvents::clear();
-  Loading::resetForTests();
-  KXUtils::resetForTests();
-  VHBase::globalMovingTouchId = -1;
   VHSkeletonDataCache::getInstance()->removeAllSkeletonData();
-  engine::AudioEngine::clearCallLog();
   s_hubsBuilt = 0;
   runScene(engine::Scene::create());
 }

@@ -48,12 +48,6 @@ class BarbecueRun : public GameLayerFixture {
     GameLayerFixture::SetUp();
     if (!engine::GLContext::ensure(1363, 768)) GTEST_SKIP() << "no EGL / OpenGL ES 2.0 here";
     files->setSearchPaths({scratch(), "resources/"});
-    P014::resetForTests();
-    PBase::s_lastGame = 13;
-    MainEvents::clear();
-    NpcTalking::s_talkIndexMap.clear();
-    Loading::resetForTests();
-    KXUtils::resetForTests();
     DataManager::setCurrentGiftDate();  // no daily gift in the way
     CommonEat::setFromScene(GameNumber::P010, 1, 1);
     runScene(engine::Scene::create());

@@ -3,7 +3,9 @@
 // test's scratch folder, as the run tests of the tour drive it.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
+#include <sstream>
 #include <string>
 
 #include "app/AppFactory.h"
@@ -24,6 +26,18 @@ inline int runHostScript(const std::string& scratch, const std::string& out, con
       [] { return carnival::createApplication(); });
   scenes = testing::internal::GetCapturedStdout();
   return code;
+}
+
+// The setting `key` the run stored in `out` read as a number; -1 when it
+// is missing.
+inline int storedNumber(const std::string& out, const std::string& key) {
+  std::ostringstream text;
+  text << std::ifstream(out + "data/UserSettings.xml").rdbuf();
+  const std::string settings = text.str();
+  const size_t at = settings.find("<key>" + key + "</key>");
+  if (at == std::string::npos) return -1;
+  const size_t value = settings.find("<string>", at);
+  return value == std::string::npos ? -1 : std::atoi(settings.c_str() + value + 8);
 }
 
 }  // namespace carnival::test

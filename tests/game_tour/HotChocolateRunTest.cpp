@@ -36,10 +36,6 @@ class HotChocolateRun : public HotChocolateFixture {
     HotChocolateFixture::SetUp();
     // The sticker stage draws its drop mask from the drink's pixels.
     if (!engine::GLContext::ensure(1363, 768)) GTEST_SKIP() << "no EGL / OpenGL ES 2.0 here";
-    P014::resetForTests();
-    PBase::s_lastGame = 13;
-    P011_003::s_chosenCup = 0;
-    P011_003::s_particleCount = 0;
     CommonEat::setFromScene(GameNumber::P010, 1, 1);
     // Today's gift was taken: the hub's entry goes straight to the drive.
     engine::UserSettings::getInstance()->setStringForKey("gift_last_date", "99991231");

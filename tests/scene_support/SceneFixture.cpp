@@ -48,17 +48,6 @@ std::vector<std::string> filesOf(const std::string& key) {
 void SceneFixture::SetUp() {
   GameLayerFixture::SetUp();
   m_gl = engine::GLContext::isCurrent();
-  KXUtils::resetForTests();
-  KXActionHelper::s_demoedNames.clear();
-  ScrollBaseLayer::s_shownDragTips.clear();
-  MainEvents::clear();
-  DressUpShared::resetForTests();
-  Loading::resetForTests();
-  PBase::s_lastGame = 13;
-  PBase::s_starPetCounter = -1;
-  NpcTalking::s_talkIndexMap.clear();
-  resetRunValues();
-  engine::AudioEngine::clearCallLog();
 }
 
 void SceneFixture::TearDown() {

@@ -6,12 +6,13 @@
 // settings, files in the writable folder and the stars the star dialog
 // awards.
 //
-// Every case starts with the run-long values of the shared layers fresh (the
+// Every case starts with the process state fresh: each run-long value (the
 // throttles, the scroll demonstrations and drag tips shown, the star award,
-// the last game, the guest dressed last, the spa flag, the loading scene's
-// state) and the audio call log empty; a binary resets the values of its
-// own games in resetRunValues, which runs after those. The test binary links
-// the game libraries it plays whole (carnival_link_whole), so their
+// the last game, the games' own counters, the loading scene's state, the
+// audio call log) registers its reset beside it (engine::ProcessState), and
+// the engine fixture runs them all. resetRunValues puts a binary's own games
+// back mid-case, as a new run of the app would. The test binary links the
+// game libraries it plays whole (carnival_link_whole), so their
 // registrations are kept.
 #include <gtest/gtest.h>
 
@@ -37,7 +38,8 @@ class SceneFixture : public GameLayerFixture {
   void SetUp() override;
   void TearDown() override;
 
-  // The run-long values of the games under test, back to their start.
+  // The run-long values of the games under test back to their start, for a
+  // case that plays a second run of the app.
   virtual void resetRunValues() {}
 
   // The process's GL context, made current (so the scene draws every frame

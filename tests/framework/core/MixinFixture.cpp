@@ -6,7 +6,6 @@ using engine::Node;
 
 void MixinFixture::SetUp() {
   EngineFixture::SetUp();
-  VHBase::globalMovingTouchId = -1;
   m_scene = runScene(engine::Scene::create());
 }
 

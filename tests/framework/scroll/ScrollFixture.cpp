@@ -13,7 +13,6 @@ using engine::Vec2;
 
 void ScrollFixture::SetUp() {
   EngineFixture::SetUp();
-  VHBase::globalMovingTouchId = -1;
   files->addSearchPath(scratch());
   ASSERT_TRUE(writePicture(scratch(), VHSprite::kPlaceholderFile, 1, 1, engine::Color4B(0, 0, 0, 0)));
   m_scene = runScene(engine::Scene::create());

@@ -14,7 +14,6 @@ namespace carnival::test {
 
 void SpritesFixture::SetUp() {
   EngineFixture::SetUp();
-  VHBase::globalMovingTouchId = -1;
   files->addSearchPath(scratch());
   writePicture(VHSprite::kPlaceholderFile, 1, 1, engine::Color4B(0, 0, 0, 0));
   m_scene = runScene(engine::Scene::create());
