@@ -1,8 +1,8 @@
 #include "game/cooking/P009.h"
 
-#include "android/log.h"
 #include "app/Common.h"
 #include "app/KXUtils.h"
+#include "bridge/VHLog.h"
 #include "bridge/VHUtils.h"
 #include "engine/ActionInterval.h"
 #include "engine/ParticleSystemQuad.h"
@@ -15,8 +15,6 @@
 #include "skeleton/Animation.h"
 
 namespace {
-
-constexpr const char* kLogTag = "P009";
 
 // The ball groups: group name, ball sprite names, topping sprite name.
 struct BallGroup {
@@ -35,7 +33,7 @@ VHSprite* spriteOf(engine::Node* parent, const char* name) {
 }
 
 void logMissing(const char* where, const char* what) {
-  __android_log_print(ANDROID_LOG_WARN, kLogTag, "%s: no %s in the cone layer", where, what);
+  vhlog::warn("P009::%s: no %s in the cone layer", where, what);
 }
 
 }  // namespace
@@ -142,7 +140,7 @@ void P009::creatIdeaBalls(VHLayer* layer, int balls, std::vector<int>& parts, bo
   engine::Node* group = layer ? layer->getChildByName(names.group) : nullptr;
   if (!group) return logMissing("creatIdeaBalls", names.group);
   if (parts.size() < static_cast<size_t>(balls) + 1) {
-    __android_log_print(ANDROID_LOG_WARN, kLogTag, "creatIdeaBalls: %zu parts for %d balls", parts.size(), balls);
+    vhlog::warn("P009::creatIdeaBalls: %zu parts for %d balls", parts.size(), balls);
     return;
   }
   for (int k = 1; k <= balls; ++k) {

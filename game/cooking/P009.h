@@ -45,7 +45,7 @@ class P009 : public PBase {
   static bool s_isNovice;            // the next play is the tutorial
   static int s_arrivalCount;         // customer arrivals over all visits
   static int s_creamParticleCount;   // picks the alternating head particle
-  // Back to the values at app start (tests).
+  // Back to the values at app start (the process state's reset).
   static void resetRunValues();
 
   static engine::Node* createSceneNode(void* userData);

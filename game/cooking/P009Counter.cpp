@@ -1,9 +1,9 @@
 // The ice-cream shop's counter: building the cone by drag and drop, the
 // build rules, the recycle bin and the tutorial with its spotlight mask.
-#include "android/log.h"
 #include "app/Common.h"
 #include "app/KXActionHelper.h"
 #include "app/KXUtils.h"
+#include "bridge/VHLog.h"
 #include "bridge/VHUtils.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
@@ -125,7 +125,7 @@ bool P009::onFoodTouchBegin(engine::Node* node, VHTouchEvent* event) {
   if (node->getUserData()) return false;
   VHSprite* scoop = VHSprite::create(ballPicture(node->getTag()).c_str(), true);
   if (!scoop) {
-    __android_log_print(ANDROID_LOG_WARN, "P009", "onFoodTouchBegin: no scoop picture for %d", node->getTag());
+    vhlog::warn("P009::onFoodTouchBegin: no scoop picture for %d", node->getTag());
     return false;
   }
   scoop->setScale(1);
@@ -345,7 +345,7 @@ bool P009::creamThrowInRecycle(VHLayer* copy, VHTouchEvent* event) {
 
 void P009::noviceTips(int step) {
   if (leftWish.size() < 3) {
-    __android_log_print(ANDROID_LOG_WARN, "P009", "noviceTips: no tutorial wish for step %d", step);
+    vhlog::warn("P009::noviceTips: no tutorial wish for step %d", step);
     return;
   }
   engine::Node* target = nullptr;
@@ -364,7 +364,7 @@ void P009::noviceTips(int step) {
       break;
   }
   if (!target) {
-    __android_log_print(ANDROID_LOG_WARN, "P009", "noviceTips: no target for step %d", step);
+    vhlog::warn("P009::noviceTips: no target for step %d", step);
     return;
   }
   const Vec2 at = sceneJson->convertToNodeSpace(P009::worldPositionOf(target));

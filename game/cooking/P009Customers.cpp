@@ -5,11 +5,11 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "android/log.h"
 #include "app/Common.h"
 #include "app/DataManager.h"
 #include "app/KXActionHelper.h"
 #include "app/KXUtils.h"
+#include "bridge/VHLog.h"
 #include "bridge/VHUtils.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
@@ -35,7 +35,6 @@ using engine::Vec2;
 
 namespace {
 
-constexpr const char* kLogTag = "P009";
 constexpr const char* kFootsteps = "P009:008";
 constexpr float kWalkSeconds = 2.5f;
 constexpr float kFootstepDelay = 0.5f;
@@ -97,7 +96,7 @@ void P009::creatModel(int style) {
   engine::Node* place = sceneJson->getSubNode(left ? "left" : "right");
   Model* customer = place ? Model::create(place, name, false) : nullptr;
   if (!customer) {
-    __android_log_print(ANDROID_LOG_WARN, kLogTag, "modelMoveInAni: no customer %s", name);
+    vhlog::warn("P009::modelMoveInAni: no customer %s", name);
     return;
   }
   if (customer->skeleton) {
@@ -189,7 +188,7 @@ VHLayer* P009::getIdeaCream() {
   const int balls = s_isNovice ? 1 : VHUtils::randomInt(3) + 1;
   VHLayer* wish = dynamic_cast<VHLayer*>(diyLayer->cloneToNode(sceneJson, diyLayer->getLocalZOrder(), false, true));
   if (!wish) {
-    __android_log_print(ANDROID_LOG_WARN, kLogTag, "getIdeaCream: the counter cone does not clone");
+    vhlog::warn("P009::getIdeaCream: the counter cone does not clone");
     return nullptr;
   }
   setCreamLayerVisable(wish);
@@ -428,7 +427,7 @@ void P009::gameOver() {
                               CallFunc::create([] { Common::sound.play("Common:024"); }), nullptr),
         DelayTime::create(1.5f), engine::FadeOut::create(0.5f), engine::RemoveSelf::create(true), nullptr));
   } else {
-    __android_log_print(ANDROID_LOG_WARN, kLogTag, "gameOver: no picture %s", kTimeUpPicture);
+    vhlog::warn("P009::gameOver: no picture %s", kTimeUpPicture);
   }
   KXUtils::delayExecuteWithNode(this, kStarDialogDelay, CallFunc::create([this] {
     const int hearts = labelNumber(sceneJson->getSubNode("heart"));

@@ -1,11 +1,11 @@
 // The ice-cream shop's registration, initialiser and start of play.
 #include <cmath>
 
-#include "android/log.h"
 #include "app/Common.h"
 #include "app/KXActionHelper.h"
 #include "app/KXUtils.h"
 #include "app/PLoader.h"
+#include "bridge/VHLog.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 #include "engine/Director.h"
@@ -23,7 +23,6 @@ using engine::Vec2;
 
 namespace {
 
-constexpr const char* kLogTag = "P009";
 constexpr float kIdlePromptSeconds = 12;
 constexpr float kMoveInDelay = 0.5f;
 constexpr float kBottleStagger = 0.5f;
@@ -36,7 +35,7 @@ constexpr float kSignTurn = 360;
 const PLoader s_loader(GameNumber::P009, &P009::createSceneNode, &P009::asyncLoadSceneResource);
 
 void logMissing(const char* where, const char* key) {
-  __android_log_print(ANDROID_LOG_WARN, kLogTag, "%s: the layout has no \"%s\"", where, key);
+  vhlog::warn("P009::%s: the layout has no \"%s\"", where, key);
 }
 
 // Makes a layout item a building item: dragged without touch feedback,
@@ -54,7 +53,7 @@ bool P009::init() {
   if (!PBase::init()) return false;
   initSceneJson(kLayoutFile);
   if (!sceneJson) {
-    __android_log_print(ANDROID_LOG_ERROR, kLogTag, "P009::init: no layout %s", kLayoutFile);
+    vhlog::error("P009::init: no layout %s", kLayoutFile);
     return false;
   }
   initModel();
@@ -209,7 +208,7 @@ void P009::initNoviceMaskRender() {
     tipMask->setVisible(false);
     sceneJson->addChild(tipMask, shadeZ + 1);
   } else {
-    __android_log_print(ANDROID_LOG_WARN, kLogTag, "initNoviceMaskRender: no render texture for the mask");
+    vhlog::warn("P009::initNoviceMaskRender: no render texture for the mask");
   }
 
   tipCircle = VHSprite::create(kCirclePicture, true);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/CommonSound.h"
+#include "bridge/VHLog.h"
 #include "framework/core/VHLayer.h"
 #include "framework/core/VHSprite.h"
 #include "game/cooking/P009.h"
@@ -61,7 +62,6 @@ class IceCreamCone : public GameLayerFixture {
   void SetUp() override {
     GameLayerFixture::SetUp();
     files->setSearchPaths({scratch(), "resources/"});
-    P009::resetRunValues();
     const std::string dir = scratch() + "/game/03_minigame/p009";
     for (int i = 0; i <= 5; ++i) {
       writePicture(dir, "tuotuo" + pad(i) + ".png", 8, 8);
@@ -87,7 +87,6 @@ class IceCreamCone : public GameLayerFixture {
     runScene(engine::Scene::create());
     step(2);
     scene->release();
-    P009::resetRunValues();
     GameLayerFixture::TearDown();
   }
   static std::string pad(int n) {
@@ -209,6 +208,7 @@ TEST_F(IceCreamCone, TooFewPartsOrAMissingGroupAreRefusedWithALogLine) {
   scene->creatIdeaEggCone(empty, 1, true);
   scene->creatIdeaSugar(nullptr, 1);
   EXPECT_TRUE(scene->wishDraft.empty());
+  EXPECT_TRUE(platform::log::contains(vhlog::kTag, "P009::creatIdeaBalls: 2 parts for 3 balls"));
 }
 
 TEST_F(IceCreamCone, TheHeadParticleAlternatesOverTheRunStartingWithTheFirstFile) {

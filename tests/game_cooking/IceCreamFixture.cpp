@@ -3,10 +3,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/KXUtils.h"
-#include "app/Loading.h"
-#include "app/MainEvents.h"
-#include "app/PBase.h"
 #include "engine/AudioEngine.h"
 #include "engine/Label.h"
 #include "engine/Scene.h"
@@ -32,11 +28,6 @@ constexpr int kSkipAfterFrames = 75;
 void IceCreamFixture::SetUp() {
   GameLayerFixture::SetUp();
   files->setSearchPaths({scratch(), "resources/"});
-  P009::resetRunValues();
-  PBase::s_lastGame = 13;
-  MainEvents::clear();
-  Loading::resetForTests();
-  KXUtils::resetForTests();
   engine::AudioEngine::clearCallLog();
   runScene(engine::Scene::create());
 }
@@ -45,8 +36,6 @@ void IceCreamFixture::TearDown() {
   runScene(engine::Scene::create());
   step(2);
   for (int i = 0; i < 20000 && VHLayerJsonPreload::getInstance()->getTaskCount() > 0; ++i) director()->mainLoop(0);
-  Loading::resetForTests();
-  P009::resetRunValues();
   GameLayerFixture::TearDown();
 }
 

@@ -2,8 +2,8 @@
 // The ice-cream shop in tests: built through the scene registry on the
 // bundled layout with the time label starting at a chosen text (12 unless a
 // test asks otherwise) and the heart label at "0", the bundled pictures,
-// skeletons (round durations), particles and sounds, and the run-long values
-// reset.
+// skeletons (round durations), particles and sounds; the run-long values
+// start fresh with the engine fixture's reset of the process state.
 #include <functional>
 #include <string>
 #include <vector>

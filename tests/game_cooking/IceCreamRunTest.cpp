@@ -35,12 +35,7 @@ class IceCreamRun : public IceCreamFixture {
     IceCreamFixture::SetUp();
     // The hub's dressed characters write their pictures into textures.
     if (!engine::GLContext::ensure(1363, 768)) GTEST_SKIP() << "no EGL / OpenGL ES 2.0 here";
-    P014::resetForTests();
     DataManager::setCurrentGiftDate();  // no daily gift in the way
-  }
-  void TearDown() override {
-    IceCreamFixture::TearDown();
-    P014::resetForTests();
   }
   static P014* hub() { return dynamic_cast<P014*>(stageLayer()); }
   // The loading scene's preloads run on workers and its textures arrive in

@@ -11,6 +11,7 @@
 #include "framework/core/VHLayerJson.h"
 #include "framework/core/VHSkeletonAnimation.h"
 #include "framework/widgets/QBModalDialog.h"
+#include "support/GLFixture.h"
 #include "support/Input.h"
 
 namespace carnival::test {
@@ -106,6 +107,34 @@ TEST_F(StarDialog, TheCountIsLimitedToOneToThreeStars) {
     EXPECT_FALSE(switching());
     runTo(start, c.back + 0.03);
     EXPECT_TRUE(switching());
+  }
+}
+
+// What a player sees once the stars have come and their sparkles have died:
+// as many gold stars as awarded, left to right, the others unlit.
+TEST_F(StarDialog, TheDialogLightsAsManyStarsAsItAwards) {
+  for (int stars = 1; stars <= 3; ++stars) {
+    SCOPED_TRACE(stars);
+    Loading::resetForTests();
+    PBase* scene = openScene(GameNumber::P012);
+    ASSERT_NE(scene, nullptr);
+    const uint64_t start = frame();
+    scene->showStarDialog(stars, 0);
+    runTo(start, 4.5);
+    ASSERT_FALSE(switching());
+    ASSERT_NE(layout(scene), nullptr);
+    VHSkeletonAnimation* star = layout(scene)->getSubSkeleton("star");
+    ASSERT_NE(star, nullptr);
+    engine::RefPtr<engine::RenderTexture> shot = GLFixture::drawInto(1363, 768, engine::Color4F(0, 0, 0, 1), scene);
+    for (int i = 1; i <= 3; ++i) {
+      // The star's middle: its bone in the star skeleton, 130 apart.
+      const engine::Vec2 middle = star->convertToWorldSpace(engine::Vec2((i - 2) * 130.0f, 80.0f));
+      const engine::Color4B pixel =
+          GLFixture::pixelAt(shot.get(), static_cast<int>(middle.x), static_cast<int>(middle.y));
+      const bool gold = near(pixel, engine::Color4B(0xff, 0xd2, 0x3c, 255), 12);
+      EXPECT_EQ(gold, i <= stars) << "star " << i << " at " << middle.x << "," << middle.y << ": "
+                                  << int(pixel.r) << "," << int(pixel.g) << "," << int(pixel.b);
+    }
   }
 }
 

@@ -1,8 +1,8 @@
 // The link-link puzzle played in the desktop host from the splash: a script
 // walks the default tour's way to booth 12 at the street's far end, lets the
 // dialogue and the tip run their course, presses the hint button through
-// the game and then leaves the clock to run out. The star dialog shows, then
-// leads back to the hub, which lands the award in the stored total.
+// the game and then leaves the clock to run out. The star dialog shows one
+// lit star, then leads back to the hub, which lands it in the stored total.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -62,7 +62,8 @@ TEST_F(LinkLinkRun, HintsPressedAndTheClockLeftToRunOutEndInOneStarLandedByTheHu
   EXPECT_NE(scenes.find(": P014 at ", game), std::string::npos) << scenes;
 
   // Some of the pictures show the star dialog over the board: its purple
-  // panel below the first star's gold (pixels at half the design size).
+  // panel below the first star's gold, the second and third star unlit
+  // (pixels at half the design size, the stars 65 apart).
   const engine::Color4B panel(0x7a, 0x4b, 0xd0, 255);
   const engine::Color4B gold(0xff, 0xd2, 0x3c, 255);
   int shown = 0;
@@ -70,7 +71,10 @@ TEST_F(LinkLinkRun, HintsPressedAndTheClockLeftToRunOutEndInOneStarLandedByTheHu
     engine::RefPtr<engine::Image> shot = engine::adopt(engine::Image::create());
     const std::string name = out() + "t" + std::to_string(t) + ".png";
     ASSERT_TRUE(shot->initWithImageFile(name)) << name;
-    if (near(pixelOf(shot.get(), 220, 280), panel, 8) && near(pixelOf(shot.get(), 275, 140), gold, 12)) ++shown;
+    if (!near(pixelOf(shot.get(), 220, 280), panel, 8) || !near(pixelOf(shot.get(), 275, 140), gold, 12)) continue;
+    ++shown;
+    EXPECT_FALSE(near(pixelOf(shot.get(), 340, 140), gold, 12)) << name;
+    EXPECT_FALSE(near(pixelOf(shot.get(), 405, 140), gold, 12)) << name;
   }
   EXPECT_GE(shown, 2) << scenes;
 

@@ -223,7 +223,10 @@ TEST_F(Tour, TheDefaultTourGoesFromTheWelcomeSceneToTheHubAndThroughItsBooths) {
   EXPECT_NE(scenes.find(": P014 at ", linklinkToTheEnd), std::string::npos) << scenes;
   engine::RefPtr<engine::Image> stars = picture("linklink-stars.png");
   EXPECT_TRUE(near(pixelOf(stars.get(), 440, 560), engine::Color4B(0x7a, 0x4b, 0xd0, 255), 8));
+  // The time ran out: the first star lit, the second and third unlit.
   EXPECT_TRUE(near(pixelOf(stars.get(), 550, 280), engine::Color4B(0xff, 0xd2, 0x3c, 255), 12));
+  EXPECT_FALSE(near(pixelOf(stars.get(), 680, 280), engine::Color4B(0xff, 0xd2, 0x3c, 255), 12));
+  EXPECT_FALSE(near(pixelOf(stars.get(), 810, 280), engine::Color4B(0xff, 0xd2, 0x3c, 255), 12));
 }
 
 }  // namespace

@@ -76,20 +76,31 @@ def build_dialogue(pack):
 
 def build_stars(pack):
     star = pack.skeleton("game/skeleton/common/stars/star", pages=["star.png"], page_width=512, size=(420, 160))
+    points = [(0.5, 1), (0.62, 0.62), (1, 0.62), (0.69, 0.38), (0.8, 0), (0.5, 0.24), (0.2, 0), (0.31, 0.38),
+              (0, 0.62), (0.38, 0.62)]
+    # Three unlit star places under the gold stars; the animations of n stars
+    # hold the gold stars past n at scale 0, so only the awarded ones are lit.
+    for i in (1, 2, 3):
+        star.bone("place%d" % i, x=(i - 2) * 130, y=80)
+        star.region("place%d" % i, 110, 110, shape="polygon", color="5a3a9a", label="", points=points)
+        star.slot("place%d" % i, "place%d" % i, attachment="place%d" % i)
+        star.attach("place%d" % i, "place%d" % i)
     for i in (1, 2, 3):
         star.bone("star%d" % i, x=(i - 2) * 130, y=80)
-        star.region("star%d" % i, 110, 110, shape="polygon", color="ffd23c", label="",
-                    points=[(0.5, 1), (0.62, 0.62), (1, 0.62), (0.69, 0.38), (0.8, 0), (0.5, 0.24), (0.2, 0),
-                            (0.31, 0.38), (0, 0.62), (0.38, 0.62)])
+        star.region("star%d" % i, 110, 110, shape="polygon", color="ffd23c", label="", points=points)
         star.slot("star%d" % i, "star%d" % i, attachment="star%d" % i)
         star.attach("star%d" % i, "star%d" % i)
+    def unlit(n, duration):
+        return [pack.grow("star%d" % i, 0.0, 0.0, duration) for i in range(n + 1, 4)]
+
     for n in (1, 2, 3):
-        grow = pack.merge(*[pack.grow("star%d" % i, 0.0, 1.0, 1.3 + 0.3 * n, overshoot=1.2) for i in range(1, n + 1)])
-        star.animation("aniStar%02d" % n, 1.3 + 0.3 * n, bones=grow)
-        star.animation("aniIdle%02d" % n, 1.0,
-                       bones=pack.merge(*[pack.pulse("star%d" % i, 1.08, 1.08, 1.0) for i in range(1, n + 1)]))
-        star.animation("aniEnd%02d" % n, 0.6,
-                       bones=pack.merge(*[pack.pulse("star%d" % i, 1.15, 1.15, 0.6) for i in range(1, n + 1)]))
+        duration = 1.3 + 0.3 * n
+        grow = [pack.grow("star%d" % i, 0.0, 1.0, duration, overshoot=1.2) for i in range(1, n + 1)]
+        star.animation("aniStar%02d" % n, duration, bones=pack.merge(*(grow + unlit(n, duration))))
+        idle = [pack.pulse("star%d" % i, 1.08, 1.08, 1.0) for i in range(1, n + 1)]
+        star.animation("aniIdle%02d" % n, 1.0, bones=pack.merge(*(idle + unlit(n, 1.0))))
+        end = [pack.pulse("star%d" % i, 1.15, 1.15, 0.6) for i in range(1, n + 1)]
+        star.animation("aniEnd%02d" % n, 0.6, bones=pack.merge(*(end + unlit(n, 0.6))))
 
     bg = pack.skeleton("game/skeleton/common/stars/bg", pages=["bg.png"], page_width=1024, size=(760, 520))
     bg.bone("panel", y=260)
