@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "bridge/VHLog.h"
+#include "engine/InitCreate.h"
 #include "engine/Label.h"
 #include "framework/core/VHBase.h"
 #include "framework/core/VHCast.h"
@@ -32,6 +33,22 @@ engine::Node* makeSprite() { return VHSprite::create(); }
 engine::Node* makeImageView() { return VHSpriteImageView::create(); }
 
 engine::Node* makeButton() { return VHButton::create(); }
+
+namespace {
+template <typename View>
+engine::Node* makeForPicture() {
+  return engine::createInitialised<View>([](View* view) { return view->initWithoutPicture(); });
+}
+}  // namespace
+
+engine::Node* makeImageViewForPicture() { return makeForPicture<VHSpriteImageView>(); }
+
+engine::Node* makeButtonForPicture() { return makeForPicture<VHButton>(); }
+
+void keepPlainScale9(engine::Node* node) {
+  auto* view = as<VHSpriteImageView>(node);
+  if (view && !view->getScale9Sprite()) view->initScale9Sprite();
+}
 
 engine::Node* makeSkeleton(const std::string& jsonFile, const std::string& atlasFile) {
   if (jsonFile.empty()) {

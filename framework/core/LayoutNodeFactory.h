@@ -34,6 +34,15 @@ engine::Node* makePanel();
 engine::Node* makeSprite();
 engine::Node* makeImageView();
 engine::Node* makeButton();
+// An image view or a button whose reader tries its picture file next, made
+// without the empty nine-slice sprite that the picture's would replace (a
+// layout makes hundreds). The reader calls keepPlainScale9 once no picture
+// can come any more, before anything else is done with the node.
+engine::Node* makeImageViewForPicture();
+engine::Node* makeButtonForPicture();
+// The empty nine-slice sprite a view made for a picture would have had from
+// the plain make function, when no picture gave it one; nothing otherwise.
+void keepPlainScale9(engine::Node* imageView);
 // From cached skeleton data when the cache holds the skeleton file (the node
 // is told both file names), otherwise from the two files at scale 1.
 engine::Node* makeSkeleton(const std::string& jsonFile, const std::string& atlasFile);

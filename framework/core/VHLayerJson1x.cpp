@@ -45,7 +45,7 @@ const skeleton::Json& optionsOf(const skeleton::Json& widget) {
 // A string member that is present, or null.
 const char* presentString(const skeleton::Json& object, const char* key) {
   const skeleton::Json* item = object.get(key);
-  return item && item->isString() ? item->stringValue().c_str() : nullptr;
+  return item && item->isString() ? item->cString() : nullptr;
 }
 
 }  // namespace
@@ -91,7 +91,8 @@ bool VHLayerJson1x::initFromJson(const Json* json, const std::string& fileName) 
     std::string folder = VHUtils::getFilePath(fileName.c_str());
     auto* frames = engine::SpriteFrameCache::getInstance();
     for (int i = 0; i < count; ++i)
-      frames->addSpriteFramesWithFile(folder + textures->at(i)->stringValue(), folder + pictures->at(i)->stringValue());
+      frames->addSpriteFramesWithFile(folder + std::string(textures->at(i)->stringValue()),
+                                     folder + std::string(pictures->at(i)->stringValue()));
   }
   if (const Json* tree = json->get("widgetTree")) readJsonNode(*tree, this);
   // After the whole tree, so that an animation may name any node.

@@ -17,7 +17,7 @@ void VHLayerJson1x::readAllJsonAnimation(const Json* animation) {
     if (!name || !name->isString()) continue;
     // A later entry of the same name replaces the earlier one.
     if (std::unique_ptr<VHJsonAnimation> read = readJsonAnimation(entry))
-      m_animations[name->stringValue()] = std::move(read);
+      m_animations[std::string(name->stringValue())] = std::move(read);
   }
 }
 
@@ -32,7 +32,7 @@ std::unique_ptr<VHJsonAnimation> VHLayerJson1x::readJsonAnimation(const Json& en
   for (const Json& element : *nodes) {
     const Json* nodeName = element.get("name");
     if (!nodeName || !nodeName->isString()) continue;
-    engine::Node* node = getSubNode(nodeName->stringValue());
+    engine::Node* node = getSubNode(std::string(nodeName->stringValue()));
     if (!node) continue;
     if (engine::Action* action = readJsonNodeAnimation(node, element, loop, unitTime, duration))
       animation->addNodeAction(node, action);

@@ -26,7 +26,7 @@ void VHLayerJson1x::parseJsonPreloadRoot(PreloadJsonResourceInfo* info, const Js
   bool spriteSheets = count > 0 && pictures && pictures->isArray() && pictures->size() == count;
   if (spriteSheets) {
     std::string folder = VHUtils::getFilePath(info->task.file.c_str());
-    for (const Json& picture : *pictures) addIfExists(folder + picture.stringValue(), info);
+    for (const Json& picture : *pictures) addIfExists(folder + std::string(picture.stringValue()), info);
   }
   if (const Json* tree = root->get("widgetTree")) parseJsonPreloadNode(*tree, info, spriteSheets);
 }
@@ -54,7 +54,7 @@ void VHLayerJson1x::parseJsonPreloadNode(const Json& widget, PreloadJsonResource
     const Json* atlasFile = property ? property->get("AtlasFile") : nullptr;
     // The first atlas stored for a skeleton file stays.
     if (jsonFile && jsonFile->isString() && atlasFile && atlasFile->isString() &&
-        parseAtlasFile(atlasFile->stringValue(), info))
+        parseAtlasFile(std::string(atlasFile->stringValue()), info))
       info->skeletons.emplace(jsonFile->stringValue(), atlasFile->stringValue());
   }
   if (const Json* children = widget.get("children"))

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 #include <set>
+#include <utility>
 
 #include "bridge/VHLog.h"
 #include "engine/Label.h"
@@ -127,6 +128,7 @@ engine::Node* VHLayerJson2x::createAndReadJsonNode(const Json& object, int& kind
   kindOut = getJsonNodeType(&object);
   if (kindOut == kJsonNodeUnknown) return nullptr;
   std::string name = object.getString("Name", "");
+  m_pictureFollows = kindOut == kJsonNodeImageView || kindOut == kJsonNodeButton;
   return buildJsonNode(name, kindOut, !makesOwnNode(kindOut) || kindOut == kJsonNodeLayerJson,
                        [&](engine::Node* node) { return readJsonNode(object, node); });
 }
@@ -262,6 +264,9 @@ engine::Node* VHLayerJson2x::readJsonNodeOptionsSprite(const Json& object, engin
   if (o.editorOnly) return nullptr;
   if (o.layoutOnly) return plainNode();
   if (!o.file.empty()) layoutnodes::loadSpriteFile(node, o.file);
+  // A button whose normal picture is named tries that next (its reader).
+  if (!vhDynamicCast<layoutnodes::Button>(node) || layout2x::parseFilePath(object.get("NormalFileData")).empty())
+    layoutnodes::keepPlainScale9(node);
   layoutnodes::setSpriteLook(node, o.flipX, o.flipY, o.blend);
   return node;
 }
@@ -282,7 +287,9 @@ engine::Node* VHLayerJson2x::readJsonNodeOptionsButton(const Json& object, engin
   VHBase* base = VHBase::convertToVHBase(node);
   if (!o.normalFile.empty()) {
     // The file initialiser resets the flips and blend the sprite step set.
-    if (layoutnodes::loadSpriteFile(node, o.normalFile)) {
+    const bool loaded = layoutnodes::loadSpriteFile(node, o.normalFile);
+    layoutnodes::keepPlainScale9(node);
+    if (loaded) {
       layout2x::SpriteOptions look = layout2x::parseSprite(object);
       layoutnodes::setSpriteLook(node, look.flipX, look.flipY, look.blend);
     }
@@ -382,9 +389,13 @@ engine::Node* VHLayerJson2x::readJsonNodeOptionsLayerJson(const Json& object, en
 engine::Node* VHLayerJson2x::createJsonNodeByType(const std::string& name, int kind, const std::string& file,
                                                   const std::string& secondFile, bool horizontal) {
   engine::Node* node = nullptr;
+  const bool pictureFollows = std::exchange(m_pictureFollows, false);
   switch (kind) {
     case kJsonNodeImageView:
-      node = layoutnodes::makeImageView();
+      node = pictureFollows ? layoutnodes::makeImageViewForPicture() : layoutnodes::makeImageView();
+      break;
+    case kJsonNodeButton:
+      node = pictureFollows ? layoutnodes::makeButtonForPicture() : layoutnodes::makeButton();
       break;
     case kJsonNodeParticle:
       node = file.empty() ? nullptr : engine::ParticleSystemQuad::create(file);

@@ -85,4 +85,8 @@ class VHLayerJson2x : public VHLayerJson {
                               const StartedCallback& onStarted, int trim);
 
   engine::RefPtr<VHActionTimeline> m_timeline;
+  // Set by the tree reader for the one node it makes next: an image view or
+  // button whose picture the per-kind readers try at once (and which they
+  // finish with the empty nine-slice sprite when none came).
+  bool m_pictureFollows = false;
 };

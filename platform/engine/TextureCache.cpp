@@ -36,9 +36,16 @@ std::string TextureCache::keyFor(const std::string& path) const {
   return full.empty() ? path : full;
 }
 
+Texture2D* TextureCache::cachedTexture(const std::string& key) const {
+  if (key.empty() || !FileUtils::getInstance()->isAbsolutePath(key)) return getTextureForKey(key);
+  std::lock_guard<std::mutex> lock(m_mutex);
+  auto it = m_textures.find(key);
+  return it == m_textures.end() ? nullptr : it->second.get();
+}
+
 Texture2D* TextureCache::addImage(const std::string& path) {
   std::string key = keyFor(path);
-  if (Texture2D* cached = getTextureForKey(key)) return cached;
+  if (Texture2D* cached = cachedTexture(key)) return cached;
   RefPtr<Image> image = adopt(Image::create());
   if (!image->initWithImageFile(key)) return nullptr;
   RefPtr<Texture2D> texture = adopt(new Texture2D());
@@ -71,7 +78,7 @@ void TextureCache::addImageAsync(const std::string& path, Callback callback) {
 void TextureCache::addImageAsync(const std::string& path, std::function<void(Texture2D*)> onSuccess,
                                  std::function<void()> onFailure) {
   std::string key = keyFor(path);
-  if (Texture2D* cached = getTextureForKey(key)) {
+  if (Texture2D* cached = cachedTexture(key)) {
     if (onSuccess) onSuccess(cached);
     return;
   }

@@ -74,6 +74,9 @@ class TextureCache {
     std::function<void()> onFailure;
   };
   std::string keyFor(const std::string& path) const;
+  // getTextureForKey for a key keyFor gave: an absolute one is looked up as
+  // it is, without resolving (and copying) it again.
+  Texture2D* cachedTexture(const std::string& key) const;
   void loaderMain();
 
   mutable std::mutex m_mutex;

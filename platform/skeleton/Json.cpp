@@ -1,12 +1,13 @@
 #include "skeleton/Json.h"
 
-#include <rapidjson/encodedstream.h>
 #include <rapidjson/error/en.h>
-#include <rapidjson/memorystream.h>
 #include <rapidjson/reader.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 namespace skeleton {
 
@@ -27,11 +28,43 @@ namespace {
 uint64_t keyBit(uint32_t key) { return uint64_t{1} << (key & 63u); }
 }  // namespace
 
-// Builds the tree from RapidJSON's SAX events. Finished items wait on one
-// stack until their container closes; the container then takes them in one
-// allocation of the exact size, and the stack keeps its capacity for the next.
+struct Json::Storage {
+  // Blocks grow to this many items; a longer container gets one of its own.
+  static constexpr size_t kLargestBlock = 4096;
+
+  std::unique_ptr<char[]> text;  // the document, strings decoded in place
+  std::vector<std::unique_ptr<Json[]>> blocks;
+  Json* free = nullptr;  // the unused rest of the last block
+  size_t left = 0;
+  size_t nextBlock = 0;
+
+  // `count` items in a row, in the last block or a new one.
+  Json* take(size_t count) {
+    if (count > left) {
+      const size_t size = std::max(count, nextBlock);
+      nextBlock = std::min(nextBlock * 2, kLargestBlock);
+      blocks.push_back(std::make_unique<Json[]>(size));
+      free = blocks.back().get();
+      left = size;
+    }
+    Json* items = free;
+    free += count;
+    left -= count;
+    return items;
+  }
+};
+
+void Json::release(Storage* storage) { delete storage; }
+
+// Builds the tree from RapidJSON's SAX events over the document parsed in
+// place: names and strings stay where the parser decoded them. Finished
+// items wait on one stack until their container closes; the container then
+// takes them into the storage's blocks in one row, and the stack keeps its
+// capacity for the next.
 class JsonBuilder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, JsonBuilder> {
  public:
+  explicit JsonBuilder(Json::Storage& storage) : m_storage(storage) {}
+
   std::unique_ptr<Json> root;
   bool tooDeep = false;
 
@@ -43,11 +76,14 @@ class JsonBuilder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, JsonB
   bool Uint64(uint64_t u) { return number(static_cast<double>(u)); }
   bool Double(double d) { return number(d); }
   bool String(const char* s, rapidjson::SizeType length, bool) {
-    push(Json::Type::String).m_string.assign(s, length);
+    Json& item = push(Json::Type::String);
+    item.m_string = s;
+    item.m_stringLength = length;
     return finish();
   }
   bool Key(const char* s, rapidjson::SizeType length, bool) {
-    m_key.assign(s, length);
+    m_key = s;
+    m_keyLength = length;
     return true;
   }
   bool StartObject() { return open(Json::Type::Object); }
@@ -59,7 +95,8 @@ class JsonBuilder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, JsonB
   struct Frame {
     Json::Type type;
     size_t first;  // where the container's items start on the stack
-    std::string name;
+    const char* name;
+    uint32_t nameLength;
     uint32_t nameKey;
   };
 
@@ -69,11 +106,13 @@ class JsonBuilder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, JsonB
   Json& push(Json::Type type) {
     Json& item = m_items.emplace_back();
     item.m_type = type;
-    if (inObject()) {
-      item.m_name = m_key;
-      item.m_nameKey = Json::foldedKey(m_key);
-    }
+    if (inObject()) name(item.m_name, item.m_nameLength, item.m_nameKey);
     return item;
+  }
+  void name(const char*& text, uint32_t& length, uint32_t& key) const {
+    text = m_key;
+    length = m_keyLength;
+    key = Json::foldedKey(std::string_view(m_key, m_keyLength));
   }
   // An item with no open container is the document itself.
   bool finish() {
@@ -96,38 +135,42 @@ class JsonBuilder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, JsonB
       tooDeep = true;
       return false;
     }
-    Frame frame{type, m_items.size(), {}, 0};
-    if (inObject()) {
-      frame.name = m_key;
-      frame.nameKey = Json::foldedKey(m_key);
-    }
-    m_open.push_back(std::move(frame));
+    Frame frame{type, m_items.size(), "", 0, 0};
+    if (inObject()) name(frame.name, frame.nameLength, frame.nameKey);
+    m_open.push_back(frame);
     return true;
   }
   bool close() {
-    Frame frame = std::move(m_open.back());
+    const Frame frame = m_open.back();
     m_open.pop_back();
+    const size_t count = m_items.size() - frame.first;
     Json container;
     container.m_type = frame.type;
-    container.m_name = std::move(frame.name);
+    container.m_name = frame.name;
+    container.m_nameLength = frame.nameLength;
     container.m_nameKey = frame.nameKey;
-    auto first = m_items.begin() + static_cast<std::ptrdiff_t>(frame.first);
-    container.m_children.reserve(static_cast<size_t>(m_items.end() - first));
-    for (auto it = first; it != m_items.end(); ++it) {
-      if (frame.type == Json::Type::Object) container.m_keyMask |= keyBit(it->m_nameKey);
-      container.m_children.push_back(std::move(*it));
+    if (count > 0) {
+      Json* children = m_storage.take(count);
+      Json* item = &m_items[frame.first];
+      for (size_t i = 0; i < count; ++i) {
+        if (frame.type == Json::Type::Object) container.m_keyMask |= keyBit(item[i].m_nameKey);
+        children[i] = std::move(item[i]);
+        // Siblings are linked where they stay.
+        if (i > 0) children[i - 1].m_next = &children[i];
+      }
+      container.m_children = children;
+      container.m_size = static_cast<uint32_t>(count);
+      m_items.resize(frame.first);
     }
-    m_items.erase(first, m_items.end());
-    // Siblings are linked once they sit where they stay.
-    for (size_t i = 0; i + 1 < container.m_children.size(); ++i)
-      container.m_children[i].m_next = &container.m_children[i + 1];
     m_items.push_back(std::move(container));
     return finish();
   }
 
+  Json::Storage& m_storage;
   std::vector<Frame> m_open;
   std::vector<Json> m_items;
-  std::string m_key;
+  const char* m_key = "";
+  uint32_t m_keyLength = 0;
 };
 
 std::unique_ptr<Json> Json::parse(std::string_view text, std::string* error) {
@@ -137,12 +180,20 @@ std::unique_ptr<Json> Json::parse(std::string_view text, std::string* error) {
     skipped = 3;
     text.remove_prefix(3);
   }
-  rapidjson::MemoryStream memory(text.data(), text.size());
-  rapidjson::EncodedInputStream<rapidjson::UTF8<>, rapidjson::MemoryStream> stream(memory);
-  JsonBuilder builder;
+  // The parser decodes strings in place, in a copy that ends in a zero byte
+  // (where the parser sees the end, as it would at the end of the text).
+  auto storage = std::make_unique<Storage>();
+  storage->text.reset(new char[text.size() + 1]);
+  std::memcpy(storage->text.get(), text.data(), text.size());
+  storage->text[text.size()] = '\0';
+  // About one item per two dozen bytes in the first block, doubling after.
+  storage->nextBlock = std::clamp<size_t>(text.size() / 24, 16, Storage::kLargestBlock);
+  rapidjson::InsituStringStream stream(storage->text.get());
+  JsonBuilder builder(*storage);
   rapidjson::Reader reader;
   // Iterative parsing: RapidJSON itself does not recurse, whatever the input.
-  rapidjson::ParseResult result = reader.Parse<rapidjson::kParseIterativeFlag>(stream, builder);
+  rapidjson::ParseResult result =
+      reader.Parse<rapidjson::kParseIterativeFlag | rapidjson::kParseInsituFlag>(stream, builder);
   if (result.IsError()) {
     if (error) {
       *error = builder.tooDeep ? "JSON nesting deeper than " + std::to_string(kMaxDepth)
@@ -156,19 +207,20 @@ std::unique_ptr<Json> Json::parse(std::string_view text, std::string* error) {
     return nullptr;
   }
   if (error) error->clear();
+  builder.root->m_storage = storage.release();
   return std::move(builder.root);
 }
 
 const Json* Json::at(int index) const {
   if (index < 0 || index >= size()) return nullptr;
-  return &m_children[static_cast<size_t>(index)];
+  return &m_children[index];
 }
 
 const Json* Json::find(std::string_view name, uint32_t key) const {
   if (m_type != Type::Object) return nullptr;
   if (!(m_keyMask & keyBit(key))) return nullptr;
-  for (const Json& member : m_children)
-    if (member.m_nameKey == key && equalsIgnoreCase(member.m_name, name)) return &member;
+  for (const Json& member : *this)
+    if (member.m_nameKey == key && equalsIgnoreCase(member.name(), name)) return &member;
   return nullptr;
 }
 

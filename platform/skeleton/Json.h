@@ -1,8 +1,9 @@
 #pragma once
 // The JSON tree reader: bytes in, a tree of typed items out.
 //
-// The root returned by `parse` owns the whole tree; every item pointer handed
-// out stays valid until the root is destroyed. Member look-up ignores letter
+// The root returned by `parse` owns the whole tree (the text and its items,
+// in a few blocks); every item pointer and every name or text handed out
+// stays valid until the root is destroyed. Member look-up ignores letter
 // case (ASCII), which the layout formats rely on. Parsing keeps no state
 // outside the call, so any number of threads may parse at once; one tree may
 // be read from several threads as long as nobody destroys it meanwhile.
@@ -11,7 +12,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
+#include <utility>
 
 namespace skeleton {
 
@@ -36,11 +37,12 @@ class Json {
   bool isObject() const { return m_type == Type::Object; }
 
   // The member name inside an object; empty for elements and the root.
-  const std::string& name() const { return m_name; }
+  // Points into the tree and is followed by a zero byte.
+  std::string_view name() const { return {m_name, m_nameLength}; }
 
   // Members of an object or elements of an array, in document order.
-  int size() const { return static_cast<int>(m_children.size()); }
-  const Json* child() const { return m_children.empty() ? nullptr : &m_children.front(); }
+  int size() const { return static_cast<int>(m_size); }
+  const Json* child() const { return m_size ? m_children : nullptr; }
   const Json* next() const { return m_next; }
   // The index-th member or element; null when out of range.
   const Json* at(int index) const;
@@ -50,8 +52,10 @@ class Json {
   bool has(std::string_view name) const { return get(name) != nullptr; }
 
   // This item's own value. Strings give their text, numbers their value;
-  // any other type gives "" / 0.
-  const std::string& stringValue() const { return m_string; }
+  // any other type gives "" / 0. The text points into the tree and is
+  // followed by a zero byte, so `cString` may hand it to C interfaces.
+  std::string_view stringValue() const { return {m_string, m_stringLength}; }
+  const char* cString() const { return m_string; }
   double numberValue() const { return m_number; }
   // Truncated toward zero, saturated to the int range.
   int intValue() const;
@@ -63,7 +67,7 @@ class Json {
   // default. getString's result points into the tree (or is `def`).
   const char* getString(std::string_view name, const char* def) const {
     const Json* item = get(name);
-    return item && item->isString() ? item->m_string.c_str() : def;
+    return item && item->isString() ? item->m_string : def;
   }
   int getInt(std::string_view name, int def) const {
     const Json* item = get(name);
@@ -80,13 +84,33 @@ class Json {
   }
 
   // Range-for over members or elements.
-  using const_iterator = std::vector<Json>::const_iterator;
-  const_iterator begin() const { return m_children.begin(); }
-  const_iterator end() const { return m_children.end(); }
+  using const_iterator = const Json*;
+  const_iterator begin() const { return m_children; }
+  const_iterator end() const { return m_children + m_size; }
 
   Json() = default;
-  Json(Json&&) = default;
-  Json& operator=(Json&&) = default;
+  ~Json() {
+    if (m_storage) release(m_storage);
+  }
+  // A moved root takes the tree's storage along. Inline, as the reader
+  // moves every item twice.
+  Json(Json&& other) noexcept { *this = std::move(other); }
+  Json& operator=(Json&& other) noexcept {
+    if (this == &other) return *this;
+    m_type = other.m_type;
+    m_nameKey = other.m_nameKey;
+    m_keyMask = other.m_keyMask;
+    m_name = other.m_name;
+    m_string = other.m_string;
+    m_nameLength = other.m_nameLength;
+    m_stringLength = other.m_stringLength;
+    m_number = other.m_number;
+    m_children = other.m_children;
+    m_size = other.m_size;
+    m_next = other.m_next;
+    std::swap(m_storage, other.m_storage);
+    return *this;
+  }
   Json(const Json&) = delete;
   Json& operator=(const Json&) = delete;
 
@@ -116,17 +140,26 @@ class Json {
 
  private:
   friend class JsonBuilder;
+  // The document's text and the blocks its items live in; only the root
+  // holds it, and every other item of the tree points into it.
+  struct Storage;
+
   const Json* find(std::string_view name, uint32_t key) const;
+  static void release(Storage* storage);
   Type m_type = Type::Null;
-  std::string m_name;
   uint32_t m_nameKey = 0;  // the name's case-folded hash, for look-ups
   // An object's members' hashes folded into 64 bits: most look-ups ask for
   // members that are absent, and this answers those without a scan.
   uint64_t m_keyMask = 0;
-  std::string m_string;
+  const char* m_name = "";
+  const char* m_string = "";
+  uint32_t m_nameLength = 0;
+  uint32_t m_stringLength = 0;
   double m_number = 0;
-  std::vector<Json> m_children;
+  const Json* m_children = nullptr;  // m_size items in a row
+  uint32_t m_size = 0;
   const Json* m_next = nullptr;
+  Storage* m_storage = nullptr;  // owned; the root's alone
 };
 
 // ASCII case-insensitive equality, shared by the look-ups that ignore case.

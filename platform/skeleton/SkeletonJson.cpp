@@ -18,7 +18,7 @@ int hexDigit(char c) {
 }
 
 // "RRGGBBAA" or "RRGGBB".
-bool parseColor(const std::string& text, engine::Color4F& out) {
+bool parseColor(std::string_view text, engine::Color4F& out) {
   if (text.size() != 8 && text.size() != 6) return false;
   float channels[4] = {1, 1, 1, 1};
   for (size_t i = 0; i < text.size(); i += 2) {
@@ -90,7 +90,7 @@ class SkeletonJson::Reader {
     const Json* item = map.get(name);
     if (!item || item->isNull()) return def;
     if (!item->isString()) fail(std::string("\"") + name + "\" is not a text");
-    return item->isString() ? item->stringValue() : def;
+    return item->isString() ? std::string(item->stringValue()) : def;
   }
   bool flag(const Json& map, const char* name, bool def) {
     const Json* item = map.get(name);
@@ -202,7 +202,7 @@ class SkeletonJson::Reader {
     if (!skins) return true;
     if (skins->isObject()) {
       for (const Json& skin : *skins)
-        if (!readSkin(skin.name(), skin)) return false;
+        if (!readSkin(std::string(skin.name()), skin)) return false;
       return true;
     }
     if (!skins->isArray()) return fail("\"skins\" is neither an object nor an array");
@@ -223,13 +223,13 @@ class SkeletonJson::Reader {
     auto skin = std::make_unique<Skin>(name);
     for (const Json& slotMap : slots) {
       const int slotIndex = m_data->findSlotIndex(slotMap.name());
-      if (slotIndex < 0) return fail("Skin slot not found: " + slotMap.name());
-      if (!slotMap.isObject()) return fail("skin slot " + slotMap.name() + " is not an object");
+      if (slotIndex < 0) return fail("Skin slot not found: " + std::string(slotMap.name()));
+      if (!slotMap.isObject()) return fail("skin slot " + std::string(slotMap.name()) + " is not an object");
       for (const Json& map : slotMap) {
-        if (!map.isObject()) return fail("attachment " + map.name() + " is not an object");
+        if (!map.isObject()) return fail("attachment " + std::string(map.name()) + " is not an object");
         std::unique_ptr<Attachment> attachment;
         if (!readAttachment(*skin, slotIndex, map, attachment)) return false;
-        if (attachment) skin->addAttachment(slotIndex, map.name(), std::move(attachment));
+        if (attachment) skin->addAttachment(slotIndex, std::string(map.name()), std::move(attachment));
       }
     }
     if (name == "default") m_data->defaultSkin = skin.get();
@@ -238,7 +238,7 @@ class SkeletonJson::Reader {
   }
 
   bool readAttachment(const Skin& skin, int slotIndex, const Json& map, std::unique_ptr<Attachment>& out) {
-    const std::string name = str(map, "name", map.name().c_str());
+    const std::string name = str(map, "name", map.name().data());
     const std::string path = str(map, "path", name.c_str());
     const std::string type = str(map, "type", "region");
     if (!ok()) return false;
@@ -315,7 +315,7 @@ class SkeletonJson::Reader {
   bool readVertices(const Json& map, VertexAttachment& attachment, int length) {
     const Json* vertices = container(map, "vertices", Json::Type::Array);
     if (!ok()) return false;
-    if (!vertices) return fail("attachment " + attachment.name() + " has no vertices");
+    if (!vertices) return fail("attachment " + std::string(attachment.name()) + " has no vertices");
     std::vector<float> values;
     if (!numbers(*vertices, 1, values)) return false;
     attachment.worldVerticesLength = length;
@@ -327,7 +327,7 @@ class SkeletonJson::Reader {
     const int boneCount = static_cast<int>(m_data->bones.size());
     size_t i = 0;
     for (int vertex = 0; vertex < length / 2; ++vertex) {
-      if (i >= values.size()) return fail("attachment " + attachment.name() + " has too few weighted vertices");
+      if (i >= values.size()) return fail("attachment " + std::string(attachment.name()) + " has too few weighted vertices");
       const float countValue = values[i++];
       if (!(countValue >= 0 && countValue <= static_cast<float>(boneCount))) return fail("bad bone count in weights");
       const int count = static_cast<int>(countValue);
@@ -343,7 +343,7 @@ class SkeletonJson::Reader {
         i += 4;
       }
     }
-    if (i != values.size()) return fail("attachment " + attachment.name() + " has surplus vertex values");
+    if (i != values.size()) return fail("attachment " + std::string(attachment.name()) + " has surplus vertex values");
     return true;
   }
 
@@ -365,7 +365,7 @@ class SkeletonJson::Reader {
     const Json* events = container(root, "events", Json::Type::Object);
     if (!events) return ok();
     for (const Json& map : *events) {
-      if (!map.isObject()) return fail("event " + map.name() + " is not an object");
+      if (!map.isObject()) return fail("event " + std::string(map.name()) + " is not an object");
       auto event = std::make_unique<EventData>();
       event->name = map.name();
       event->intValue = integer(map, "int", 0);
@@ -381,12 +381,12 @@ class SkeletonJson::Reader {
     const Json* animations = container(root, "animations", Json::Type::Object);
     if (!animations) return ok();
     for (const Json& map : *animations) {
-      if (!map.isObject()) return fail("animation " + map.name() + " is not an object");
+      if (!map.isObject()) return fail("animation " + std::string(map.name()) + " is not an object");
       std::vector<std::unique_ptr<Timeline>> timelines;
       if (!readBoneTimelines(map, timelines) || !readSlotTimelines(map, timelines) ||
           !readEventTimeline(map, timelines) || !readDrawOrderTimeline(map, timelines))
         return fail("");
-      m_data->animations.push_back(std::make_unique<Animation>(map.name(), std::move(timelines)));
+      m_data->animations.push_back(std::make_unique<Animation>(std::string(map.name()), std::move(timelines)));
     }
     return true;
   }
@@ -396,9 +396,9 @@ class SkeletonJson::Reader {
   template <typename TimelineT, typename ReadKey>
   bool readTimeline(const Json& list, std::unique_ptr<TimelineT> timeline, ReadKey key,
                     std::vector<std::unique_ptr<Timeline>>& timelines) {
-    if (!list.isArray()) return fail("timeline " + list.name() + " is not an array");
+    if (!list.isArray()) return fail("timeline " + std::string(list.name()) + " is not an array");
     for (const Json& frame : list) {
-      if (!frame.isObject()) return fail("a key of " + list.name() + " is not an object");
+      if (!frame.isObject()) return fail("a key of " + std::string(list.name()) + " is not an object");
       timeline->frames.push_back(key(frame));
     }
     if (!ok()) return false;
@@ -414,7 +414,7 @@ class SkeletonJson::Reader {
     if (!item) return;
     if (item->isString()) {
       if (item->stringValue() == "stepped") out.kind = Curve::Kind::Stepped;
-      else if (item->stringValue() != "linear") fail("Unknown curve: " + item->stringValue());
+      else if (item->stringValue() != "linear") fail("Unknown curve: " + std::string(item->stringValue()));
     } else if (item->isArray()) {
       if (item->size() < 4 || !item->at(0)->isNumber() || !item->at(1)->isNumber() || !item->at(2)->isNumber() ||
           !item->at(3)->isNumber()) {
@@ -435,10 +435,10 @@ class SkeletonJson::Reader {
     if (!bones) return ok();
     for (const Json& boneMap : *bones) {
       const int boneIndex = m_data->findBoneIndex(boneMap.name());
-      if (boneIndex < 0) return fail("Animation bone not found: " + boneMap.name());
-      if (!boneMap.isObject()) return fail("animation bone " + boneMap.name() + " is not an object");
+      if (boneIndex < 0) return fail("Animation bone not found: " + std::string(boneMap.name()));
+      if (!boneMap.isObject()) return fail("animation bone " + std::string(boneMap.name()) + " is not an object");
       for (const Json& timelineMap : boneMap) {
-        const std::string& kind = timelineMap.name();
+        const std::string_view kind = timelineMap.name();
         TimelineType type;
         float defaultValue = 0, factor = 1;
         if (kind == "rotate") type = TimelineType::Rotate;
@@ -470,8 +470,8 @@ class SkeletonJson::Reader {
     if (!slots) return ok();
     for (const Json& slotMap : *slots) {
       const int slotIndex = m_data->findSlotIndex(slotMap.name());
-      if (slotIndex < 0) return fail("Animation slot not found: " + slotMap.name());
-      if (!slotMap.isObject()) return fail("animation slot " + slotMap.name() + " is not an object");
+      if (slotIndex < 0) return fail("Animation slot not found: " + std::string(slotMap.name()));
+      if (!slotMap.isObject()) return fail("animation slot " + std::string(slotMap.name()) + " is not an object");
       for (const Json& timelineMap : slotMap) {
         bool read = true;
         if (timelineMap.name() == "attachment") {

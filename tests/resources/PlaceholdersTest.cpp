@@ -54,7 +54,7 @@ std::string str(const Json& item, const char* member) { return item.getString(me
 std::vector<std::string> texts(const Json* array) {
   std::vector<std::string> out;
   if (array)
-    for (const Json& item : *array) out.push_back(item.stringValue());
+    for (const Json& item : *array) out.emplace_back(item.stringValue());
   return out;
 }
 
@@ -126,7 +126,7 @@ TEST_F(Placeholders, EveryGeneratedFileIsInThePack) {
   auto* files = engine::FileUtils::getInstance();
   int count = 0;
   for (const Json& file : section("files")) {
-    EXPECT_TRUE(files->isFileExist(file.stringValue()))
+    EXPECT_TRUE(files->isFileExist(std::string(file.stringValue())))
         << file.stringValue() << " is missing: run tools/placeholders.py";
     ++count;
   }

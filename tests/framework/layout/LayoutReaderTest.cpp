@@ -12,6 +12,7 @@
 #include "engine/Label.h"
 #include "engine/LayerColor.h"
 #include "engine/ParticleSystemQuad.h"
+#include "engine/Scale9Sprite.h"
 #include "engine/TMXTiledMap.h"
 #include "framework/core/VHScrollLayer.h"
 #include "framework/core/VHSkeletonAnimation.h"
@@ -327,6 +328,59 @@ TEST_F(LayoutFilesTest, ALayoutThatNestsItselfStopsAtTheFirstRepeat) {
   ASSERT_NE(again, nullptr);
   EXPECT_EQ(again->getSubNodeCount(), 0);
   EXPECT_TRUE(platform::log::contains("VHUtils", "nests itself"));
+}
+
+// Image views and buttons keep the one nine-slice sprite a plain view has,
+// whether a picture came (from either file member), failed or was never
+// named, and the look and size of the options reach it.
+TEST_F(LayoutFilesTest, EveryImageViewAndButtonKeepsOneNineSliceWithItsLook) {
+  putFile("views.json", R"({"Content": {"Content": {"ObjectData": {"Name": "root", "ctype": "GameLayerObjectData",
+    "Children": [
+      {"Name": "plain", "ctype": "ImageViewObjectData", "Size": {"X": 20, "Y": 10}, "FlipX": true,
+       "BlendFunc": {"Src": 770, "Dst": 1}},
+      {"Name": "missing", "ctype": "ImageViewObjectData", "FileData": {"Path": "pics/none.png"}},
+      {"Name": "shown", "ctype": "ImageViewObjectData", "FileData": {"Path": "pics/red.png"}, "FlipY": true},
+      {"Name": "bare", "ctype": "ButtonObjectData", "FlipX": true, "BlendFunc": {"Src": 770, "Dst": 1},
+       "Scale9Enable": true, "Scale9Width": 2, "Scale9Height": 2, "Size": {"X": 30, "Y": 12}},
+      {"Name": "lost", "ctype": "ButtonObjectData", "NormalFileData": {"Path": "pics/none.png"}},
+      {"Name": "play", "ctype": "ButtonObjectData", "NormalFileData": {"Path": "pics/blue.png"}, "FlipX": true,
+       "BlendFunc": {"Src": 770, "Dst": 1}},
+      {"Name": "both", "ctype": "ButtonObjectData", "FileData": {"Path": "pics/red.png"},
+       "NormalFileData": {"Path": "pics/blue.png"}}
+    ]}}}})");
+  VHLayerJson2x* layout = load("views.json");
+  ASSERT_NE(layout, nullptr);
+  const struct {
+    const char* key;
+    const char* picture;  // null: no picture shown
+    bool mirroredX, mirroredY, oneBlend;
+  } cases[] = {
+      {"plain", nullptr, true, false, true},  {"missing", nullptr, false, false, false},
+      {"shown", "pics/red.png", false, true, false}, {"bare", nullptr, true, false, true},
+      {"lost", nullptr, false, false, false}, {"play", "pics/blue.png", true, false, true},
+      {"both", "pics/blue.png", false, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.key);
+    VHSpriteImageView* view = layout->getSubImageView(c.key);
+    ASSERT_NE(view, nullptr);
+    Scale9Sprite* nine = view->getScale9Sprite();
+    ASSERT_NE(nine, nullptr);
+    EXPECT_EQ(nine->getParent(), view->getProtectedNode());
+    int slices = 0;
+    for (Node* child : view->getProtectedNode()->getChildren()) slices += dynamic_cast<Scale9Sprite*>(child) ? 1 : 0;
+    EXPECT_EQ(slices, 1);
+    EXPECT_EQ(nine->getTexture() != nullptr, c.picture != nullptr);
+    if (c.picture) EXPECT_EQ(view->getSpriteFileName(), c.picture);
+    EXPECT_EQ(nine->getScaleX() < 0, c.mirroredX);
+    EXPECT_EQ(nine->getScaleY() < 0, c.mirroredY);
+    EXPECT_EQ(nine->getBlendFunc().dst == 1u, c.oneBlend);
+  }
+  EXPECT_EQ(layout->getSubImageView("plain")->getContentSize(), Size(20, 10));
+  VHSpriteImageView* bare = layout->getSubImageView("bare");
+  EXPECT_TRUE(bare->getScale9Sprite()->isScale9Enabled());
+  EXPECT_EQ(bare->getScale9Sprite()->getCapInsets(), Rect(0, 0, 2, 2));
+  EXPECT_EQ(bare->getScale9Sprite()->getContentSize(), Size(30, 12));
 }
 
 }  // namespace

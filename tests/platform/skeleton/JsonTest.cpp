@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <memory>
 #include <string>
 
 #include "skeleton/Json.h"
@@ -137,6 +139,37 @@ TEST(Json, WideAndNestedContainersKeepEveryMember) {
   auto scalar = Json::parse("  42 ");
   ASSERT_TRUE(scalar);
   EXPECT_EQ(scalar->intValue(), 42);
+}
+
+// The tree keeps its own copy of the text: names and strings stay readable
+// after the caller's text is gone or changed, end in a zero byte (escapes
+// decode shorter than they were written), and a moved root keeps them all.
+TEST(Json, TreeOutlivesItsTextAndMovesWhole) {
+  auto text = std::make_unique<std::string>(R"({"Long\u0041Name": "line\none\t\u00e9", "Zero": "a\u0000b",
+                                               "Items": ["first", {"Key": "value"}], "Empty": ""})");
+  std::unique_ptr<Json> parsed = Json::parse(*text);
+  ASSERT_TRUE(parsed);
+  std::fill(text->begin(), text->end(), 'x');
+  text.reset();
+
+  Json root = std::move(*parsed);
+  parsed.reset();
+  const Json* name = root.get("longaname");
+  ASSERT_NE(name, nullptr);
+  EXPECT_EQ(name->name(), "LongAName");
+  EXPECT_EQ(name->name().data()[name->name().size()], '\0');
+  EXPECT_EQ(name->stringValue(), "line\none\t\xC3\xA9");
+  EXPECT_STREQ(name->cString(), "line\none\t\xC3\xA9");
+  EXPECT_EQ(root.get("zero")->stringValue(), std::string("a\0b", 3));
+  EXPECT_STREQ(root.getString("zero", nullptr), "a");  // C interfaces stop at the zero
+  EXPECT_STREQ(root.get("items")->at(1)->getString("KEY", ""), "value");
+  EXPECT_STREQ(root.get("items")->at(0)->cString(), "first");
+  EXPECT_STREQ(root.getString("empty", nullptr), "");
+  EXPECT_STREQ(root.get("items")->cString(), "");  // not a string: ""
+
+  auto word = Json::parse("\"alone\"");
+  ASSERT_TRUE(word);
+  EXPECT_EQ(word->stringValue(), "alone");
 }
 
 }  // namespace
