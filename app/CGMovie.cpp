@@ -45,8 +45,7 @@ void CGMovie::playCGMovie() {
   // The movie's callback may come after this layer is gone: it only switches.
   VHUtils::playVideo(
       movie.c_str(), [](int, const char*) { Loading::gotoScene(GameNumber::P001, nullptr); },
-      skipImage.empty() ? nullptr : skipImage.c_str(), skipRect,
-      engine::Rect(0, 0, visible.width, visible.height));
+      skipImage.empty() ? nullptr : skipImage.c_str(), skipRect, engine::Rect(0, 0, visible.width, visible.height));
 }
 
 void CGMovie::gotoNextScene() { Loading::gotoScene(GameNumber::P001, nullptr); }

@@ -81,11 +81,11 @@ engine::Vec2 Common::getVisibleOrigin() {
 std::string Common::getGameName(GameNumber game) {
   if (s_gameNamesMap.empty()) {
     static const char* const names[] = {
-        "P001PirraDress",   "P002GuestDress",   "P003DuduSpa",      "P004CatchDolls",  "P005Parade",
-        "P006Mask_Menu",    "P007Barbecue",     "P008Hit",          "P009Icecream",    "P010Panini",
-        "P011Chocolate",    "P012LinkLink",     "P013Welcome",      "P014Main",        "P007Barbecue002",
-        "P007Barbecue003",  "P011Chocolate002", "P011Chocolate003", "P010Panini002",   "P010Panini003",
-        "P010Panini004",    "P004DollShow",     "P006Mask",         "P006Mask_Show",   "CommonEat",
+        "P001PirraDress",  "P002GuestDress",   "P003DuduSpa",      "P004CatchDolls", "P005Parade",
+        "P006Mask_Menu",   "P007Barbecue",     "P008Hit",          "P009Icecream",   "P010Panini",
+        "P011Chocolate",   "P012LinkLink",     "P013Welcome",      "P014Main",       "P007Barbecue002",
+        "P007Barbecue003", "P011Chocolate002", "P011Chocolate003", "P010Panini002",  "P010Panini003",
+        "P010Panini004",   "P004DollShow",     "P006Mask",         "P006Mask_Show",  "CommonEat",
     };
     int number = 1;
     for (const char* name : names) s_gameNamesMap.emplace(static_cast<GameNumber>(number++), name);

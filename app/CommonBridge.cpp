@@ -11,9 +11,7 @@ constexpr int kActionHideSignIn = 116;
 
 }  // namespace
 
-bool Common::isShow5RateButton() {
-  return parseShow5RateButton(VHUtils::callaction_retstr(kActionRateSettings, ""));
-}
+bool Common::isShow5RateButton() { return parseShow5RateButton(VHUtils::callaction_retstr(kActionRateSettings, "")); }
 
 int Common::get5StarsRateCloseButtonTime() {
   return parse5StarsRateCloseButtonTime(VHUtils::callaction_retstr(kActionRateSettings, ""));

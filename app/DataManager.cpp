@@ -60,9 +60,8 @@ bool isStorableItemKey(const std::string& key, const char* who) {
 // Both lists compare normalised keys, also against pieces stored before
 // normalisation applied to the waiting list.
 std::vector<std::string>::iterator findItem(std::vector<std::string>& list, const std::string& normalizedKey) {
-  return std::find_if(list.begin(), list.end(), [&](const std::string& piece) {
-    return DataManager::normalizeItemKey(piece) == normalizedKey;
-  });
+  return std::find_if(list.begin(), list.end(),
+                      [&](const std::string& piece) { return DataManager::normalizeItemKey(piece) == normalizedKey; });
 }
 
 std::string photoName(const char* list, int n, const char* suffix) {
@@ -264,9 +263,7 @@ bool DataManager::savePhotoToAlter(engine::RenderTexture* icon) {
   if (!KXUtils::canClick("save_photo", 2500)) return false;
   const std::string folder = engine::FileUtils::getInstance()->getWritablePath();
   return savePhotoToAlter(
-      [&folder](const std::string& name) {
-        return VHUtils::saveLastScreenShot((folder + name).c_str(), true, false);
-      },
+      [&folder](const std::string& name) { return VHUtils::saveLastScreenShot((folder + name).c_str(), true, false); },
       [icon](const std::string& name) { return icon && icon->saveToFile(name, true); });
 }
 

@@ -112,11 +112,11 @@ void KXActionHelper::playBounceAction(engine::Node* node, int times, bool withSo
   const BaseValues base = baseValues(node);
   const float sx = base.scaleX, sy = base.scaleY;
   runTagged(node, kTagBounce,
-            Repeat::create(sequenceOf({soundStep(withSound, "Common:001"), ScaleTo::create(0.15f, 0.8f * sx, 0.8f * sy),
-                                       ScaleTo::create(0.15f, 1.1f * sx, 1.1f * sy),
-                                       ScaleTo::create(0.15f, 0.9f * sx, 0.9f * sy), ScaleTo::create(0.15f, sx, sy),
-                                       DelayTime::create(3)}),
-                           static_cast<unsigned>(times)));
+            Repeat::create(
+                sequenceOf({soundStep(withSound, "Common:001"), ScaleTo::create(0.15f, 0.8f * sx, 0.8f * sy),
+                            ScaleTo::create(0.15f, 1.1f * sx, 1.1f * sy), ScaleTo::create(0.15f, 0.9f * sx, 0.9f * sy),
+                            ScaleTo::create(0.15f, sx, sy), DelayTime::create(3)}),
+                static_cast<unsigned>(times)));
 }
 
 void KXActionHelper::playWhereaboutsAction(engine::Node* node) {
@@ -124,10 +124,11 @@ void KXActionHelper::playWhereaboutsAction(engine::Node* node) {
   const BaseValues base = baseValues(node);
   const float s = base.scaleX;
   const Vec2 p = base.position;
-  runTagged(node, kTagWhereabouts,
-            Sequence::create(ScaleTo::create(0.1f, s, 0.85f * s),
-                             Spawn::create(ScaleTo::create(0.1f, s, 1.15f * s), MoveTo::create(0.1f, p + Vec2(0, 5))),
-                             MoveTo::create(0.1f, p), ScaleTo::create(0.1f, s, 0.85f * s), ScaleTo::create(0.1f, s, s)));
+  runTagged(
+      node, kTagWhereabouts,
+      Sequence::create(ScaleTo::create(0.1f, s, 0.85f * s),
+                       Spawn::create(ScaleTo::create(0.1f, s, 1.15f * s), MoveTo::create(0.1f, p + Vec2(0, 5))),
+                       MoveTo::create(0.1f, p), ScaleTo::create(0.1f, s, 0.85f * s), ScaleTo::create(0.1f, s, s)));
 }
 
 void KXActionHelper::playBlinkForeverAction(engine::Node* node) {
@@ -141,7 +142,8 @@ void KXActionHelper::playBreathAction(engine::Node* node, bool alternate, float 
   if (refuseNull(node, "playBreathAction")) return;
   const BaseValues base = baseValues(node);
   const float sx = base.scaleX, sy = base.scaleY;
-  engine::FiniteTimeAction* out = alternate ? ScaleTo::create(1, factor * sx, sy) : ScaleTo::create(1, factor * sx, factor * sy);
+  engine::FiniteTimeAction* out =
+      alternate ? ScaleTo::create(1, factor * sx, sy) : ScaleTo::create(1, factor * sx, factor * sy);
   engine::FiniteTimeAction* back = alternate ? ScaleTo::create(1, sx, factor * sy) : ScaleTo::create(1, sx, sy);
   runTagged(node, kTagBreath, RepeatForever::create(Sequence::create(out, back)));
 }
@@ -157,16 +159,17 @@ void KXActionHelper::playClockSwingAction(engine::Node* node, float period, int 
   if (refuseNull(node, "playClockSwingAction")) return;
   const float r = baseValues(node).rotation;
   runTagged(node, kTagClockSwing,
-            Repeat::create(Sequence::create(engine::RotateTo::create(period / 4, r + 10),
-                                            engine::RotateTo::create(period / 2, r - 10),
-                                            engine::RotateTo::create(period / 4, r)),
-                           static_cast<unsigned>(times)));
+            Repeat::create(
+                Sequence::create(engine::RotateTo::create(period / 4, r + 10),
+                                 engine::RotateTo::create(period / 2, r - 10), engine::RotateTo::create(period / 4, r)),
+                static_cast<unsigned>(times)));
 }
 
 void KXActionHelper::playJumpInSituAction(engine::Node* node, float height, int times) {
   if (refuseNull(node, "playJumpInSituAction")) return;
   const Vec2 p = baseValues(node).position;
-  runTagged(node, kTagJumpInSitu, Repeat::create(engine::JumpTo::create(0.5f, p, height, 2), static_cast<unsigned>(times)));
+  runTagged(node, kTagJumpInSitu,
+            Repeat::create(engine::JumpTo::create(0.5f, p, height, 2), static_cast<unsigned>(times)));
 }
 
 void KXActionHelper::playCloudMoveAction(engine::Node* node) {
@@ -220,14 +223,14 @@ void KXActionHelper::playFallFromSkyAction(engine::Node* node, const Vec2& targe
   KXUtils::setNodeOutScreen(node, kDirectionTop);
   node->setVisible(true);
   setMixinEnabled(node, false);
-  runTagged(node, kTagFallFromSky,
-            Sequence::create(DelayTime::create(delay), engine::EaseIn::create(MoveTo::create(0.2f, target), 1),
-                             engine::EaseBounceOut::create(MoveTo::create(0.1f, target + Vec2(0, 50))),
-                             engine::EaseIn::create(MoveTo::create(0.1f, target), 1),
-                             CallFunc::create([node, callback] {
-                               setMixinEnabled(node, true);
-                               if (callback) callback();
-                             })));
+  runTagged(
+      node, kTagFallFromSky,
+      Sequence::create(DelayTime::create(delay), engine::EaseIn::create(MoveTo::create(0.2f, target), 1),
+                       engine::EaseBounceOut::create(MoveTo::create(0.1f, target + Vec2(0, 50))),
+                       engine::EaseIn::create(MoveTo::create(0.1f, target), 1), CallFunc::create([node, callback] {
+                         setMixinEnabled(node, true);
+                         if (callback) callback();
+                       })));
 }
 
 void KXActionHelper::playEaseMoveInScreenAction(engine::Node* node, int side, const Vec2& target, float delay,
@@ -270,14 +273,14 @@ void KXActionHelper::restoreNodeToSavedProperty(engine::Node* node, float durati
     if (callback) callback();
     return;
   }
-  node->runAction(Sequence::create(
-      Spawn::create(MoveTo::create(duration, mixin->getSavedPosition()), ScaleTo::create(duration, mixin->getSavedScale()),
-                    engine::RotateTo::create(duration, mixin->getSavedRotation()),
-                    engine::FadeTo::create(duration, mixin->getSavedOpacity())),
-      CallFunc::create([node, mixin, callback] {
-        node->setLocalZOrder(mixin->getSavedZOrder());
-        if (callback) callback();
-      })));
+  node->runAction(Sequence::create(Spawn::create(MoveTo::create(duration, mixin->getSavedPosition()),
+                                                 ScaleTo::create(duration, mixin->getSavedScale()),
+                                                 engine::RotateTo::create(duration, mixin->getSavedRotation()),
+                                                 engine::FadeTo::create(duration, mixin->getSavedOpacity())),
+                                   CallFunc::create([node, mixin, callback] {
+                                     node->setLocalZOrder(mixin->getSavedZOrder());
+                                     if (callback) callback();
+                                   })));
 }
 
 void KXActionHelper::moveRotateInAction(engine::Node* node, float duration, float delay, const Callback& callback) {

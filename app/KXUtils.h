@@ -162,9 +162,9 @@ class KXUtils {
   // list holds a reference to each sprite; the skeleton owns them as
   // children. Empty for a null skeleton, no images or no bones.
   static std::vector<engine::RefPtr<VHSprite>> bindSpriteToSkeleton(VHSkeletonAnimation* skeleton,
-                                                                     const std::vector<std::string>& images,
-                                                                     std::vector<std::string>& bones, int count,
-                                                                     const engine::Vec2& offset);
+                                                                    const std::vector<std::string>& images,
+                                                                    std::vector<std::string>& bones, int count,
+                                                                    const engine::Vec2& offset);
   // Plays the names back to back on track 0 (the last one looping with
   // `loopLast`) and answers the chain's length in seconds. Null and unknown
   // names are skipped (unknown ones logged); a count below 1 gives 0.

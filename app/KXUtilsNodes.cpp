@@ -285,10 +285,9 @@ void KXUtils::setNodeGrayEffect(Node* node, bool gray) {
   auto* sprite = dynamic_cast<engine::Sprite*>(node);
   auto* nineSlice = dynamic_cast<engine::Scale9Sprite*>(node);
   if (!sprite && !nineSlice) return logBadInput("setNodeGrayEffect", node ? "not a sprite" : "null node");
-  engine::GLProgram* program =
-      gray ? engine::GLProgram::createWithFilenames(kGrayVertexShader, kGrayFragmentShader)
-           : engine::GLProgramCache::getInstance()->getGLProgram(
-                 engine::GLProgramCache::SHADER_POSITION_TEXTURE_COLOR_NO_MVP);
+  engine::GLProgram* program = gray ? engine::GLProgram::createWithFilenames(kGrayVertexShader, kGrayFragmentShader)
+                                    : engine::GLProgramCache::getInstance()->getGLProgram(
+                                          engine::GLProgramCache::SHADER_POSITION_TEXTURE_COLOR_NO_MVP);
   if (!program) return logBadInput("setNodeGrayEffect", "the program does not build; the look stays");
   if (sprite)
     sprite->setGLProgram(program);

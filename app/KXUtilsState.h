@@ -10,8 +10,8 @@
 namespace kxutils {
 
 struct State {
-  std::map<std::string, int64_t> clickTimes;       // last accepted call, wall ms
-  std::map<std::string, int> particleTurns;        // next index per joined list
+  std::map<std::string, int64_t> clickTimes;          // last accepted call, wall ms
+  std::map<std::string, int> particleTurns;           // next index per joined list
   std::map<std::string, engine::Vec2> lastPositions;  // heading ticks by key
   std::string lastVoiceKey;
 };

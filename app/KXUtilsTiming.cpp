@@ -62,9 +62,7 @@ float baseAngleOf(int side) {
     case kDirectionRight: return 180;
     case kDirectionTop: return 90;
     case kDirectionBottom: return -90;
-    default:
-      logBadInput("updateAngleWhenMove", "side outside 0 to 3 takes 0 degrees");
-      return 0;
+    default: logBadInput("updateAngleWhenMove", "side outside 0 to 3 takes 0 degrees"); return 0;
   }
 }
 
@@ -77,8 +75,7 @@ float remaining(const skeleton::TrackEntry* entry) { return entry->end() - entry
 
 bool KXUtils::playVoice(const std::string& key, float delay, float minInterval) {
   std::string& last = kxutils::state().lastVoiceKey;
-  if (minInterval >= kVoiceThrottleMinSeconds &&
-      !canClick(kVoiceThrottleKey, static_cast<int64_t>(minInterval * 1000)))
+  if (minInterval >= kVoiceThrottleMinSeconds && !canClick(kVoiceThrottleKey, static_cast<int64_t>(minInterval * 1000)))
     return false;
   const bool busy = last.size() > kVoiceKeyMinLength && Common::sound.isPlaying(last);
   if (busy) return false;
@@ -125,20 +122,17 @@ void KXUtils::changeScene(const std::function<void()>& first, const std::functio
   cover->setOpacity(0);
   // The closures run as the layer's actions: when the scene goes, the layer
   // and whatever has not run yet go with it.
-  cover->runAction(engine::Sequence::create(
-      engine::DelayTime::create(delay),
-      engine::FadeTo::create(kFadeSeconds, 255),
-      engine::CallFunc::create([first] {
-        if (first) first();
-      }),
-      engine::DelayTime::create(kFadeSeconds),
-      engine::FadeTo::create(kFadeSeconds, 0),
-      engine::CallFunc::create([second] {
-        engine::Director::getInstance()->purgeCachedData();
-        Common::showAds(false);
-        if (second) second();
-      }),
-      engine::RemoveSelf::create(true)));
+  cover->runAction(engine::Sequence::create(engine::DelayTime::create(delay), engine::FadeTo::create(kFadeSeconds, 255),
+                                            engine::CallFunc::create([first] {
+                                              if (first) first();
+                                            }),
+                                            engine::DelayTime::create(kFadeSeconds),
+                                            engine::FadeTo::create(kFadeSeconds, 0), engine::CallFunc::create([second] {
+                                              engine::Director::getInstance()->purgeCachedData();
+                                              Common::showAds(false);
+                                              if (second) second();
+                                            }),
+                                            engine::RemoveSelf::create(true)));
 }
 
 // ------------------------------------------------------------ shuffles

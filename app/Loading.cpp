@@ -40,9 +40,7 @@ void fadeTo(engine::Node* node) {
 // The layer shown when neither the scene, nor the hub, nor the welcome scene
 // can be built: an empty backdrop, so the switch still ends and the back key
 // comes on again.
-engine::Node* createEmptySceneNode() {
-  return engine::LayerColor::create(Loading::kEmptySceneColor);
-}
+engine::Node* createEmptySceneNode() { return engine::LayerColor::create(Loading::kEmptySceneColor); }
 
 // The factory's layer, or null (one log line) when it cannot build it.
 engine::Node* buildRegistered(GameNumber game, void* userData) {
@@ -179,9 +177,7 @@ Loading* Loading::create(GameNumber game, void* userData, Phase phase) {
   return engine::createObject<Loading>(game, userData, phase);
 }
 
-Loading::~Loading() {
-  removePreloadListeners();
-}
+Loading::~Loading() { removePreloadListeners(); }
 
 bool Loading::init(GameNumber game, void* userData, Phase phase) {
   if (!VHLayer::init()) return false;

@@ -18,10 +18,10 @@
 #include <array>
 #include <cstdint>
 
-#include "framework/core/VHLayer.h"
 #include "app/GameNumber.h"
 #include "engine/Color.h"
 #include "engine/Ref.h"
+#include "framework/core/VHLayer.h"
 
 namespace engine {
 class EventListenerCustom;

@@ -21,11 +21,10 @@ namespace {
 
 // What getLastGame reports before any scene has left the stage.
 constexpr int kLastGameAtStart = static_cast<int>(GameNumber::P013);
-[[maybe_unused]] const bool kProcessStateAdded =
-    engine::ProcessState::add("PBase", [] {
-      PBase::s_lastGame = kLastGameAtStart;
-      PBase::s_starPetCounter = -1;
-    });
+[[maybe_unused]] const bool kProcessStateAdded = engine::ProcessState::add("PBase", [] {
+  PBase::s_lastGame = kLastGameAtStart;
+  PBase::s_starPetCounter = -1;
+});
 // The placement code of a banner at the top.
 constexpr int kBannerTopY = -1;
 
@@ -105,9 +104,7 @@ bool PBase::init() {
         Loading::gotoScene(GameNumber::P013);
       };
       break;
-    case GameNumber::P013:
-      onBack = [] { VHUtils::callaction_void(kActionExit, ""); };
-      break;
+    case GameNumber::P013: onBack = [] { VHUtils::callaction_void(kActionExit, ""); }; break;
     default:
       initAdsBanner();
       onBack = [this] {
@@ -144,16 +141,23 @@ void PBase::onEnter() {
 
 const char* PBase::backgroundMusicKey(GameNumber game) {
   switch (static_cast<int>(game)) {
-    case 1: case 2: case 3:
-      return "BGM:001";
-    case 5: case 6: case 12: case 23: case 24:
-      return "BGM:002";
-    case 4: case 8: case 10: case 19: case 20: case 21:
-      return "BGM:004";
-    case 13: case 14:
-      return "BGM:005";
-    default:
-      return "BGM:003";
+    case 1:
+    case 2:
+    case 3: return "BGM:001";
+    case 5:
+    case 6:
+    case 12:
+    case 23:
+    case 24: return "BGM:002";
+    case 4:
+    case 8:
+    case 10:
+    case 19:
+    case 20:
+    case 21: return "BGM:004";
+    case 13:
+    case 14: return "BGM:005";
+    default: return "BGM:003";
   }
 }
 

@@ -20,9 +20,9 @@
 #include <new>
 #include <string>
 
-#include "framework/core/VHLayer.h"
 #include "app/GameNumber.h"
 #include "engine/Geometry.h"
+#include "framework/core/VHLayer.h"
 
 namespace engine {
 class EventListenerCustom;

@@ -41,7 +41,6 @@ constexpr int kCrownTag = 114;
 constexpr int kContestTag = 115;
 constexpr int kMoreGamesTag = 125;
 
-
 const std::string& setting(AppSetting which) { return AppSettings::instance().get(which); }
 
 // A menu button: pressed look by squashing, none of the mixin's own.
@@ -97,15 +96,11 @@ void PBase::onPopupMenuClick(engine::Node* node, VHTouchEvent*) {
     case kCameraTag:
       if (VHUtils::canClick("click_camera", 1000)) showSnapshot();
       break;
-    case kRateTag:
-      showInfoDialog();
-      break;
+    case kRateTag: showInfoDialog(); break;
     case kCrownTag:
       VHUtils::showAwardDialog(platformValue("Google:THIS_APP_ID").c_str(), setting(AppSetting::AwardPageUrl).c_str());
       break;
-    case kContestTag:
-      showContestDialog();
-      break;
+    case kContestTag: showContestDialog(); break;
     case kMoreGamesTag:
       Common::sound.play("Common:button");
       if (TestGameMenu::isCompiledIn())
@@ -114,9 +109,7 @@ void PBase::onPopupMenuClick(engine::Node* node, VHTouchEvent*) {
         VHUtils::showMoreGameDialog(platformValue("Google:THIS_APP_ID").c_str(),
                                     setting(AppSetting::MoreGamesUrl).c_str());
       break;
-    case kMainTag:
-      Common::sound.play("Common:button");
-      break;
+    case kMainTag: Common::sound.play("Common:button"); break;
     case kHubTag:
       Common::sound.play("Common:button");
       Loading::gotoScene(GameNumber::P014);
@@ -124,8 +117,7 @@ void PBase::onPopupMenuClick(engine::Node* node, VHTouchEvent*) {
     case kHomeTag:
       Common::sound.play("Common:button");
       setEnabled(false, true);
-      KXUtils::delayExecuteWithNode(this, 0.2f,
-                                    engine::CallFunc::create([] { Loading::gotoScene(GameNumber::P013); }));
+      KXUtils::delayExecuteWithNode(this, 0.2f, engine::CallFunc::create([] { Loading::gotoScene(GameNumber::P013); }));
       break;
     default:  // the music button included: the toolbar has toggled it
       break;
@@ -139,8 +131,8 @@ void PBase::showInfoDialog() {
   VHLayerJson* layout = createCentredLayout(kInfoDialogLayout, winSize);
   if (!layout) return;
   for (const char* key : {"close", "likeUs", "contactUs", "rateUs"}) {
-    layout->setSubNodeOnClick(key, [this](engine::Node* node, VHTouchEvent* event) { onInfoDialogClick(node, event); },
-                              -1, 0, true);
+    layout->setSubNodeOnClick(
+        key, [this](engine::Node* node, VHTouchEvent* event) { onInfoDialogClick(node, event); }, -1, 0, true);
   }
   if (engine::Node* close = layout->getSubNode("close")) close->setTag(kHubTag);
   QBModalDialog* dialog = createLayoutDialog(layout, true);

@@ -104,15 +104,13 @@ void PBase::showStarDialog(int stars, float delay) {
     // only close it.
     dialog->setKeyEscapeClose(false);
     addChild(dialog, kStarDialogZOrder);
-    KXUtils::delayExecuteWithNode(dialog, delay, engine::CallFunc::create([this, dialog, layout, count] {
-                                    revealStars(dialog, layout, count);
-                                  }));
+    KXUtils::delayExecuteWithNode(
+        dialog, delay, engine::CallFunc::create([this, dialog, layout, count] { revealStars(dialog, layout, count); }));
   } else {
     // Without the dialog the award and the way back still happen.
     logLine("showStarDialog", std::string("no star dialog from ") + kStarDialogFile);
-    KXUtils::delayExecuteWithNode(this, delay, engine::CallFunc::create([this, count] {
-                                    revealStars(nullptr, nullptr, count);
-                                  }));
+    KXUtils::delayExecuteWithNode(this, delay,
+                                  engine::CallFunc::create([this, count] { revealStars(nullptr, nullptr, count); }));
   }
 
   engine::Node* clock = sceneJson ? static_cast<engine::Node*>(sceneJson) : this;
@@ -220,8 +218,8 @@ void PBase::preloadNPCTalkingSkeletonResource(GameNumber game) {
 
 // ---------------------------------------------------------------- dragged items
 
-engine::Node* PBase::touchAbleWithDragItem(VHBase* item, VHTouchEvent* event, float scale,
-                                           const engine::Vec2& offset, const char* soundKey) {
+engine::Node* PBase::touchAbleWithDragItem(VHBase* item, VHTouchEvent* event, float scale, const engine::Vec2& offset,
+                                           const char* soundKey) {
   engine::Node* node = item ? item->nodeInstance() : nullptr;
   if (!node || node->getUserData()) return nullptr;
   VHBase* copy = item->cloneToNode(this, kDragCopyZOrder, false, true);
@@ -285,8 +283,9 @@ void PBase::setIsRepeatTipVoice(const std::string& soundKey, bool on, float firs
   stopActionByTag(kTipVoiceTag);
   if (!on) return;
   KXUtils::playVoice(soundKey, firstDelay, 0);
-  engine::Action* repeat = engine::RepeatForever::create(engine::Sequence::create(
-      engine::DelayTime::create(interval), engine::CallFunc::create([soundKey] { KXUtils::playVoice(soundKey, 0, 0); })));
+  engine::Action* repeat = engine::RepeatForever::create(
+      engine::Sequence::create(engine::DelayTime::create(interval),
+                               engine::CallFunc::create([soundKey] { KXUtils::playVoice(soundKey, 0, 0); })));
   repeat->setTag(kTipVoiceTag);
   runAction(repeat);
 }

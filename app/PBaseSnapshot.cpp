@@ -72,7 +72,6 @@ void hideOrRestore(VHBase* base, bool show) {
   }
 }
 
-
 // The saved screenshot's path, or empty (with one log line naming the
 // request that is then not sent).
 std::string savedPhoto(const char* request) {
@@ -93,9 +92,8 @@ std::string PBase::contestTipKey(GameNumber game) {
 
 void PBase::initSnapshot() {
   if (snapshotLayer) return;
-  snapshotLayer = QBSnapshotLayer::create([this](engine::Node* node, VHTouchEvent* event) {
-    onSnapshotClick(node, event);
-  });
+  snapshotLayer =
+      QBSnapshotLayer::create([this](engine::Node* node, VHTouchEvent* event) { onSnapshotClick(node, event); });
   if (!snapshotLayer) return;
   for (const PreviewButton& b : kPreviewButtons) {
     const bool close = b.tag == kSnapshotCloseTag;
@@ -115,8 +113,7 @@ void PBase::showSnapshot() {
     icon->setPosition(engine::Vec2(frameRect.getMaxX() - 15, frameOrigin.y + 15));
     addChild(icon, kSnapshotZOrder);
   }
-  engine::Texture2D* photo =
-      snapshotLayer ? VHUtils::captureScreen(this, engine::Rect(0, 0, 0, 0), true) : nullptr;
+  engine::Texture2D* photo = snapshotLayer ? VHUtils::captureScreen(this, engine::Rect(0, 0, 0, 0), true) : nullptr;
   if (icon) icon->removeFromParent();
   if (!photo) {
     // Without a photo there is no preview whose close button would bring
@@ -199,15 +196,12 @@ void PBase::onSnapshotClick(engine::Node* node, VHTouchEvent*) {
       Common::sound.play("Common:button");
       VHUtils::saveLastScreenShotToSystemAlbum(kAlbumName, true, false);
       break;
-    case kSnapshotContestTag:
-      showContestDialog();
-      break;
+    case kSnapshotContestTag: showContestDialog(); break;
     case kSnapshotCloseTag:
       Common::sound.play("Common:close");
       onSnapshotClosed();
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -240,15 +234,21 @@ void PBase::showContestDialog() {
   layout->playAllAnimation(false, false, nullptr, nullptr);
   KXUtils::playVoice("Common:044", 0, 0);
   // The dialog is captured raw: both buttons live no longer than it does.
-  layout->setSubNodeOnClick("cancel", [dialog](engine::Node*, VHTouchEvent*) {
-    dialog->close(-1);
-    Common::sound.play("Common:close");
-  }, -1, 0, true);
-  layout->setSubNodeOnClick("go", [this, dialog](engine::Node*, VHTouchEvent*) {
-    dialog->close(-1);
-    Common::sound.play("Common:button");
-    showContest();
-  }, -1, 0, true);
+  layout->setSubNodeOnClick(
+      "cancel",
+      [dialog](engine::Node*, VHTouchEvent*) {
+        dialog->close(-1);
+        Common::sound.play("Common:close");
+      },
+      -1, 0, true);
+  layout->setSubNodeOnClick(
+      "go",
+      [this, dialog](engine::Node*, VHTouchEvent*) {
+        dialog->close(-1);
+        Common::sound.play("Common:button");
+        showContest();
+      },
+      -1, 0, true);
 }
 
 void PBase::showContest() {

@@ -75,8 +75,7 @@ void QBAudioControllerT<T>::resetForTests() {
 }
 
 template <typename T>
-int QBAudioControllerT<T>::play(const std::string& key, float duration, float delay, bool loop, T* row,
-                                float volume) {
+int QBAudioControllerT<T>::play(const std::string& key, float duration, float delay, bool loop, T* row, float volume) {
   // The scheduler is asked each time: a director made anew (after
   // Director::resetInstance) has a scheduler of its own without the step.
   if (!isTickScheduled()) {

@@ -25,11 +25,11 @@
 
 // The playing state of one key.
 struct ConParam {
-  int audioId = -1;     // the sound the key started last (-1: none or failed)
-  float duration = 0;   // seconds left before a timed stop
-  float delay = 0;      // seconds left before a delayed start
+  int audioId = -1;                // the sound the key started last (-1: none or failed)
+  float duration = 0;              // seconds left before a timed stop
+  float delay = 0;                 // seconds left before a delayed start
   std::string effectKey = "none";  // registry key (base name) of the file chosen last
-  bool paused = false;  // while set, tick leaves the record alone; nothing sets it
+  bool paused = false;             // while set, tick leaves the record alone; nothing sets it
   bool loop = true;
   // Values of `state`.
   static constexpr int kCreated = 0;

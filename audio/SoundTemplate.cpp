@@ -22,6 +22,7 @@ constexpr const char* kNoRepeat = "NoRepetitionRandom";
 // The catalogue, group by group. The "Chinese" row set and the one for every
 // other language are the same rows, so the language never changes a sound;
 // both sets are built from this one list.
+// clang-format off
 const Row kRows[] = {
     // Common (70)
     {"Common:001", "sound/Common_001.mp3", kNoRepeat, 0, 0, false, "", 1.0f},
@@ -302,6 +303,7 @@ const Row kRows[] = {
     {"P012:018", "sound/P012_018.mp3", kNoRepeat, 0, 0, false, "", 1.0f},
 
 };
+// clang-format on
 
 }  // namespace
 

@@ -40,11 +40,8 @@ BridgeState& state() {
 // preloader's and the dialogs' own records). A Java event of such a name would
 // reach listeners that read another kind of data.
 const char* const kNativeEventNames[] = {
-    "qbMoreGameEvent",
-    "AsyncPreloadStartNotification",
-    "AsyncPreloadCompleteNotification",
-    "star_change_notify",
-    "qb5StarsRateClosedNotif",
+    "qbMoreGameEvent",    "AsyncPreloadStartNotification", "AsyncPreloadCompleteNotification",
+    "star_change_notify", "qb5StarsRateClosedNotif",
 };
 
 bool isNativeEventName(const std::string& name) {
@@ -112,8 +109,8 @@ std::string VHUtils::callaction_retstr(int code, const char* text) {
   }
   LocalRef cls{info.env, info.classID};
   LocalRef parameter{info.env, info.env->NewStringUTF(text ? text : "")};
-  LocalRef reply{info.env, info.env->CallStaticObjectMethod(info.classID, info.methodID, static_cast<jint>(code),
-                                                            parameter.ref)};
+  LocalRef reply{info.env,
+                 info.env->CallStaticObjectMethod(info.classID, info.methodID, static_cast<jint>(code), parameter.ref)};
   clearJavaException(info.env, code);
   if (!reply.ref) return std::string();  // a null string reads as an empty reply
   jstring replyString = static_cast<jstring>(reply.ref);
@@ -129,7 +126,7 @@ void VHUtils::clearActionCallback() { state().replySlot.reset(); }
 // ---- Java to native ----
 
 extern "C" JNIEXPORT void JNICALL Java_vh_utils_VHUtils_cppcallback(JNIEnv* env, jclass, jint type, jstring text,
-                                                                   jint code) {
+                                                                    jint code) {
   if (type == 15) {
     VHUtils::onJavaCallback(type, "", code);
     return;
@@ -195,17 +192,14 @@ bool VHUtils::handleActionCallback() {
   BridgeState& s = state();
   const std::string& text = s.currentText;
   switch (s.currentCode) {
-    case 16:
-      engine::Director::getInstance()->end();
-      return true;
+    case 16: engine::Director::getInstance()->end(); return true;
     case 68:
     case 69:
     case 70: {
       // The more-games events carry a plain C text.
       const char* what = s.currentCode == 68 ? "show" : s.currentCode == 69 ? "close" : "selected";
-      VHUtilsTimer::delayExecute(0.1f, [what](float) {
-        dispatcher()->dispatchCustomEvent("qbMoreGameEvent", const_cast<char*>(what));
-      });
+      VHUtilsTimer::delayExecute(
+          0.1f, [what](float) { dispatcher()->dispatchCustomEvent("qbMoreGameEvent", const_cast<char*>(what)); });
       return true;
     }
     case 76:
@@ -225,26 +219,17 @@ bool VHUtils::handleActionCallback() {
       if (s.sound.resume) s.sound.resume();
       postLater("qbInterstitialClosedNotif", text);
       return true;
-    case 121:
-      postLater("qbInterstitialFailNotif", text);
-      return true;
-    case 122:
-      postLater("qbAdsClick", text);
-      return true;
-    case 141:
-      postLater("qbFeedListShowNotif", text);
-      return true;
-    case 142:
-      postLater("qbFeedListHideNotif", text);
-      return true;
+    case 121: postLater("qbInterstitialFailNotif", text); return true;
+    case 122: postLater("qbAdsClick", text); return true;
+    case 141: postLater("qbFeedListShowNotif", text); return true;
+    case 142: postLater("qbFeedListHideNotif", text); return true;
     case 6002: {
       // The closure keeps the list as it was when the result came.
       std::string granted = text == "Y" ? permission2Str(permissionListCache) : std::string();
       postLater("qbAndroidPermissionNotif", granted);
       return true;
     }
-    default:
-      return false;
+    default: return false;
   }
 }
 

@@ -35,12 +35,12 @@ class RenderTexture;
 class Scene;
 class Texture2D;
 class TransitionScene;
-}
+}  // namespace engine
 
 // The Java side's one way in: cppcallback(int type, String text, int code) of
 // "vh/utils/VHUtils". The Java side calls it on the engine thread.
-extern "C" JNIEXPORT void JNICALL Java_vh_utils_VHUtils_cppcallback(JNIEnv* env, jclass cls, jint type,
-                                                                   jstring text, jint code);
+extern "C" JNIEXPORT void JNICALL Java_vh_utils_VHUtils_cppcallback(JNIEnv* env, jclass cls, jint type, jstring text,
+                                                                    jint code);
 
 // How the viewport origin enters a design-to-screen position.
 enum VHAlignment : int {
@@ -215,8 +215,8 @@ class VHUtils {
   static void selectPhotoFromDeviceCamera(int arg, ActionCallback callback, bool flag);
   // Rectangles in design units become "x,y,w,h" in screen pixels (origin
   // without viewport offset).
-  static void playVideo(const char* path, ActionCallback callback, const char* skipImage,
-                        const engine::Rect& skipRect, const engine::Rect& videoRect);
+  static void playVideo(const char* path, ActionCallback callback, const char* skipImage, const engine::Rect& skipRect,
+                        const engine::Rect& videoRect);
 
   // ---- notifications, voice, haptics ----
   static void talkingStartRecord(float a, float b, float c, bool flag, float d, int arg, ActionCallback callback);
@@ -333,8 +333,7 @@ class VHUtils {
   // Each curve as a placement and one absolute Bézier move per index after
   // the first; with closeLoop the last move returns to the first record.
   static BezierActionLists readBezierActionPlist(const char* path, float segmentDuration, bool closeLoop);
-  static BezierActionLists readBezierActionPlist(const engine::ValueMap& plist, float segmentDuration,
-                                                 bool closeLoop);
+  static BezierActionLists readBezierActionPlist(const engine::ValueMap& plist, float segmentDuration, bool closeLoop);
   // Appends points of one segment about every `spacing` units (its length
   // estimated with `samples` steps), without its end point.
   static void getPointVector(std::vector<engine::Vec2>& out, const engine::Vec2& p0, const engine::Vec2& p1,

@@ -347,5 +347,6 @@ void VHUtils::resetAudioForTests() {
 }
 
 namespace {
-[[maybe_unused]] const bool kProcessStateAdded = engine::ProcessState::add("VHUtils audio", &VHUtils::resetAudioForTests);
+[[maybe_unused]] const bool kProcessStateAdded =
+    engine::ProcessState::add("VHUtils audio", &VHUtils::resetAudioForTests);
 }  // namespace

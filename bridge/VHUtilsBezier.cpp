@@ -41,8 +41,8 @@ Records readRecords(const engine::ValueMap& plist) {
     VHUtils::BezierPoint record;
     record.anchor = position(text.substr(0, first));
     if (first != std::string::npos) {
-      record.incoming = position(text.substr(first + 1, second == std::string::npos ? std::string::npos
-                                                                                     : second - first - 1));
+      record.incoming =
+          position(text.substr(first + 1, second == std::string::npos ? std::string::npos : second - first - 1));
     }
     if (second != std::string::npos) record.outgoing = position(text.substr(second + 1));
     records.push_back(record);
@@ -130,15 +130,14 @@ VHUtils::BezierPointLists VHUtils::readBezierPonitsFromPlist(const char* path, i
   return readBezierPonitsFromPlist(readFile(path), spacing, samples);
 }
 
-VHUtils::BezierPointLists VHUtils::readBezierPonitsFromPlist(const engine::ValueMap& plist, int spacing,
-                                                             int samples) {
+VHUtils::BezierPointLists VHUtils::readBezierPonitsFromPlist(const engine::ValueMap& plist, int spacing, int samples) {
   BezierPointLists lists;
   for (const std::vector<BezierPoint>& curve : preReadBezierPlist(plist)) {
     std::vector<engine::Vec2> points;
     if (curve.size() >= 2) {
       for (size_t k = 0; k + 1 < curve.size(); ++k) {
-        getPointVector(points, curve[k].anchor, curve[k].outgoing, curve[k + 1].incoming, curve[k + 1].anchor,
-                       spacing, samples);
+        getPointVector(points, curve[k].anchor, curve[k].outgoing, curve[k + 1].incoming, curve[k + 1].anchor, spacing,
+                       samples);
       }
       points.push_back(curve.back().anchor);
     }

@@ -172,8 +172,8 @@ bool VHUtils::saveLastScreenShot(const char* path, bool jpg, bool unblendAlpha) 
       // On a copy: the kept picture stays premultiplied for its texture and
       // for the next save.
       engine::RefPtr<engine::Image> straight = engine::adopt(engine::Image::create());
-      straight->initWithRawData(s.image->getData(), s.image->getDataLen(), s.image->getWidth(),
-                                s.image->getHeight(), s.image->hasAlpha(), s.image->isPremultipliedAlpha());
+      straight->initWithRawData(s.image->getData(), s.image->getDataLen(), s.image->getWidth(), s.image->getHeight(),
+                                s.image->hasAlpha(), s.image->isPremultipliedAlpha());
       straight->unpremultiplyAlpha();
       written = straight->saveToFile(path, jpg);
     } else {

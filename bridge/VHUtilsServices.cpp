@@ -168,8 +168,8 @@ void VHUtils::showAds(const char* unitId, char sizeCode, int x, int y, int w, in
   if (h > 0) h = design2RuntimeH(h);
   int extraW = design2RuntimeW(static_cast<int>(extra.x));
   int extraH = design2RuntimeH(static_cast<int>(extra.y));
-  std::string text = format("%c,%d,%d,%d,%d,", sizeCode, x, y, w, h) + field(12, str(unitId), ",") +
-                     format(",%d,%d", extraW, extraH);
+  std::string text =
+      format("%c,%d,%d,%d,%d,", sizeCode, x, y, w, h) + field(12, str(unitId), ",") + format(",%d,%d", extraW, extraH);
   callaction_void(12, text.c_str());
 }
 
@@ -260,8 +260,8 @@ void VHUtils::showMoreGameButton(int x, int y, int w, int h, const char* a, cons
                                  char c) {
   if (x >= 0) x = design2RuntimeX(x, alignment);
   if (y >= 0) y = design2RuntimeY(y, alignment);
-  std::string text = format("%d,%d,%d,%d,%c,", x, y, design2RuntimeW(w), design2RuntimeH(h), c) +
-                     join(19, ",", {str(a), str(b)});
+  std::string text =
+      format("%d,%d,%d,%d,%c,", x, y, design2RuntimeW(w), design2RuntimeH(h), c) + join(19, ",", {str(a), str(b)});
   callaction_void(19, text.c_str());
 }
 
@@ -271,8 +271,8 @@ void VHUtils::showMoreGameButtonNew(int x, int y, int hAlign, int vAlign, bool f
     vhlog::debug("%s: %s", "showMoreGameButtonNew", "Wrong Alignment Parameter for showMoreGameButtonNew.");
     return;
   }
-  callaction_void(19, format("%d,%d,%d,%d,%d", design2RuntimeW(x), design2RuntimeH(y), hAlign, vAlign, flag ? 1 : 0)
-                          .c_str());
+  callaction_void(
+      19, format("%d,%d,%d,%d,%d", design2RuntimeW(x), design2RuntimeH(y), hAlign, vAlign, flag ? 1 : 0).c_str());
 }
 
 void VHUtils::hideMoreGameButton() { callaction_void(20, ""); }
@@ -357,7 +357,9 @@ void VHUtils::richSharePhoto(const char* photoPath, const char* text, const char
   sharePhoto(photoPath, text, nullptr);
 }
 
-void VHUtils::showAwardDialog(const char* a, const char* b) { callaction_void(29, join(29, "|", {str(a), str(b)}).c_str()); }
+void VHUtils::showAwardDialog(const char* a, const char* b) {
+  callaction_void(29, join(29, "|", {str(a), str(b)}).c_str());
+}
 
 void VHUtils::showForParentDialog(const char* a, const char* b) {
   callaction_void(63, join(63, "|", {str(a), str(b)}).c_str());
@@ -414,8 +416,8 @@ void VHUtils::selectPhotoFromDeviceCamera(int arg, ActionCallback callback, bool
   showARCamera(arg, "", false, false, false, false, std::move(callback), false, mode.c_str());
 }
 
-void VHUtils::playVideo(const char* path, ActionCallback callback, const char* skipImage,
-                        const engine::Rect& skipRect, const engine::Rect& videoRect) {
+void VHUtils::playVideo(const char* path, ActionCallback callback, const char* skipImage, const engine::Rect& skipRect,
+                        const engine::Rect& videoRect) {
   std::string text = join(90, "|", {str(path), str(skipImage), screenRect(skipRect), screenRect(videoRect)});
   callaction_void_callback(90, 0, text.c_str(), std::move(callback));
 }
@@ -459,8 +461,9 @@ bool VHUtils::isLowPerformanceDevice() {
 }
 
 bool VHUtils::isIosLowPerformanceDevice() {
-  return cachedTest(services().iosLowPerformance,
-                    [](const std::string& type) { return isOneOf(type, {"iPad1", "iPhone"}); });
+  return cachedTest(services().iosLowPerformance, [](const std::string& type) {
+    return isOneOf(type, {"iPad1", "iPhone"});
+  });
 }
 
 bool VHUtils::isIosLowPerformanceDeviceIPad2() { return isOneOf(getDeviceType(), {"iPhone", "iPad1", "iPad2"}); }
@@ -547,5 +550,6 @@ void VHUtils::resetServicesForTests() {
 }
 
 namespace {
-[[maybe_unused]] const bool kProcessStateAdded = engine::ProcessState::add("VHUtils services", &VHUtils::resetServicesForTests);
+[[maybe_unused]] const bool kProcessStateAdded =
+    engine::ProcessState::add("VHUtils services", &VHUtils::resetServicesForTests);
 }  // namespace

@@ -24,6 +24,7 @@ struct Dialogue {
   const char* npcTextOther;
 };
 
+// clang-format off
 const Dialogue kDialogues[] = {
     {"P003_1", false, "dudu", "P003:002", "002", "aniFunnyface002", 5.5f, 4.5f, "P003:001", "001", "aniFunnyface004", 4.5f, 3.3f,
      "听说面部SPA能让皮肤变好哟！快来做一个脸部SPA吧",
@@ -126,6 +127,7 @@ const Dialogue kDialogues[] = {
      "Wanna play Zazed Uzavaza? Honestly, I am an expert!",
      "Haha, ok! I'm good at this too!"},
 };
+// clang-format on
 
 // "game/01_common/animeicon/p003_002.png": the key's game code in lower case,
 // then the icon number.

@@ -45,10 +45,8 @@ bool isText(const engine::Value& v) {
     case T::INTEGER:
     case T::UNSIGNED:
     case T::FLOAT:
-    case T::DOUBLE:
-      return true;
-    default:
-      return false;
+    case T::DOUBLE: return true;
+    default: return false;
   }
 }
 

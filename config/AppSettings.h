@@ -12,17 +12,17 @@
 #include <string>
 
 enum class AppSetting {
-  AppId,             // "THIS_APP_ID"
-  StoreUrl,          // "THIS_APP_STORE_URL": the store app's link
-  StoreUrlLong,      // "THIS_APP_STORE_URL_LONG": the store's web page
-  BannerAdId,        // "GOOGLE_ADS_ID"
-  InterstitialAdId,  // "GOOGLE_ADS_ID_INTERSTITIAL"
-  FeedbackAddress,   // "EMAIL_FEEDBACK_ADDRESS"
-  ContestAddress,    // "EMAIL_CONTEST_ADDRESS"
-  SocialAppId,       // "SOCIAL_APP_ID": sent with a photo shared on the social network
-  AwardPageUrl,      // "AWARD_PAGE_URL": the maker's award page
-  ForParentsUrl,     // "FOR_PARENTS_URL": the maker's page for parents
-  MoreGamesUrl,      // "MORE_GAMES_URL": the store's search link for the maker's apps
+  AppId,              // "THIS_APP_ID"
+  StoreUrl,           // "THIS_APP_STORE_URL": the store app's link
+  StoreUrlLong,       // "THIS_APP_STORE_URL_LONG": the store's web page
+  BannerAdId,         // "GOOGLE_ADS_ID"
+  InterstitialAdId,   // "GOOGLE_ADS_ID_INTERSTITIAL"
+  FeedbackAddress,    // "EMAIL_FEEDBACK_ADDRESS"
+  ContestAddress,     // "EMAIL_CONTEST_ADDRESS"
+  SocialAppId,        // "SOCIAL_APP_ID": sent with a photo shared on the social network
+  AwardPageUrl,       // "AWARD_PAGE_URL": the maker's award page
+  ForParentsUrl,      // "FOR_PARENTS_URL": the maker's page for parents
+  MoreGamesUrl,       // "MORE_GAMES_URL": the store's search link for the maker's apps
   PrivacyUrlChinese,  // "PRIVACY_URL_CN": the maker's privacy page in Chinese
   PrivacyUrl,         // "PRIVACY_URL": the maker's international privacy page
 };

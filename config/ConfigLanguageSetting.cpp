@@ -32,8 +32,8 @@ int ConfigLanguageSetting::queryUsedLanguage() {
 
 std::string ConfigLanguageSetting::calcLanguageName(int code) {
   // Code 6 has no name of its own and shares "Default" with unknown codes.
-  static const char* const kNames[] = {"English", "Chinese",   "French",     "Italian", "German",
-                                       "Spanish", "Default",   "Russian",    "Korean",  "Japanese",
+  static const char* const kNames[] = {"English",   "Chinese",    "French",  "Italian", "German",
+                                       "Spanish",   "Default",    "Russian", "Korean",  "Japanese",
                                        "Hungarian", "Portuguese", "Arabic"};
   constexpr int kCount = static_cast<int>(sizeof(kNames) / sizeof(kNames[0]));
   if (code < 0 || code >= kCount) return "Default";

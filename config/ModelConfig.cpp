@@ -22,20 +22,20 @@ struct Model {
 };
 
 const Model kModels[] = {
-    {"pirra", false, "game/01_common/ui/pirra.png", "game/skeleton/p001/pirra", "", "aniIdle", "{-0.7, 0.7}", "{82, 638}", 101.0f, 8.0f,
-     "aniHair#aniLookdown#aniLookup#aniNod#aniSalute#aniSmile#aniWow", "0,0,180,730"},
-    {"fguest_a", false, "game/01_common/ui/fguest_a.png", "game/skeleton/p002/fguest/fguest", "fguesta", "aniIdle", "{0.7, 0.7}", "{-143, 606}", 101.0f, 8.0f,
-     "aniNod#aniSalute#aniSmile#aniClick#aniShock", "0,0,180,730"},
-    {"fguest_b", false, "game/01_common/ui/fguest_b.png", "game/skeleton/p002/fguest/fguest", "fguestb", "aniIdle", "{0.7, 0.7}", "{-143, 606}", 101.0f, 8.0f,
-     "aniNod#aniSalute#aniSmile#aniClick#aniShock", "0,0,180,730"},
-    {"fguest_c", false, "game/01_common/ui/fguest_c.png", "game/skeleton/p002/fguest/fguest", "fguestc", "aniIdle", "{0.7, 0.7}", "{-143, 606}", 101.0f, 8.0f,
-     "aniNod#aniSalute#aniSmile#aniClick#aniShock", "0,0,180,730"},
-    {"mguest_a", false, "game/01_common/ui/mguest_a.png", "game/skeleton/p002/mguest/mguest", "mguesta", "aniIdle", "{0.7, 0.7}", "{-143, 606}", 101.0f, 8.0f,
-     "aniNod#aniSalute#aniSmile#aniClick#aniShock", "0,0,180,730"},
-    {"mguest_b", false, "game/01_common/ui/mguest_b.png", "game/skeleton/p002/mguest/mguest", "mguestb", "aniIdle", "{0.7, 0.7}", "{-143, 606}", 101.0f, 8.0f,
-     "aniNod#aniSalute#aniSmile#aniClick#aniShock", "0,0,180,730"},
-    {"dudu", false, "game/01_common/ui/Dudu.png", "game/skeleton/p002/dudu/dudu", "", "aniIdle", "{0.7, 0.7}", "{-143, 606}", 101.0f, 8.0f,
-     "aniNod#aniSalute#aniSmile#aniClick#aniShock", "0,0,180,790"},
+    {"pirra", false, "game/01_common/ui/pirra.png", "game/skeleton/p001/pirra", "", "aniIdle", "{-0.7, 0.7}",
+     "{82, 638}", 101.0f, 8.0f, "aniHair#aniLookdown#aniLookup#aniNod#aniSalute#aniSmile#aniWow", "0,0,180,730"},
+    {"fguest_a", false, "game/01_common/ui/fguest_a.png", "game/skeleton/p002/fguest/fguest", "fguesta", "aniIdle",
+     "{0.7, 0.7}", "{-143, 606}", 101.0f, 8.0f, "aniNod#aniSalute#aniSmile#aniClick#aniShock", "0,0,180,730"},
+    {"fguest_b", false, "game/01_common/ui/fguest_b.png", "game/skeleton/p002/fguest/fguest", "fguestb", "aniIdle",
+     "{0.7, 0.7}", "{-143, 606}", 101.0f, 8.0f, "aniNod#aniSalute#aniSmile#aniClick#aniShock", "0,0,180,730"},
+    {"fguest_c", false, "game/01_common/ui/fguest_c.png", "game/skeleton/p002/fguest/fguest", "fguestc", "aniIdle",
+     "{0.7, 0.7}", "{-143, 606}", 101.0f, 8.0f, "aniNod#aniSalute#aniSmile#aniClick#aniShock", "0,0,180,730"},
+    {"mguest_a", false, "game/01_common/ui/mguest_a.png", "game/skeleton/p002/mguest/mguest", "mguesta", "aniIdle",
+     "{0.7, 0.7}", "{-143, 606}", 101.0f, 8.0f, "aniNod#aniSalute#aniSmile#aniClick#aniShock", "0,0,180,730"},
+    {"mguest_b", false, "game/01_common/ui/mguest_b.png", "game/skeleton/p002/mguest/mguest", "mguestb", "aniIdle",
+     "{0.7, 0.7}", "{-143, 606}", 101.0f, 8.0f, "aniNod#aniSalute#aniSmile#aniClick#aniShock", "0,0,180,730"},
+    {"dudu", false, "game/01_common/ui/Dudu.png", "game/skeleton/p002/dudu/dudu", "", "aniIdle", "{0.7, 0.7}",
+     "{-143, 606}", 101.0f, 8.0f, "aniNod#aniSalute#aniSmile#aniClick#aniShock", "0,0,180,790"},
     {"bear_a", true, "", "game/skeleton/p008/pet/pet01", "", "aniIdle", "{-1.0, 1.0}", "{138, 202}", 101.0f, 8.0f,
      "aniHungry#aniHappy#aniWalk", "-140,-10,270,330"},
     {"bear_b", true, "", "game/skeleton/p008/pet/pet02", "", "aniIdle", "{-1.0, 1.0}", "{138, 202}", 101.0f, 8.0f,
@@ -60,8 +60,8 @@ const Model kModels[] = {
      "aniHungry#aniHappy#aniWalk", "-150,-15,300,390"},
     {"squirrel", true, "", "game/skeleton/p008/pet/pet12", "", "aniIdle", "{-1.0, 1.0}", "{138, 202}", 101.0f, 8.0f,
      "aniHungry#aniHappy#aniWalk", "-130,-15,320,350"},
-    {"bigDudu", false, "", "game/skeleton/p003/dudu/dudu", "skin001", "aniNormal", "", "", 0.0f, 0.0f,
-     "aniTired", "-260,0,550,750"},
+    {"bigDudu", false, "", "game/skeleton/p003/dudu/dudu", "skin001", "aniNormal", "", "", 0.0f, 0.0f, "aniTired",
+     "-260,0,550,750"},
 };
 
 constexpr unsigned kShownUntilStopped = 4294967294u;
@@ -108,8 +108,7 @@ engine::Size ModelConfig::touchSize() const {
     start = comma + 1;
   }
   if (parts.size() != 4) return engine::Size(300, 600);
-  return engine::Size(static_cast<float>(std::atoi(parts[2].c_str())),
-                      static_cast<float>(std::atoi(parts[3].c_str())));
+  return engine::Size(static_cast<float>(std::atoi(parts[2].c_str())), static_cast<float>(std::atoi(parts[3].c_str())));
 }
 
 unsigned ModelConfig::bubbleShownSeconds() const {

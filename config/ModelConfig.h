@@ -9,10 +9,10 @@
 
 struct ModelConfig {
   std::string key;
-  bool animal = false;       // the twelve pets
-  std::string avatar;        // portrait picture; nothing reads it
-  std::string skeleton;      // base path: ".json" and ".atlas" are appended
-  std::string skin;          // empty: the skeleton's default skin
+  bool animal = false;   // the twelve pets
+  std::string avatar;    // portrait picture; nothing reads it
+  std::string skeleton;  // base path: ".json" and ".atlas" are appended
+  std::string skin;      // empty: the skeleton's default skin
   std::string baseAnimation;
   std::string startAnimation;  // looped at creation; two characters or fewer play nothing
   std::string bubbleScale;     // "{x, y}"; a negative x mirrors the bubble

@@ -20,6 +20,7 @@ struct Category {
 
 // In insertion order. The "prince_" categories have no items; their folders
 // are file names, and nothing opens them.
+// clang-format off
 const Category kCategories[] = {
     {"fguest_crown", "女客人皇冠", "10", false, true, false, "game/03_minigame/p002/icon/crown.png",
      "game/03_minigame/p002/icon/crown/", 30.0f},
@@ -132,6 +133,7 @@ const Category kCategories[] = {
     {"prince_socks", "王子袜子", "4", false, false, false, "game/03_minigame/p002/m_icon/socks.png",
      "game/03_minigame/p002/m_clothes/socks.png", 30.0f},
 };
+// clang-format on
 
 constexpr const char* kCancelIcon = "game/01_common/ui/cancel.png";
 
@@ -150,8 +152,8 @@ int ScrollCategoryConfig::lastItem() const { return std::atoi(itemCount.c_str())
 
 int ScrollCategoryConfig::firstItem() const {
   const std::string plusOne = "+1";
-  const bool withZero =
-      itemCount.size() >= plusOne.size() && itemCount.compare(itemCount.size() - plusOne.size(), plusOne.size(), plusOne) == 0;
+  const bool withZero = itemCount.size() >= plusOne.size() &&
+                        itemCount.compare(itemCount.size() - plusOne.size(), plusOne.size(), plusOne) == 0;
   return withZero ? 0 : 1;
 }
 

@@ -49,6 +49,7 @@ struct ItemCategory {
 };
 
 const std::vector<ItemCategory>& itemCategories() {
+  // clang-format off
   static const std::vector<ItemCategory> kCategories = {
       {"fguest_crown", 10, 0, 1.2f, {}, "{-30, 30}", "game/03_minigame/p002/icon/crown/", ".png", "", "",
        {{8, 3, "3"}, {10, 3, "3"}}, {}, {}, false},
@@ -151,6 +152,7 @@ const std::vector<ItemCategory>& itemCategories() {
         "elephant", "deer", "dog", "pig", "lion", "cat", "pug", "squirrel"},
        false},
   };
+  // clang-format on
   return kCategories;
 }
 

@@ -30,9 +30,9 @@ namespace {
 // hands to the reply slot.
 const int kCallbackCodes[] = {15, 16, 56, 68, 69, 70, 76, 94, 95, 119, 120, 121, 122, 141, 142, 6002, 3, 30};
 // The events the bridge posts with a text payload.
-const char* const kTextEvents[] = {"qbInterstitialStartedNotif", "qbInterstitialClosedNotif", "qbInterstitialFailNotif",
-                                   "qbAdsClick", "qbFeedListShowNotif", "qbFeedListHideNotif",
-                                   "qbAndroidPermissionNotif", "fuzz"};
+const char* const kTextEvents[] = {
+    "qbInterstitialStartedNotif", "qbInterstitialClosedNotif", "qbInterstitialFailNotif",  "qbAdsClick",
+    "qbFeedListShowNotif",        "qbFeedListHideNotif",       "qbAndroidPermissionNotif", "fuzz"};
 
 void readEvents() {
   engine::EventDispatcher* events = engine::Director::getInstance()->getEventDispatcher();

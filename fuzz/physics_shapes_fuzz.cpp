@@ -20,8 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     platform::log::setStderrThreshold(ANDROID_LOG_FATAL);
     return engine::FileUtils::getInstance()->getTemporaryPath() + "shapes.plist";
   }();
-  std::ofstream(path, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data),
-                                                               static_cast<std::streamsize>(size));
+  std::ofstream(path, std::ios::binary | std::ios::trunc)
+      .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   PhysicsLoader* loader = PhysicsLoader::getInstance();
   loader->reset();
   loader->addShapesWithFile(path);

@@ -28,8 +28,8 @@ bool hasNan(const Value& v) {
 }
 
 template <typename Container>
-void check(const uint8_t* data, size_t size,
-           bool (*read)(const char*, size_t, Container&, std::string&), std::string (*write)(const Container&)) {
+void check(const uint8_t* data, size_t size, bool (*read)(const char*, size_t, Container&, std::string&),
+           std::string (*write)(const Container&)) {
   Container first;
   std::string error;
   if (!read(reinterpret_cast<const char*>(data), size, first, error)) return;

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "QuietLog.h"
-#include "engine/Ref.h"
 #include "engine/PlistReader.h"
+#include "engine/Ref.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/Texture2D.h"

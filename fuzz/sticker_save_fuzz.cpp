@@ -13,7 +13,6 @@
 
 #include <unistd.h>
 
-
 #include "LogCapture.h"
 #include "android/log.h"
 #include "engine/ActionManager.h"

@@ -130,7 +130,8 @@ class RawQuads {
     glEnableVertexAttribArray(0);
     glEnableVertexAttribArray(1);
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(V3F_C4B_T2F, vertices)));
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(V3F_C4B_T2F, vertices)));
     glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
                           reinterpret_cast<const void*>(offsetof(V3F_C4B_T2F, colors)));
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride,
@@ -144,7 +145,8 @@ class RawQuads {
   bool buildProgram() {
     // The engine's own shader text, so that both sides compute the same
     // pixels; the uniforms it declares itself are spelled out here.
-    const std::string vertex = std::string("uniform mat4 u_MVPMatrix;\n") + GLProgramCache::kPositionTextureColourVertex;
+    const std::string vertex =
+        std::string("uniform mat4 u_MVPMatrix;\n") + GLProgramCache::kPositionTextureColourVertex;
     const std::string fragment = std::string("precision mediump float;\nuniform sampler2D u_texture;\n") +
                                  GLProgramCache::kPositionTextureColourFragment;
     GLuint vs = compile(GL_VERTEX_SHADER, vertex.c_str()), fs = compile(GL_FRAGMENT_SHADER, fragment.c_str());

@@ -21,8 +21,8 @@
 #include <thread>
 #include <vector>
 
-#include "android/log.h"
 #include "LogCapture.h"
+#include "android/log.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/FileUtils.h"
@@ -51,18 +51,16 @@ std::string layoutText() {
   int leaf = 0;
   for (int p = 0; p < kPanels; ++p) {
     out << (p ? ",\n" : "") << "{ \"Name\": \"panel" << p << "\", \"ctype\": \"PanelObjectData\", \"ActionTag\": " << p
-        << ", \"Position\": { \"X\": " << p * 50 << ", \"Y\": 100 }, \"Size\": { \"X\": 200, \"Y\": 200 }, \"Children\": [\n";
+        << ", \"Position\": { \"X\": " << p * 50
+        << ", \"Y\": 100 }, \"Size\": { \"X\": 200, \"Y\": 200 }, \"Children\": [\n";
     for (int c = 0; c < kLeavesPerPanel; ++c, ++leaf) {
-      const std::string name = "\"Name\": \"node" + std::to_string(leaf) + "\", \"Position\": { \"X\": " +
-                               std::to_string(c * 10) + ", \"Y\": " + std::to_string(c * 7) + " }, ";
+      const std::string name = "\"Name\": \"node" + std::to_string(leaf) +
+                               "\", \"Position\": { \"X\": " + std::to_string(c * 10) +
+                               ", \"Y\": " + std::to_string(c * 7) + " }, ";
       out << (c ? ",\n" : "") << "  { " << name;
       switch (leaf % 3) {
-        case 0:
-          out << "\"ctype\": \"SpriteObjectData\", " << fileData("FileData", picture(leaf % kTextures));
-          break;
-        case 1:
-          out << "\"ctype\": \"ImageViewObjectData\", " << fileData("FileData", picture(leaf % kTextures));
-          break;
+        case 0: out << "\"ctype\": \"SpriteObjectData\", " << fileData("FileData", picture(leaf % kTextures)); break;
+        case 1: out << "\"ctype\": \"ImageViewObjectData\", " << fileData("FileData", picture(leaf % kTextures)); break;
         default:
           out << "\"ctype\": \"ButtonObjectData\", " << fileData("NormalFileData", picture(leaf % kTextures)) << ", "
               << fileData("PressedFileData", picture((leaf + 1) % kTextures));

@@ -57,16 +57,17 @@ class QuadProgram {
  public:
   explicit QuadProgram(bool highPrecision = false) {
     m_program = glCreateProgram();
-    glAttachShader(m_program, compile(GL_VERTEX_SHADER,
-                                      "attribute vec2 a_pos; attribute vec2 a_uv; uniform vec2 u_half;"
-                                      "varying vec2 v_uv;"
-                                      "void main() { gl_Position = vec4(a_pos / u_half - 1.0, 0.0, 1.0); v_uv = a_uv; }"));
-    glAttachShader(m_program, compile(GL_FRAGMENT_SHADER,
-                                      highPrecision
-                                          ? "precision highp float; uniform sampler2D u_tex; varying vec2 v_uv;"
-                                            "void main() { gl_FragColor = texture2D(u_tex, v_uv); }"
-                                          : "precision mediump float; uniform sampler2D u_tex; varying vec2 v_uv;"
-                                            "void main() { gl_FragColor = texture2D(u_tex, v_uv); }"));
+    glAttachShader(m_program,
+                   compile(GL_VERTEX_SHADER,
+                           "attribute vec2 a_pos; attribute vec2 a_uv; uniform vec2 u_half;"
+                           "varying vec2 v_uv;"
+                           "void main() { gl_Position = vec4(a_pos / u_half - 1.0, 0.0, 1.0); v_uv = a_uv; }"));
+    glAttachShader(m_program,
+                   compile(GL_FRAGMENT_SHADER,
+                           highPrecision ? "precision highp float; uniform sampler2D u_tex; varying vec2 v_uv;"
+                                           "void main() { gl_FragColor = texture2D(u_tex, v_uv); }"
+                                         : "precision mediump float; uniform sampler2D u_tex; varying vec2 v_uv;"
+                                           "void main() { gl_FragColor = texture2D(u_tex, v_uv); }"));
     glBindAttribLocation(m_program, 0, "a_pos");
     glBindAttribLocation(m_program, 1, "a_uv");
     glLinkProgram(m_program);

@@ -136,7 +136,9 @@ LayerOptions parseLayer(const Json& node) {
   o.size = parseSize(node.get("Size"), &o.hasSize);
   o.clip = node.getBool("ClipAble", false);
   int combo = node.getInt("ComboBoxIndex", 0);
-  o.background = combo == 1 ? PanelBackground::SingleColor : combo == 2 ? PanelBackground::Gradient : PanelBackground::None;
+  o.background = combo == 1   ? PanelBackground::SingleColor
+                 : combo == 2 ? PanelBackground::Gradient
+                              : PanelBackground::None;
   o.singleColor = parseColor(node.get("SingleColor"));
   o.firstColor = parseColor(node.get("FirstColor"));
   o.endColor = parseColor(node.get("EndColor"));

@@ -11,9 +11,7 @@ bool VHActionStopEffect::init(unsigned int effectId) {
   return true;
 }
 
-void VHActionStopEffect::update(float) {
-  VHUtils::stopEffect(static_cast<int>(m_effectId));
-}
+void VHActionStopEffect::update(float) { VHUtils::stopEffect(static_cast<int>(m_effectId)); }
 
 VHActionStopEffect* VHActionStopEffect::clone() const { return create(m_effectId); }
 

@@ -75,8 +75,8 @@ VHActionTimeline* VHActionTimeline::createActionTimeline(const Json* content) {
   timeline->setTimeSpeed(animation->getFloat("Speed", 1));
   if (const Json* list = content->get("AnimationList")) {
     for (const Json& section : *list)
-      timeline->addAnimationInfo({section.getString("Name", ""), section.getInt("StartIndex", 0),
-                                  section.getInt("EndIndex", 0)});
+      timeline->addAnimationInfo(
+          {section.getString("Name", ""), section.getInt("StartIndex", 0), section.getInt("EndIndex", 0)});
   }
   if (const Json* tracks = animation->get("Timelines")) {
     for (const Json& track : *tracks) timeline->addTimeline(readTimeline(track));

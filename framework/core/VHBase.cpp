@@ -1,7 +1,7 @@
 // The touch side of the mixin: switches, listeners, the one-finger and
 // two-finger handling, the pressed look.
-#include "engine/ProcessState.h"
 #include "framework/core/VHBase.h"
+#include "engine/ProcessState.h"
 
 #include <cmath>
 
@@ -46,7 +46,8 @@ bool touchRectOf(Node* node, Rect* rect) {
 int VHBase::globalMovingTouchId = -1;
 
 namespace {
-[[maybe_unused]] const bool kProcessStateAdded = engine::ProcessState::add("VHBase", [] { VHBase::globalMovingTouchId = -1; });
+[[maybe_unused]] const bool kProcessStateAdded =
+    engine::ProcessState::add("VHBase", [] { VHBase::globalMovingTouchId = -1; });
 }  // namespace
 
 struct VHBase::TouchSample {
@@ -392,7 +393,7 @@ void VHBase::touchMoved(Touch* touch, Event*) {
         m_touch.isClick = false;
       else
         m_touch.isClick = std::fabs(s.world.x - m_touch.beginWorld.x) < kClickSlop &&
-                    std::fabs(s.world.y - m_touch.beginWorld.y) < kClickSlop;
+                          std::fabs(s.world.y - m_touch.beginWorld.y) < kClickSlop;
     }
 
     if (m_moveAble) {
@@ -433,7 +434,8 @@ void VHBase::touchMoved(Touch* touch, Event*) {
       }
     }
 
-    if (m_clickAble && !m_moveAble && !m_touch.isClick && (m_clickEffect || !m_selectedMarker.empty())) setEffect(m_selected);
+    if (m_clickAble && !m_moveAble && !m_touch.isClick && (m_clickEffect || !m_selectedMarker.empty()))
+      setEffect(m_selected);
   }
   m_touch.lastLocation = s.parent;
   m_touch.lastWorld = s.world;

@@ -39,19 +39,17 @@ uint8_t prepareFadeTarget(Node* node, int opacity, uint8_t saved) {
     return 255;
   }
   if (opacity >= 0) return static_cast<uint8_t>(opacity);
-  uint8_t target = opacity == -1   ? node->getOpacity()
-                   : opacity == -2 ? saved
-                                   : static_cast<uint8_t>(opacity & 0xFF);
+  uint8_t target = opacity == -1 ? node->getOpacity() : opacity == -2 ? saved : static_cast<uint8_t>(opacity & 0xFF);
   node->setOpacity(0);
   return target;
 }
 
 // (wait the delay; show or a wait of 0 s; fade to the target).
 void runFadeTo(Node* node, float duration, uint8_t target, float delay, bool show) {
-  FiniteTimeAction* showStep = show ? static_cast<FiniteTimeAction*>(engine::Show::create())
-                                    : engine::DelayTime::create(0);
-  node->runAction(engine::Sequence::create(engine::DelayTime::create(delay), showStep,
-                                           engine::FadeTo::create(duration, target)));
+  FiniteTimeAction* showStep =
+      show ? static_cast<FiniteTimeAction*>(engine::Show::create()) : engine::DelayTime::create(0);
+  node->runAction(
+      engine::Sequence::create(engine::DelayTime::create(delay), showStep, engine::FadeTo::create(duration, target)));
 }
 
 // (wait the delay; fade out; hide when asked).
@@ -100,7 +98,8 @@ Node* clonePlainNode(Node* child) {
     engine::Texture2D* texture = n->getTexture();
     if (!texture) return nullptr;
     // The whole picture of the same texture, cut by the same insets.
-    auto* frame = engine::SpriteFrame::createWithTexture(texture, engine::Rect(engine::Vec2(), texture->getContentSize()));
+    auto* frame =
+        engine::SpriteFrame::createWithTexture(texture, engine::Rect(engine::Vec2(), texture->getContentSize()));
     auto* copy = engine::Scale9Sprite::createWithSpriteFrame(frame, n->getCapInsets());
     if (!copy) return nullptr;
     copy->setContentSize(n->getContentSize());
@@ -284,24 +283,28 @@ void VHBase::runActionMoveIn(float duration, const Vec2& offset, float delay) {
 void VHBase::runActionMoveOut(float duration, const Vec2& offset, float delay) {
   Node* node = nodeInstance();
   Vec2 home = node->getPosition();
-  node->runAction(engine::Sequence::create(engine::DelayTime::create(delay), engine::MoveTo::create(duration, home + offset),
-                                           engine::Hide::create(), engine::MoveTo::create(0, home)));
+  node->runAction(engine::Sequence::create(engine::DelayTime::create(delay),
+                                           engine::MoveTo::create(duration, home + offset), engine::Hide::create(),
+                                           engine::MoveTo::create(0, home)));
 }
 
 void VHBase::runActionMoveTo(float duration, const Vec2& position, float delay) {
   Node* node = nodeInstance();
   if (delay > 0)
-    node->runAction(engine::Sequence::create(engine::DelayTime::create(delay), engine::MoveTo::create(duration, position)));
+    node->runAction(
+        engine::Sequence::create(engine::DelayTime::create(delay), engine::MoveTo::create(duration, position)));
   else
     node->runAction(engine::MoveTo::create(duration, position));
 }
 
 void VHBase::runActionDelayRemoveSelf(float delay) {
-  nodeInstance()->runAction(engine::Sequence::create(engine::DelayTime::create(delay), engine::RemoveSelf::create(true)));
+  nodeInstance()->runAction(
+      engine::Sequence::create(engine::DelayTime::create(delay), engine::RemoveSelf::create(true)));
 }
 
 void VHBase::runActionDelay(float delay, const Callback& callback) {
-  nodeInstance()->runAction(engine::Sequence::create(engine::DelayTime::create(delay), engine::CallFunc::create(callback)));
+  nodeInstance()->runAction(
+      engine::Sequence::create(engine::DelayTime::create(delay), engine::CallFunc::create(callback)));
 }
 
 void VHBase::runActionRepeat(float interval, unsigned times, const Callback& callback) {

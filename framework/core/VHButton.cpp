@@ -54,8 +54,7 @@ VHButton* VHButton::create() {
 }
 
 VHButton::VHButton()
-    : m_clickAniType(s_defaultClickAniType),
-      m_normalAniType(s_defaultNormalAniType),
+    : m_clickAniType(s_defaultClickAniType), m_normalAniType(s_defaultNormalAniType),
       m_clickSoundName(s_defaultClickSoundName) {
   keepContentSize(true);
 }
@@ -158,8 +157,7 @@ void VHButton::playNormalAni() {
     case kNormalAniSquash:
       cycle = engine::Sequence::create(ScaleTo::create(1.0f, 0.95f * s, s), ScaleTo::create(1.0f, s, 0.95f * s));
       break;
-    default:
-      return;
+    default: return;
   }
   engine::Action* idle = engine::RepeatForever::create(cycle);
   idle->setTag(kTagNormalAni);

@@ -30,7 +30,6 @@ To* vhDynamicCast(From* from) {
     return reinterpret_cast<To*>(const_cast<char*>(origin + known[i].offset));
   }
   To* to = dynamic_cast<To*>(from);
-  if (knownCount < kMaxKnown)
-    known[knownCount++] = {type, to ? reinterpret_cast<const char*>(to) - origin : kNone};
+  if (knownCount < kMaxKnown) known[knownCount++] = {type, to ? reinterpret_cast<const char*>(to) - origin : kNone};
   return to;
 }

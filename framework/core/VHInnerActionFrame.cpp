@@ -11,9 +11,7 @@ engine::timeline::Frame* VHInnerActionFrame::clone() const {
   return frame;
 }
 
-VHActionTimeline* VHInnerActionFrame::getRunningCopy() const {
-  return static_cast<VHActionTimeline*>(m_copy.get());
-}
+VHActionTimeline* VHInnerActionFrame::getRunningCopy() const { return static_cast<VHActionTimeline*>(m_copy.get()); }
 
 void VHInnerActionFrame::onEnter(engine::timeline::Frame*, int currentFrameIndex) {
   auto* nested = dynamic_cast<VHLayerJson*>(getNode());

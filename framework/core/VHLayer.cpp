@@ -162,9 +162,7 @@ Rect VHLayer::getContentRectInWorld() {
   return Rect(minX, minY, maxX - minX, maxY - minY);
 }
 
-Rect VHLayer::getContentRectInNode() {
-  return getContentRectInWorld().applyTransform(getWorldToNodeAffineTransform());
-}
+Rect VHLayer::getContentRectInNode() { return getContentRectInWorld().applyTransform(getWorldToNodeAffineTransform()); }
 
 Size VHLayer::getContentScaleSize() { return getContentRectInWorld().size; }
 

@@ -82,27 +82,20 @@ bool VHLayerJson::initFromJson(const Json*, const std::string& fileName) {
 engine::Node* VHLayerJson::createJsonNodeByType(const std::string&, int kind, const std::string& file,
                                                 const std::string& secondFile, bool horizontal) {
   switch (kind) {
-    case kJsonNodeLayer:
-      return layoutnodes::makePanel();
-    case kJsonNodeSprite:
-      return layoutnodes::makeSprite();
-    case kJsonNodeButton:
-      return layoutnodes::makeButton();
+    case kJsonNodeLayer: return layoutnodes::makePanel();
+    case kJsonNodeSprite: return layoutnodes::makeSprite();
+    case kJsonNodeButton: return layoutnodes::makeButton();
     case kJsonNodeLabel: {
       engine::Label* label = engine::Label::create();
       if (label) label->setSystemFontName("");
       return label;
     }
-    case kJsonNodeSkeleton:
-      return layoutnodes::makeSkeleton(file, secondFile);
-    case kJsonNodeBMFont:
-      return engine::Label::create();
+    case kJsonNodeSkeleton: return layoutnodes::makeSkeleton(file, secondFile);
+    case kJsonNodeBMFont: return engine::Label::create();
     case kJsonNodeScrollView:
     case kJsonNodeListView:
-    case kJsonNodePageView:
-      return layoutnodes::makeScrollLayer(horizontal);
-    default:
-      return nullptr;
+    case kJsonNodePageView: return layoutnodes::makeScrollLayer(horizontal);
+    default: return nullptr;
   }
 }
 
@@ -207,9 +200,7 @@ engine::Label* VHLayerJson::getSubLabel(const std::string& key) const { return g
 VHSkeletonAnimation* VHLayerJson::getSubSkeleton(const std::string& key) const {
   return getSubNodeAs<VHSkeletonAnimation>(key);
 }
-VHScrollLayer* VHLayerJson::getSubScrollLayer(const std::string& key) const {
-  return getSubNodeAs<VHScrollLayer>(key);
-}
+VHScrollLayer* VHLayerJson::getSubScrollLayer(const std::string& key) const { return getSubNodeAs<VHScrollLayer>(key); }
 engine::ParticleSystemQuad* VHLayerJson::getSubParticle(const std::string& key) const {
   return getSubNodeAs<engine::ParticleSystemQuad>(key);
 }

@@ -87,12 +87,12 @@ class VHLayerJson : public VHLayer {
                                               const StartedCallback& onStarted) {
     return nullptr;
   }
-  virtual VHActionTimeline* playAnimationFramesOnly(const char* name, bool stopFirst, bool loop,
-                                                    engine::Node* target, const StartedCallback& onStarted) {
+  virtual VHActionTimeline* playAnimationFramesOnly(const char* name, bool stopFirst, bool loop, engine::Node* target,
+                                                    const StartedCallback& onStarted) {
     return nullptr;
   }
-  virtual VHActionTimeline* playAnimationRelative(engine::Node* target, const char* name, bool stopFirst,
-                                                  bool loop, const StartedCallback& onStarted) {
+  virtual VHActionTimeline* playAnimationRelative(engine::Node* target, const char* name, bool stopFirst, bool loop,
+                                                  const StartedCallback& onStarted) {
     return nullptr;
   }
   virtual void stopAllAnimation() = 0;
@@ -124,7 +124,6 @@ class VHLayerJson : public VHLayer {
   }
 
  public:
-
   // ---- registry ----
   int getSubNodeCount() const { return static_cast<int>(m_keys.size()); }
   int getSubNodeIndexByKey(const std::string& key) const;
@@ -140,8 +139,8 @@ class VHLayerJson : public VHLayer {
   void replaceSubNode(const std::string& key, engine::Node* node, bool copyState);
   // Null when the node under the key carries no mixin. The priority takes
   // on a node already on stage too (VHBase::applyTouchPriority).
-  VHBase* setSubNodeOnClick(const std::string& key, const VHBase::TouchCallback& onClick, int feedback,
-                            int priority, bool swallows);
+  VHBase* setSubNodeOnClick(const std::string& key, const VHBase::TouchCallback& onClick, int feedback, int priority,
+                            bool swallows);
 
   // Typed getters: null when missing or of another class.
   template <typename T>

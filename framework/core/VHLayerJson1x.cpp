@@ -21,9 +21,9 @@ struct KindName {
   int kind;
 };
 const KindName kKinds[] = {
-    {"Panel", kJsonNodeLayer},        {"ImageView", kJsonNodeSprite},   {"Button", kJsonNodeButton},
-    {"Label", kJsonNodeLabel},        {"QBSpineView", kJsonNodeSkeleton}, {"LabelBMFont", kJsonNodeBMFont},
-    {"ScrollView", kJsonNodeScrollView}, {"ListView", kJsonNodeListView}, {"PageView", kJsonNodePageView},
+    {"Panel", kJsonNodeLayer},           {"ImageView", kJsonNodeSprite},     {"Button", kJsonNodeButton},
+    {"Label", kJsonNodeLabel},           {"QBSpineView", kJsonNodeSkeleton}, {"LabelBMFont", kJsonNodeBMFont},
+    {"ScrollView", kJsonNodeScrollView}, {"ListView", kJsonNodeListView},    {"PageView", kJsonNodePageView},
 };
 
 bool isScrollKind(int kind) {
@@ -92,7 +92,7 @@ bool VHLayerJson1x::initFromJson(const Json* json, const std::string& fileName) 
     auto* frames = engine::SpriteFrameCache::getInstance();
     for (int i = 0; i < count; ++i)
       frames->addSpriteFramesWithFile(folder + std::string(textures->at(i)->stringValue()),
-                                     folder + std::string(pictures->at(i)->stringValue()));
+                                      folder + std::string(pictures->at(i)->stringValue()));
   }
   if (const Json* tree = json->get("widgetTree")) readJsonNode(*tree, this);
   // After the whole tree, so that an animation may name any node.
@@ -158,7 +158,8 @@ engine::Node* VHLayerJson1x::readJsonNode(const Json& widget, engine::Node* node
     }
   }
   // A vertical list starts with its first item at its top.
-  if (kind == kJsonNodeListView && optionsOf(widget).getInt("direction", 2) == 1) layoutnodes::alignListToTop(node, built);
+  if (kind == kJsonNodeListView && optionsOf(widget).getInt("direction", 2) == 1)
+    layoutnodes::alignListToTop(node, built);
   return node;
 }
 
@@ -175,25 +176,13 @@ engine::Node* VHLayerJson1x::readJsonNodeOptions(const Json& widget, engine::Nod
   const bool makesOwn = kindOut == kJsonNodeSkeleton || isScrollKind(kindOut);
   if (kindOut == kJsonNodeUnknown || (!node && !makesOwn)) return nullptr;
   switch (kindOut) {
-    case kJsonNodeLayer:
-      readPanelOptions(options, node, width, height);
-      break;
+    case kJsonNodeLayer: readPanelOptions(options, node, width, height); break;
     case kJsonNodeSprite:
-    case kJsonNodeButton:
-      readPictureOptions(options, node, kindOut, ignoreSize, engine::Size(width, height));
-      break;
-    case kJsonNodeLabel:
-      readLabelOptions(options, node);
-      break;
-    case kJsonNodeBMFont:
-      readBMFontOptions(options, node, ignoreSize, engine::Size(width, height));
-      break;
-    case kJsonNodeSkeleton:
-      node = readSkeletonOptions(options, name);
-      break;
-    default:
-      node = readScrollOptions(options, name, kindOut, width, height);
-      break;
+    case kJsonNodeButton: readPictureOptions(options, node, kindOut, ignoreSize, engine::Size(width, height)); break;
+    case kJsonNodeLabel: readLabelOptions(options, node); break;
+    case kJsonNodeBMFont: readBMFontOptions(options, node, ignoreSize, engine::Size(width, height)); break;
+    case kJsonNodeSkeleton: node = readSkeletonOptions(options, name); break;
+    default: node = readScrollOptions(options, name, kindOut, width, height); break;
   }
   if (!node) return nullptr;
   node->setLocalZOrder(options.getInt("ZOrder", 0));
@@ -205,7 +194,8 @@ engine::Node* VHLayerJson1x::readJsonNodeOptions(const Json& widget, engine::Nod
   node->setTag(options.getInt("tag", 0));
   node->setVisible(options.getBool("visible", true));
   if (kindOut == kJsonNodeSkeleton && !ignoreSize)
-    if (auto* skeleton = dynamic_cast<VHSkeletonAnimation*>(node)) skeleton->setTouchAbleSize(engine::Size(width, height));
+    if (auto* skeleton = dynamic_cast<VHSkeletonAnimation*>(node))
+      skeleton->setTouchAbleSize(engine::Size(width, height));
   if (VHBase* base = VHBase::convertToVHBase(node)) base->saveCurrentProperties();
   if (!isRoot) {
     addSubNode(name, node);
@@ -277,7 +267,8 @@ void VHLayerJson1x::readLabelOptions(const Json& options, engine::Node* node) {
   const float areaWidth = options.getFloat("areaWidth", 0);
   const float areaHeight = options.getFloat("areaHeight", 0);
   if (areaWidth != 0 && areaHeight != 0)
-    label->setDimensions(static_cast<float>(static_cast<int>(areaWidth)), static_cast<float>(static_cast<int>(areaHeight)));
+    label->setDimensions(static_cast<float>(static_cast<int>(areaWidth)),
+                         static_cast<float>(static_cast<int>(areaHeight)));
   const engine::Color3B color = readColor(options, "colorR", "colorG", "colorB");
   label->setTextColor(engine::Color4B(color.r, color.g, color.b, 255));
   label->setOpacity(toByte(options.getInt("opacity", 255)));

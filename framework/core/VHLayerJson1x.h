@@ -97,13 +97,11 @@ class VHLayerJson1x : public VHLayerJson {
 
  private:
   void readPanelOptions(const Json& options, engine::Node* node, float width, float height);
-  void readPictureOptions(const Json& options, engine::Node* node, int kind, bool ignoreSize,
-                          const engine::Size& size);
+  void readPictureOptions(const Json& options, engine::Node* node, int kind, bool ignoreSize, const engine::Size& size);
   void readLabelOptions(const Json& options, engine::Node* node);
   void readBMFontOptions(const Json& options, engine::Node* node, bool ignoreSize, const engine::Size& size);
   engine::Node* readSkeletonOptions(const Json& options, const std::string& name);
-  engine::Node* readScrollOptions(const Json& options, const std::string& name, int kind, float width,
-                                  float height);
+  engine::Node* readScrollOptions(const Json& options, const std::string& name, int kind, float width, float height);
   // A picture by file, or by sprite-frame name in sheet mode.
   void showPicture(engine::Node* node, const std::string& path);
 

@@ -42,8 +42,8 @@ std::unique_ptr<VHJsonAnimation> VHLayerJson1x::readJsonAnimation(const Json& en
   return animation;
 }
 
-engine::Action* VHLayerJson1x::readJsonNodeAnimation(engine::Node* node, const Json& entry, bool loop,
-                                                     float unitTime, float& durationInOut) {
+engine::Action* VHLayerJson1x::readJsonNodeAnimation(engine::Node* node, const Json& entry, bool loop, float unitTime,
+                                                     float& durationInOut) {
   const Json* frames = entry.get("actionframelist");
   if (!frames || frames->size() == 0) return nullptr;
   std::vector<engine::FiniteTimeAction*> steps;

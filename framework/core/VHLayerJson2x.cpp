@@ -33,14 +33,22 @@ struct KindName {
   int kind;
 };
 const KindName kKinds[] = {
-    {"SpriteObjectData", kJsonNodeSprite},        {"QBSpriteObjectData", kJsonNodeSprite},
-    {"ImageViewObjectData", kJsonNodeImageView},  {"PanelObjectData", kJsonNodeLayer},
-    {"LayerObjectData", kJsonNodeLayer},          {"SingleNodeObjectData", kJsonNodeLayer},
-    {"QBSpineObjectData", kJsonNodeSkeleton},     {"ButtonObjectData", kJsonNodeButton},
-    {"TextObjectData", kJsonNodeLabel},           {"TextBMFontObjectData", kJsonNodeBMFont},
-    {"ScrollViewObjectData", kJsonNodeScrollView}, {"ListViewObjectData", kJsonNodeListView},
-    {"PageViewObjectData", kJsonNodePageView},    {"ParticleObjectData", kJsonNodeParticle},
-    {"ProjectNodeObjectData", kJsonNodeLayerJson}, {"GameMapObjectData", kJsonNodeTMXTiledMap},
+    {"SpriteObjectData", kJsonNodeSprite},
+    {"QBSpriteObjectData", kJsonNodeSprite},
+    {"ImageViewObjectData", kJsonNodeImageView},
+    {"PanelObjectData", kJsonNodeLayer},
+    {"LayerObjectData", kJsonNodeLayer},
+    {"SingleNodeObjectData", kJsonNodeLayer},
+    {"QBSpineObjectData", kJsonNodeSkeleton},
+    {"ButtonObjectData", kJsonNodeButton},
+    {"TextObjectData", kJsonNodeLabel},
+    {"TextBMFontObjectData", kJsonNodeBMFont},
+    {"ScrollViewObjectData", kJsonNodeScrollView},
+    {"ListViewObjectData", kJsonNodeListView},
+    {"PageViewObjectData", kJsonNodePageView},
+    {"ParticleObjectData", kJsonNodeParticle},
+    {"ProjectNodeObjectData", kJsonNodeLayerJson},
+    {"GameMapObjectData", kJsonNodeTMXTiledMap},
 };
 
 bool isScrollKind(int kind) {
@@ -50,8 +58,8 @@ bool isScrollKind(int kind) {
 // Kinds whose reader makes its own node: as the root (the layer itself)
 // they cannot be read, and the root keeps its node without options.
 bool makesOwnNode(int kind) {
-  return kind == kJsonNodeSkeleton || isScrollKind(kind) || kind == kJsonNodeParticle ||
-         kind == kJsonNodeTMXTiledMap || kind == kJsonNodeLayerJson;
+  return kind == kJsonNodeSkeleton || isScrollKind(kind) || kind == kJsonNodeParticle || kind == kJsonNodeTMXTiledMap ||
+         kind == kJsonNodeLayerJson;
 }
 
 const skeleton::Json* contentOf(const skeleton::Json* root) {
@@ -397,18 +405,10 @@ engine::Node* VHLayerJson2x::createJsonNodeByType(const std::string& name, int k
     case kJsonNodeButton:
       node = pictureFollows ? layoutnodes::makeButtonForPicture() : layoutnodes::makeButton();
       break;
-    case kJsonNodeParticle:
-      node = file.empty() ? nullptr : engine::ParticleSystemQuad::create(file);
-      break;
-    case kJsonNodeLayerJson:
-      node = createEmpty();
-      break;
-    case kJsonNodeTMXTiledMap:
-      node = file.empty() ? nullptr : engine::TMXTiledMap::create(file);
-      break;
-    default:
-      node = VHLayerJson::createJsonNodeByType(name, kind, file, secondFile, horizontal);
-      break;
+    case kJsonNodeParticle: node = file.empty() ? nullptr : engine::ParticleSystemQuad::create(file); break;
+    case kJsonNodeLayerJson: node = createEmpty(); break;
+    case kJsonNodeTMXTiledMap: node = file.empty() ? nullptr : engine::TMXTiledMap::create(file); break;
+    default: node = VHLayerJson::createJsonNodeByType(name, kind, file, secondFile, horizontal); break;
   }
   if (!node) {
     vhlog::warn("layout \"%s\": node \"%s\" of kind %d not built; dropped", getJsonFileName().c_str(), name.c_str(),

@@ -39,9 +39,8 @@ class VHLayerJson2x : public VHLayerJson {
                                       const StartedCallback& onStarted) override;
   VHActionTimeline* playAnimationFramesOnly(const char* name, bool stopFirst, bool loop, engine::Node* target,
                                             const StartedCallback& onStarted) override;
-  virtual VHActionTimeline* playAnimationFramesOnly(const char* name, bool stopFirst, bool loop,
-                                                    engine::Node* target, const StartedCallback& onStarted,
-                                                    bool framesOnly);
+  virtual VHActionTimeline* playAnimationFramesOnly(const char* name, bool stopFirst, bool loop, engine::Node* target,
+                                                    const StartedCallback& onStarted, bool framesOnly);
   VHActionTimeline* playAnimationRelative(engine::Node* target, const char* name, bool stopFirst, bool loop,
                                           const StartedCallback& onStarted) override;
   void stopAllAnimation() override;

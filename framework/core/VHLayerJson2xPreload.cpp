@@ -45,7 +45,8 @@ void VHLayerJson2x::parseJsonPreloadRoot(PreloadJsonResourceInfo* info, const Js
   const Json* content = outer ? outer->get("Content") : nullptr;
   if (!content || !info) return;
   if (const Json* objectData = content->get("ObjectData")) parseJsonPreloadNode(*objectData, info, false);
-  if (const Json* animation = content->get("Animation")) parseJsonPreloadNodeAnimations(animation->get("Timelines"), info);
+  if (const Json* animation = content->get("Animation"))
+    parseJsonPreloadNodeAnimations(animation->get("Timelines"), info);
 }
 
 void VHLayerJson2x::parseJsonPreloadNodeFilePath(const Json& object, const char* key, PreloadJsonResourceInfo* info,
@@ -62,9 +63,7 @@ void VHLayerJson2x::parseJsonPreloadNode(const Json& object, PreloadJsonResource
   switch (kind) {
     case kJsonNodeLayer:
     case kJsonNodeSprite:
-    case kJsonNodeImageView:
-      parseJsonPreloadNodeFilePath(object, "FileData", info, flag);
-      break;
+    case kJsonNodeImageView: parseJsonPreloadNodeFilePath(object, "FileData", info, flag); break;
     case kJsonNodeButton:
       parseJsonPreloadNodeFilePath(object, "NormalFileData", info, flag);
       parseJsonPreloadNodeFilePath(object, "PressedFileData", info, flag);
@@ -76,7 +75,8 @@ void VHLayerJson2x::parseJsonPreloadNode(const Json& object, PreloadJsonResource
       break;
     }
     case kJsonNodeBMFont: {
-      std::string picture = VHUtils::replace(layout2x::parseFilePath(object.get("LabelBMFontFile_CNB")).c_str(), ".fnt", ".png");
+      std::string picture =
+          VHUtils::replace(layout2x::parseFilePath(object.get("LabelBMFontFile_CNB")).c_str(), ".fnt", ".png");
       if (exists(picture)) info->textures.insert(picture);
       break;
     }
@@ -85,8 +85,7 @@ void VHLayerJson2x::parseJsonPreloadNode(const Json& object, PreloadJsonResource
       if (!file.empty()) info->nestedLayouts.insert(file);
       break;
     }
-    default:
-      break;
+    default: break;
   }
   if (const Json* children = object.get("Children"))
     for (const Json& child : *children) parseJsonPreloadNode(child, info, flag);

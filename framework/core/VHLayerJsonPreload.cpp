@@ -130,7 +130,8 @@ std::unique_ptr<PreloadJsonResourceInfo> VHLayerJsonPreload::loadSkeletonBatch(P
   std::unique_ptr<PreloadJsonResourceInfo> result(task.batch);
   VHSkeletonDataCache* cache = VHSkeletonDataCache::getInstance();
   // Failures are logged by the cache and otherwise ignored.
-  for (const auto& skeleton : result->skeletons) cache->addSkeletonData(skeleton.first.c_str(), skeleton.second.c_str());
+  for (const auto& skeleton : result->skeletons)
+    cache->addSkeletonData(skeleton.first.c_str(), skeleton.second.c_str());
   result->done = true;
   return result;
 }
@@ -170,8 +171,9 @@ void VHLayerJsonPreload::onCheckPreloadTimer(float) {
       // only count and schedule, so the walk stays valid.
       engine::TextureCache* textures = engine::TextureCache::getInstance();
       for (const std::string& path : m_current->textures)
-        textures->addImageAsync(path, [this](engine::Texture2D* t) { onAsyncLoadImageCallback(t); },
-                                [this] { onAsyncLoadImageFailCallback(); });
+        textures->addImageAsync(
+            path, [this](engine::Texture2D* t) { onAsyncLoadImageCallback(t); },
+            [this] { onAsyncLoadImageFailCallback(); });
     }
   }
 
@@ -189,8 +191,7 @@ void VHLayerJsonPreload::onTextureReported() {
   ++m_loadedTextures;
   if (!m_current || m_loadedTextures < static_cast<int>(m_current->textures.size())) return;
   // Next tick, once.
-  scheduler()->schedule([this](float dt) { onAsyncLoadImageAllCompleted(dt); }, this, 0, 0, 0, false,
-                        kAllLoadedKey);
+  scheduler()->schedule([this](float dt) { onAsyncLoadImageAllCompleted(dt); }, this, 0, 0, 0, false, kAllLoadedKey);
 }
 
 void VHLayerJsonPreload::onAsyncLoadImageAllCompleted(float) {

@@ -73,6 +73,5 @@ void VHProtectedNode::updateDisplayedOpacity(const Node* owner) {
 
 void VHProtectedNode::updateDisplayedColor(const Node* owner) {
   if (!m_node || !owner) return;
-  m_node->updateDisplayedColor(owner->isCascadeColorEnabled() ? owner->getDisplayedColor()
-                                                              : engine::Color3B::WHITE);
+  m_node->updateDisplayedColor(owner->isCascadeColorEnabled() ? owner->getDisplayedColor() : engine::Color3B::WHITE);
 }

@@ -170,7 +170,8 @@ void VHScrollLayer::initWithItems(const Items& items, const Rect& viewRect, cons
       base->setEffectOpacity(effectOpacity);
       base->setEffectColor(effectColor);
     }
-    if (!m_selectedMarker.empty()) base->setSelectedSpriteSuffix(m_selectedMarker.c_str(), m_selectedSuffix.c_str(), false);
+    if (!m_selectedMarker.empty())
+      base->setSelectedSpriteSuffix(m_selectedMarker.c_str(), m_selectedSuffix.c_str(), false);
     if (itemTouchRects && VHBase::nodeVHInstanceType(node) == kInstanceLayer) {
       Rect r;
       if (h) {
@@ -178,8 +179,7 @@ void VHScrollLayer::initWithItems(const Items& items, const Rect& viewRect, cons
                  item->getWidth(), m_touchRect.size.height);
       } else {
         r = Rect(m_touchRect.getMinX() - node->getPositionX(),
-                 m_spacing > 0 ? 0 : -(item->getHeight() * (1 - anchor.y)), m_touchRect.size.width,
-                 item->getHeight());
+                 m_spacing > 0 ? 0 : -(item->getHeight() * (1 - anchor.y)), m_touchRect.size.width, item->getHeight());
       }
       base->setCustomizeTouchRect(r, true);
     }
@@ -241,8 +241,8 @@ void VHScrollLayer::initWithSubNodes(bool clip) {
     base->setTouchSwallowsTouches(false);
     if (priority != 0) base->setTouchPriority(priority - 1);
     float length = slots[slot++];
-    VHScrollItem* item = h ? VHScrollItem::create(base, length, size.height)
-                           : VHScrollItem::create(base, size.width, length);
+    VHScrollItem* item =
+        h ? VHScrollItem::create(base, length, size.height) : VHScrollItem::create(base, size.width, length);
     sorted[i]->setTag(static_cast<int>(m_items.size()));
     m_items.emplace_back(item);
     farEdge = h ? std::max(farEdge, children[i].end) : std::min(farEdge, -children[i].end);
@@ -331,8 +331,7 @@ void VHScrollLayer::showPage(float page, bool loadTextures, bool animated) {
 
   if (m_currentPage != m_previousPage) {
     if (m_trackBar) m_trackBar->setSelectIndex(static_cast<int>(m_currentPage));
-    if (m_onPageChange)
-      m_onPageChange(this, static_cast<int>(m_currentPage), static_cast<int>(m_previousPage));
+    if (m_onPageChange) m_onPageChange(this, static_cast<int>(m_currentPage), static_cast<int>(m_previousPage));
   }
   m_firstPageLoaded = true;
   m_previousPage = m_currentPage;
@@ -392,15 +391,9 @@ void VHScrollLayer::updateScrollPosition(float distance, long long milliseconds)
   if (!m_pageScrollAni) return;
   if (m_paged) {
     switch (geo::pageTurn(isHScrollbox(), distance)) {
-      case geo::PageTurn::kNext:
-        showNextPage();
-        break;
-      case geo::PageTurn::kPrevious:
-        showPrevPage();
-        break;
-      case geo::PageTurn::kStay:
-        showCurrPage(true);
-        break;
+      case geo::PageTurn::kNext: showNextPage(); break;
+      case geo::PageTurn::kPrevious: showPrevPage(); break;
+      case geo::PageTurn::kStay: showCurrPage(true); break;
     }
     return;
   }
@@ -551,8 +544,7 @@ void VHScrollLayer::removeItem(Node* node, float duration, bool removeNode, cons
   removeItem(getItemIndex(node), duration, removeNode, done);
 }
 
-Vec2 VHScrollLayer::insertItem(int index, VHScrollItem* item, float duration, const ScrollCallback& done,
-                               float delay) {
+Vec2 VHScrollLayer::insertItem(int index, VHScrollItem* item, float duration, const ScrollCallback& done, float delay) {
   if (!item || !item->getContentNode()) {
     vhlog::warn("VHScrollLayer::insertItem: no item to insert");
     return Vec2();
@@ -624,9 +616,7 @@ float VHHScrollLayer::getItemScrollPosition(int index) {
   return std::max(-itemLengthThrough(index), getMinPosition());
 }
 
-float VHVScrollLayer::getItemScrollPosition(int index) {
-  return std::min(itemLengthThrough(index), getMaxPosition());
-}
+float VHVScrollLayer::getItemScrollPosition(int index) { return std::min(itemLengthThrough(index), getMaxPosition()); }
 
 // ---- configuration ----
 

@@ -50,8 +50,7 @@ VHSkeletonAnimation* VHSkeletonAnimation::createWithFile(const std::string& base
   return createWithFile(base + ".json", base + ".atlas", scale);
 }
 
-VHSkeletonAnimation* VHSkeletonAnimation::createWithFile(const std::string& json, const std::string& atlas,
-                                                         float) {
+VHSkeletonAnimation* VHSkeletonAnimation::createWithFile(const std::string& json, const std::string& atlas, float) {
   // The cache has logged why a record cannot be read.
   VHSkeletonData* record = VHSkeletonDataCache::getInstance()->addSkeletonData(json.c_str(), atlas.c_str());
   return record ? createWithData(record) : nullptr;
@@ -91,8 +90,7 @@ bool VHSkeletonAnimation::initWithRecord(VHSkeletonData* record) {
   }
   // Records read off the engine thread have no page textures yet.
   record->loadPageTextures();
-  if (!SkeletonNode::initWithData(static_cast<const skeleton::SkeletonData*>(record->getSkeletonData())))
-    return false;
+  if (!SkeletonNode::initWithData(static_cast<const skeleton::SkeletonData*>(record->getSkeletonData()))) return false;
   m_record = record;
   setUpNode();
   return true;
@@ -121,9 +119,7 @@ bool VHSkeletonAnimation::initWithFile(const std::string& json, const skeleton::
   return true;
 }
 
-const skeleton::SkeletonData* VHSkeletonAnimation::data() const {
-  return getSkeleton() ? &getSkeletonData() : nullptr;
-}
+const skeleton::SkeletonData* VHSkeletonAnimation::data() const { return getSkeleton() ? &getSkeletonData() : nullptr; }
 
 // ---- engine node ----
 
@@ -152,8 +148,7 @@ skeleton::TrackEntry* VHSkeletonAnimation::playAnimation(const std::string& name
   return setAnimation(track, name, loop);
 }
 
-skeleton::TrackEntry* VHSkeletonAnimation::addAnimation(const std::string& name, bool loop, int track,
-                                                        float delay) {
+skeleton::TrackEntry* VHSkeletonAnimation::addAnimation(const std::string& name, bool loop, int track, float delay) {
   return SkeletonNode::addAnimation(track, name, loop, delay);
 }
 

@@ -64,8 +64,7 @@ class VHSkeletonAnimation : private VHSkeletonRecordHolder, public skeleton::Ske
   static VHSkeletonAnimation* createWithFile(const std::string& json, const std::string& atlas, float scale);
   // Reads the data for this node alone over the caller's atlas, which must
   // outlive the node; the node owns the data.
-  static VHSkeletonAnimation* createWithFile(const std::string& json, const skeleton::Atlas* atlas,
-                                             float scale = 1);
+  static VHSkeletonAnimation* createWithFile(const std::string& json, const skeleton::Atlas* atlas, float scale = 1);
   // Over a record; the node holds one reference on it.
   static VHSkeletonAnimation* createWithData(VHSkeletonData* record);
   // Over data loaded elsewhere (borrowed).
@@ -79,9 +78,7 @@ class VHSkeletonAnimation : private VHSkeletonRecordHolder, public skeleton::Ske
   bool initWithFile(const std::string& json, const std::string& atlas, float scale);
   bool initWithFile(const std::string& json, const skeleton::Atlas* atlas, float scale);
   // For createObject: the file form above.
-  bool init(const std::string& json, const std::string& atlas, float scale) {
-    return initWithFile(json, atlas, scale);
-  }
+  bool init(const std::string& json, const std::string& atlas, float scale) { return initWithFile(json, atlas, scale); }
   using SkeletonNode::init;
 
   VHSkeletonAnimation();
@@ -197,18 +194,16 @@ class VHSkeletonAnimation : private VHSkeletonRecordHolder, public skeleton::Ske
   // `followScale` its scale times `scaleFactor`. False for an unknown bone,
   // a null node, or the skeleton node itself or one of its ancestors.
   bool bindNodeToBone(engine::Node* node, const std::string& boneName, const engine::Vec2& offset = engine::Vec2(),
-                      bool followRotation = false, float angle = 0, bool followScale = false,
-                      float scaleFactor = 1);
+                      bool followRotation = false, float angle = 0, bool followScale = false, float scaleFactor = 1);
   // The same for the slot's region attachment (named, else current, else
   // setup): the node follows the attachment's centre and placement. False
   // when the slot or a region attachment is missing.
   bool bindNodeToSlotAttachment(engine::Node* node, const std::string& slotName, const char* attachmentName,
                                 bool followRotation = false, bool followScale = false,
-                                const engine::Vec2& offset = engine::Vec2(), float angle = 0,
-                                float scaleFactor = 1);
+                                const engine::Vec2& offset = engine::Vec2(), float angle = 0, float scaleFactor = 1);
   bool bindNodeToSlotAttachment(engine::Node* node, const std::string& slotName, bool followRotation = false,
-                                bool followScale = false, const engine::Vec2& offset = engine::Vec2(),
-                                float angle = 0, float scaleFactor = 1);
+                                bool followScale = false, const engine::Vec2& offset = engine::Vec2(), float angle = 0,
+                                float scaleFactor = 1);
   // Removes the first binding of `node`; later ones stay.
   void removeBindNode(engine::Node* node);
 

@@ -30,9 +30,7 @@ Vec2 scaleAbove(const Node* node) {
   return product;
 }
 
-uint8_t opacityOf(const skeleton::Slot& slot) {
-  return static_cast<uint8_t>(static_cast<int>(slot.color.a * 255));
-}
+uint8_t opacityOf(const skeleton::Slot& slot) { return static_cast<uint8_t>(static_cast<int>(slot.color.a * 255)); }
 
 }  // namespace
 
@@ -81,10 +79,9 @@ bool VHSkeletonAnimation::bindNodeToBone(Node* node, const std::string& boneName
   return addBinding(node, *bone, offset, followRotation, angle, followScale, scaleFactor, nullptr);
 }
 
-bool VHSkeletonAnimation::bindNodeToSlotAttachment(Node* node, const std::string& slotName,
-                                                   const char* attachmentName, bool followRotation,
-                                                   bool followScale, const Vec2& offset, float angle,
-                                                   float scaleFactor) {
+bool VHSkeletonAnimation::bindNodeToSlotAttachment(Node* node, const std::string& slotName, const char* attachmentName,
+                                                   bool followRotation, bool followScale, const Vec2& offset,
+                                                   float angle, float scaleFactor) {
   skeleton::Slot* slot = findSlot(slotName);
   if (!node || !slot) return false;
   const skeleton::Attachment* attachment = chooseAttachment(*slot, attachmentName);
@@ -96,8 +93,7 @@ bool VHSkeletonAnimation::bindNodeToSlotAttachment(Node* node, const std::string
 bool VHSkeletonAnimation::bindNodeToSlotAttachment(Node* node, const std::string& slotName, bool followRotation,
                                                    bool followScale, const Vec2& offset, float angle,
                                                    float scaleFactor) {
-  return bindNodeToSlotAttachment(node, slotName, nullptr, followRotation, followScale, offset, angle,
-                                  scaleFactor);
+  return bindNodeToSlotAttachment(node, slotName, nullptr, followRotation, followScale, offset, angle, scaleFactor);
 }
 
 void VHSkeletonAnimation::removeBindNode(Node* node) {
@@ -207,9 +203,9 @@ void VHSkeletonAnimation::slotFadeTo(const std::string& slotName, float duration
 void VHSkeletonAnimation::stopSlotFadeTo(const std::string& slotName) {
   const skeleton::Slot* slot = findSlot(slotName);
   if (!slot) return;
-  m_fades.erase(std::remove_if(m_fades.begin(), m_fades.end(),
-                               [slot](const SlotFade& fade) { return fade.slot == slot; }),
-                m_fades.end());
+  m_fades.erase(
+      std::remove_if(m_fades.begin(), m_fades.end(), [slot](const SlotFade& fade) { return fade.slot == slot; }),
+      m_fades.end());
 }
 
 void VHSkeletonAnimation::clearSlotFadeTo() { m_fades.clear(); }
@@ -221,8 +217,8 @@ void VHSkeletonAnimation::applyFades(float dt) {
     float alpha = fade.slot->color.a + fade.speed * dt;
     // A fade whose alpha already sat on the target (the opacity test cuts
     // to whole steps) has no speed and ends here rather than never.
-    finished[i] = (fade.speed > 0 && alpha >= fade.target) || (fade.speed < 0 && alpha <= fade.target) ||
-                  fade.speed == 0;
+    finished[i] =
+        (fade.speed > 0 && alpha >= fade.target) || (fade.speed < 0 && alpha <= fade.target) || fade.speed == 0;
     if (finished[i]) alpha = fade.target;
     fade.slot->color.a = alpha;
   }

@@ -59,8 +59,7 @@ bool pageRectOf(const skeleton::Attachment& attachment, PageRect& out) {
     case skeleton::AttachmentType::Mesh:  // plain, linked and weighted meshes alike
       region = static_cast<const skeleton::MeshAttachment&>(attachment).region;
       break;
-    case skeleton::AttachmentType::BoundingBox:
-      return false;
+    case skeleton::AttachmentType::BoundingBox: return false;
   }
   if (!region || !region->page) return false;
   out.texture = skeleton::pageTexture(*region->page);

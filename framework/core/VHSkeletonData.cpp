@@ -10,8 +10,7 @@
 VHSkeletonData::VHSkeletonData(std::unique_ptr<skeleton::SkeletonData> skeletonData,
                                std::unique_ptr<skeleton::Atlas> atlas,
                                std::unique_ptr<skeleton::AtlasAttachmentLoader> attachmentLoader)
-    : m_skeletonData(std::move(skeletonData)),
-      m_atlas(std::move(atlas)),
+    : m_skeletonData(std::move(skeletonData)), m_atlas(std::move(atlas)),
       m_attachmentLoader(std::move(attachmentLoader)) {}
 
 VHSkeletonData::~VHSkeletonData() {

@@ -5,8 +5,8 @@
 void VHSkeletonDataCache::addSkeletonDataAsync(const char* json, const char* atlas, void* userData,
                                                const AsyncCallback& callback) {
   std::string atlasPath = atlas ? atlas : "";
-  VHLayerJsonPreload::getInstance()->asyncPreloadSpine(
-      json, atlas, userData, [callback, atlasPath](const std::string& jsonPath, void* data) {
-        if (callback) callback(jsonPath, atlasPath, data);
-      });
+  VHLayerJsonPreload::getInstance()->asyncPreloadSpine(json, atlas, userData,
+                                                       [callback, atlasPath](const std::string& jsonPath, void* data) {
+                                                         if (callback) callback(jsonPath, atlasPath, data);
+                                                       });
 }

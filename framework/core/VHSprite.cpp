@@ -215,7 +215,9 @@ Size VHSprite::getContentScaleSize() {
   return Size(size.width * getScaleX(), size.height * getScaleX());
 }
 
-Rect VHSprite::getContentRectInWorld() { return getContentRectInNode().applyTransform(getNodeToWorldAffineTransform()); }
+Rect VHSprite::getContentRectInWorld() {
+  return getContentRectInNode().applyTransform(getNodeToWorldAffineTransform());
+}
 
 Rect VHSprite::getContentRectInNode() { return Rect(engine::Vec2(), getContentSize()); }
 

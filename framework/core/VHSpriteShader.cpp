@@ -16,7 +16,7 @@ constexpr const char* kMaskUniform = "u_mask";
 struct VHSpriteShader::Entry {
   std::string fragment;
   engine::Ref* program = nullptr;  // retained, held for the rest of the run
-  bool failed = false;              // did not compile or link: not tried again
+  bool failed = false;             // did not compile or link: not tried again
 };
 
 std::map<std::string, VHSpriteShader::Entry>* VHSpriteShader::s_glProgramCache = nullptr;

@@ -104,7 +104,7 @@ class VHSpriteShader : public VHSpriteBlendEquation {
   static engine::GLProgram* build(Entry& entry);
 
   engine::GLProgram* m_shaderProgram = nullptr;  // the cache's
-  bool m_shaderFailed = false;  // logged once; the sprite then draws plainly
+  bool m_shaderFailed = false;                   // logged once; the sprite then draws plainly
   engine::RefPtr<engine::GLProgramState> m_plainState;
 };
 

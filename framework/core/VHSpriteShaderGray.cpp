@@ -26,17 +26,18 @@ VHSpriteShaderGray* VHSpriteShaderGray::create(const char* file) {
 
 void VHSpriteShaderGray::onInit() { setGrayEnabled(true, true); }
 
-engine::GLProgram* VHSpriteShaderGray::getShader() { return VHSpriteShader::addShader("gray", vhshader_sprite_gray_frag); }
+engine::GLProgram* VHSpriteShaderGray::getShader() {
+  return VHSpriteShader::addShader("gray", vhshader_sprite_gray_frag);
+}
 
 bool VHSpriteShaderGray::setNodeGray(engine::Node* node, bool grey) {
   auto* sprite = dynamic_cast<engine::Sprite*>(node);
   if (!sprite) return false;
   // Without a context neither program exists: a null state draws the
   // sprite's standard program once there is one.
-  engine::GLProgram* program =
-      grey ? getShader()
-           : engine::GLProgramCache::getInstance()->getGLProgram(
-                 engine::GLProgramCache::SHADER_POSITION_TEXTURE_COLOR_NO_MVP);
+  engine::GLProgram* program = grey ? getShader()
+                                    : engine::GLProgramCache::getInstance()->getGLProgram(
+                                          engine::GLProgramCache::SHADER_POSITION_TEXTURE_COLOR_NO_MVP);
   sprite->setGLProgramState(program ? engine::GLProgramState::create(program) : nullptr);
   return true;
 }

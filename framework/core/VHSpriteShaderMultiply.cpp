@@ -2,6 +2,8 @@
 
 #include "framework/core/VHSpriteShaderSources.h"
 
-VHSpriteShaderMultiply* VHSpriteShaderMultiply::create(const char* file) { return createWithFile<VHSpriteShaderMultiply>(file); }
+VHSpriteShaderMultiply* VHSpriteShaderMultiply::create(const char* file) {
+  return createWithFile<VHSpriteShaderMultiply>(file);
+}
 
 const char* VHSpriteShaderMultiply::getShaderFrag() { return vhshader_sprite_multiply_frag; }

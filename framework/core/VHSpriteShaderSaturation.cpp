@@ -2,6 +2,8 @@
 
 #include "framework/core/VHSpriteShaderSources.h"
 
-VHSpriteShaderSaturation* VHSpriteShaderSaturation::create(const char* file) { return createWithFile<VHSpriteShaderSaturation>(file); }
+VHSpriteShaderSaturation* VHSpriteShaderSaturation::create(const char* file) {
+  return createWithFile<VHSpriteShaderSaturation>(file);
+}
 
 const char* VHSpriteShaderSaturation::getShaderFrag() { return vhshader_sprite_saturation_frag; }

@@ -3,50 +3,51 @@
 // Hue-saturation-lightness with hue in 0 to 1: lightness (max + min) / 2;
 // saturation 0 for grey, else delta / (max + min) below lightness 0.5 and
 // delta / (2 - max - min) from there; hue from the largest channel.
-#define VH_SHADER_HSL                                                      \
-  "vec3 vh_rgb2hsl(vec3 c) {\n"                                            \
-  "  float hi = max(max(c.r, c.g), c.b);\n"                                \
-  "  float lo = min(min(c.r, c.g), c.b);\n"                                \
-  "  float l = (hi + lo) * 0.5;\n"                                         \
-  "  float d = hi - lo;\n"                                                 \
-  "  if (d <= 0.0) return vec3(0.0, 0.0, l);\n"                            \
-  "  float s = l < 0.5 ? d / (hi + lo) : d / (2.0 - hi - lo);\n"           \
-  "  float h;\n"                                                           \
-  "  if (hi == c.r) h = (c.g - c.b) / d + (c.g < c.b ? 6.0 : 0.0);\n"      \
-  "  else if (hi == c.g) h = (c.b - c.r) / d + 2.0;\n"                     \
-  "  else h = (c.r - c.g) / d + 4.0;\n"                                    \
-  "  return vec3(h / 6.0, s, l);\n"                                        \
-  "}\n"                                                                    \
-  "float vh_hue2rgb(float p, float q, float t) {\n"                        \
-  "  if (t < 0.0) t += 1.0;\n"                                             \
-  "  if (t > 1.0) t -= 1.0;\n"                                             \
-  "  if (t < 1.0 / 6.0) return p + (q - p) * 6.0 * t;\n"                   \
-  "  if (t < 0.5) return q;\n"                                             \
-  "  if (t < 2.0 / 3.0) return p + (q - p) * (2.0 / 3.0 - t) * 6.0;\n"     \
-  "  return p;\n"                                                          \
-  "}\n"                                                                    \
-  "vec3 vh_hsl2rgb(vec3 hsl) {\n"                                          \
-  "  if (hsl.y <= 0.0) return vec3(hsl.z);\n"                              \
+#define VH_SHADER_HSL                                                                  \
+  "vec3 vh_rgb2hsl(vec3 c) {\n"                                                        \
+  "  float hi = max(max(c.r, c.g), c.b);\n"                                            \
+  "  float lo = min(min(c.r, c.g), c.b);\n"                                            \
+  "  float l = (hi + lo) * 0.5;\n"                                                     \
+  "  float d = hi - lo;\n"                                                             \
+  "  if (d <= 0.0) return vec3(0.0, 0.0, l);\n"                                        \
+  "  float s = l < 0.5 ? d / (hi + lo) : d / (2.0 - hi - lo);\n"                       \
+  "  float h;\n"                                                                       \
+  "  if (hi == c.r) h = (c.g - c.b) / d + (c.g < c.b ? 6.0 : 0.0);\n"                  \
+  "  else if (hi == c.g) h = (c.b - c.r) / d + 2.0;\n"                                 \
+  "  else h = (c.r - c.g) / d + 4.0;\n"                                                \
+  "  return vec3(h / 6.0, s, l);\n"                                                    \
+  "}\n"                                                                                \
+  "float vh_hue2rgb(float p, float q, float t) {\n"                                    \
+  "  if (t < 0.0) t += 1.0;\n"                                                         \
+  "  if (t > 1.0) t -= 1.0;\n"                                                         \
+  "  if (t < 1.0 / 6.0) return p + (q - p) * 6.0 * t;\n"                               \
+  "  if (t < 0.5) return q;\n"                                                         \
+  "  if (t < 2.0 / 3.0) return p + (q - p) * (2.0 / 3.0 - t) * 6.0;\n"                 \
+  "  return p;\n"                                                                      \
+  "}\n"                                                                                \
+  "vec3 vh_hsl2rgb(vec3 hsl) {\n"                                                      \
+  "  if (hsl.y <= 0.0) return vec3(hsl.z);\n"                                          \
   "  float q = hsl.z < 0.5 ? hsl.z * (1.0 + hsl.y) : hsl.z + hsl.y - hsl.z * hsl.y;\n" \
-  "  float p = 2.0 * hsl.z - q;\n"                                         \
-  "  return vec3(vh_hue2rgb(p, q, hsl.x + 1.0 / 3.0), vh_hue2rgb(p, q, hsl.x),\n" \
-  "              vh_hue2rgb(p, q, hsl.x - 1.0 / 3.0));\n"                  \
+  "  float p = 2.0 * hsl.z - q;\n"                                                     \
+  "  return vec3(vh_hue2rgb(p, q, hsl.x + 1.0 / 3.0), vh_hue2rgb(p, q, hsl.x),\n"      \
+  "              vh_hue2rgb(p, q, hsl.x - 1.0 / 3.0));\n"                              \
   "}\n"
 
 // A mask blend in HSL: `PICK` builds the result's (hue, saturation,
 // lightness) from `t` (the texel's) and `m` (the mask's). Where mask or
 // texel is fully transparent the texel shows as it is.
-#define VH_SHADER_HSL_MASK(PICK)                                           \
-  "varying lowp vec4 v_colour;\n"                                          \
-  "varying mediump vec2 v_texCoord;\n"                                     \
-  "uniform sampler2D u_mask;\n" VH_SHADER_HSL                              \
-  "void main() {\n"                                                        \
-  "  vec4 T = texture2D(u_texture, v_texCoord);\n"                         \
-  "  vec4 M = texture2D(u_mask, v_texCoord);\n"                            \
+#define VH_SHADER_HSL_MASK(PICK)                                               \
+  "varying lowp vec4 v_colour;\n"                                              \
+  "varying mediump vec2 v_texCoord;\n"                                         \
+  "uniform sampler2D u_mask;\n" VH_SHADER_HSL                                  \
+  "void main() {\n"                                                            \
+  "  vec4 T = texture2D(u_texture, v_texCoord);\n"                             \
+  "  vec4 M = texture2D(u_mask, v_texCoord);\n"                                \
   "  if (M.a == 0.0 || T.a == 0.0) { gl_FragColor = v_colour * T; return; }\n" \
-  "  vec3 t = vh_rgb2hsl(T.rgb);\n"                                        \
-  "  vec3 m = vh_rgb2hsl(M.rgb);\n"                                        \
-  "  gl_FragColor = v_colour * vec4(vh_hsl2rgb(" PICK "), T.a);\n"         \
+  "  vec3 t = vh_rgb2hsl(T.rgb);\n"                                            \
+  "  vec3 m = vh_rgb2hsl(M.rgb);\n"                                            \
+  "  gl_FragColor = v_colour * vec4(vh_hsl2rgb(" PICK                          \
+  "), T.a);\n"                                                                 \
   "}\n"
 
 const char* const vhshader_sprite_hue_frag = VH_SHADER_HSL_MASK("vec3(m.x, t.y, t.z)");
@@ -54,11 +55,11 @@ const char* const vhshader_sprite_saturation_frag = VH_SHADER_HSL_MASK("vec3(t.x
 const char* const vhshader_sprite_color_frag = VH_SHADER_HSL_MASK("vec3(m.x, m.y, t.z)");
 const char* const vhshader_sprite_luminosity_frag = VH_SHADER_HSL_MASK("vec3(t.x, t.y, m.z)");
 
-#define VH_SHADER_MASK_HEAD                    \
-  "varying lowp vec4 v_colour;\n"              \
-  "varying mediump vec2 v_texCoord;\n"         \
-  "uniform sampler2D u_mask;\n"                \
-  "void main() {\n"                            \
+#define VH_SHADER_MASK_HEAD                        \
+  "varying lowp vec4 v_colour;\n"                  \
+  "varying mediump vec2 v_texCoord;\n"             \
+  "uniform sampler2D u_mask;\n"                    \
+  "void main() {\n"                                \
   "  vec4 T = texture2D(u_texture, v_texCoord);\n" \
   "  vec4 M = texture2D(u_mask, v_texCoord);\n"
 

@@ -52,8 +52,7 @@ void DrawNode3D::createGLObjects() {
   }
   glGenBuffers(1, &m_vbo);
   glBindBuffer(GL_ARRAY_BUFFER, m_vbo);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(sizeof(Vertex) * m_capacity), m_buffer.data(),
-               GL_STREAM_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(sizeof(Vertex) * m_capacity), m_buffer.data(), GL_STREAM_DRAW);
   setAttributePointers();
   glBindBuffer(GL_ARRAY_BUFFER, 0);
   if (m_vao) GLContext::bindVertexArray(0);

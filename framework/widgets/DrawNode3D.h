@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "engine/Color.h"
-#include "engine/Geometry.h"
 #include "engine/GLProgramState.h"
+#include "engine/Geometry.h"
 #include "engine/Node.h"
 #include "engine/RenderCommand.h"
 

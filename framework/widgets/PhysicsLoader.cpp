@@ -54,8 +54,7 @@ bool readInt(const ValueMap& map, const char* key, int32_t& out) {
   if (isContainer(*value)) return false;
   if (value->getType() == Value::Type::FLOAT || value->getType() == Value::Type::DOUBLE) {
     const double number = value->asDouble();
-    if (!(number >= std::numeric_limits<int32_t>::min() && number <= std::numeric_limits<int32_t>::max()))
-      return false;
+    if (!(number >= std::numeric_limits<int32_t>::min() && number <= std::numeric_limits<int32_t>::max())) return false;
   }
   out = value->asInt();
   return true;
@@ -116,7 +115,8 @@ class ShapeFileReader {
     m_body = name;
     if (value.getType() != Value::Type::MAP) return skipBody("is not a dictionary");
     const ValueMap& body = value.asValueMap();
-    if (!readPoint(body, "anchorpoint", out.anchorPoint)) return skipBody("has an \"anchorpoint\" that is not a point text");
+    if (!readPoint(body, "anchorpoint", out.anchorPoint))
+      return skipBody("has an \"anchorpoint\" that is not a point text");
     const Value* fixtures = find(body, "fixtures");
     if (!fixtures || fixtures->getType() != Value::Type::VECTOR) return skipBody("has no \"fixtures\" array");
     m_tail = &out.fixtures;
@@ -276,8 +276,8 @@ void PhysicsLoader::addShapesWithFile(const std::string& plist) {
   }
 }
 
-void PhysicsLoader::addFixturesToBody(b2Body* body, const std::string& shape, uint16_t categoryBits,
-                                      uint16_t maskBits, uint16_t groupIndex) {
+void PhysicsLoader::addFixturesToBody(b2Body* body, const std::string& shape, uint16_t categoryBits, uint16_t maskBits,
+                                      uint16_t groupIndex) {
   b2Filter filter;
   filter.categoryBits = categoryBits;
   filter.maskBits = maskBits;

@@ -101,8 +101,8 @@ void QBModalDialog::doShowAnimation(int type) {
   if (type == QBModalDialogAnimationBounce) {
     m_content->runActionFadeInSavedOpacity(0.3f, 0, false, 0, false);
     node->runAction(engine::Sequence::create(engine::Show::create(), engine::ScaleTo::create(0.2f, 1.2f * s),
-                                             engine::ScaleTo::create(0.1f, 0.8f * s),
-                                             engine::ScaleTo::create(0.1f, s), shown));
+                                             engine::ScaleTo::create(0.1f, 0.8f * s), engine::ScaleTo::create(0.1f, s),
+                                             shown));
   } else if (type == QBModalDialogAnimationBackOut) {
     m_content->runActionFadeInSavedOpacity(0.3f, 0, false, 0, false);
     node->runAction(engine::Sequence::create(engine::Show::create(),
@@ -135,10 +135,10 @@ void QBModalDialog::doCloseAnimation(int type) {
   if (type == QBModalDialogAnimationBackOut) {
     m_content->runActionFadeOut(0.2f, 0.3f, false, 0, false);
     // 0.5 is an absolute scale.
-    node->runAction(engine::Sequence::create(
-        engine::Spawn::create(engine::FadeOut::create(0.5f),
-                              engine::EaseBackIn::create(engine::ScaleTo::create(0.5f, 0.5f))),
-        engine::Hide::create()));
+    node->runAction(
+        engine::Sequence::create(engine::Spawn::create(engine::FadeOut::create(0.5f),
+                                                       engine::EaseBackIn::create(engine::ScaleTo::create(0.5f, 0.5f))),
+                                 engine::Hide::create()));
   } else if (type == QBModalDialogAnimationBounce) {
     m_content->runActionFadeOut(0.2f, 0.2f, false, 0, false);
     node->runAction(engine::Sequence::create(engine::ScaleTo::create(0.2f, 1.3f * s),

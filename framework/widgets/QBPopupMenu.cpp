@@ -66,8 +66,8 @@ VHButton* QBPopupMenu::addHorizontalButton(const char* file, int tag, float scal
   return addButton(file, 0, 0, tag, scale, marker, suffix, 0, touchPriority);
 }
 
-VHButton* QBPopupMenu::addVerticalButton(const char* file, int tag, float scale, const char* marker,
-                                         const char* suffix, int touchPriority) {
+VHButton* QBPopupMenu::addVerticalButton(const char* file, int tag, float scale, const char* marker, const char* suffix,
+                                         int touchPriority) {
   m_columnTags.push_back(tag);
   return addButton(file, 0, 0, tag, scale, marker, suffix, 0, touchPriority);
 }
@@ -233,7 +233,8 @@ void QBPopupMenu::removeItem(int tag) {
   RefPtr<Node> keep(this);
   if (m_opened) {
     closeMenu(true, false);
-    button->runAction(engine::Sequence::create(engine::DelayTime::create(kRemoveDelay), engine::RemoveSelf::create(true)));
+    button->runAction(
+        engine::Sequence::create(engine::DelayTime::create(kRemoveDelay), engine::RemoveSelf::create(true)));
   } else {
     button->removeFromParentAndCleanup(true);
   }

@@ -61,8 +61,8 @@ class QBPopupMenu : public QBToolbar {
   VHButton* addFixedVerticalButton(const char* file, int tag, float scale = 1.0f, const char* marker = nullptr,
                                    const char* suffix = nullptr, int touchPriority = 0);
   // addFixedVerticalButton; `unused` plays no part.
-  VHButton* setVerticalMoreGameButton(const char* file, int tag, float scale, const char* marker,
-                                      const char* suffix, int unused, int touchPriority);
+  VHButton* setVerticalMoreGameButton(const char* file, int tag, float scale, const char* marker, const char* suffix,
+                                      int unused, int touchPriority);
   // Replace a line's tags and place it at once (closed).
   void setHorizontalButtonTags(const std::vector<int>& tags);
   void setVerticalButtonTags(const std::vector<int>& tags);

@@ -37,7 +37,8 @@ void QBToolbar::resetKeyStateForTests() {
 }
 
 namespace {
-[[maybe_unused]] const bool kProcessStateAdded = engine::ProcessState::add("QBToolbar", &QBToolbar::resetKeyStateForTests);
+[[maybe_unused]] const bool kProcessStateAdded =
+    engine::ProcessState::add("QBToolbar", &QBToolbar::resetKeyStateForTests);
 }  // namespace
 
 bool QBToolbar::init(const ClickCallback& onClick) {

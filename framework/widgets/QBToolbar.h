@@ -59,9 +59,8 @@ class QBToolbar : public VHLayer {
   // A button at (x, y) with the pressed look `marker` + `suffix` before the
   // extension (a null marker: no picture swap); swallowing, with the touch
   // priority (0: scene-graph order). Null when the picture cannot load.
-  VHButton* addButton(const char* file, float x, float y, int tag, float scale = 1.0f,
-                      const char* marker = nullptr, const char* suffix = nullptr, int zOrder = 0,
-                      int touchPriority = 0);
+  VHButton* addButton(const char* file, float x, float y, int tag, float scale = 1.0f, const char* marker = nullptr,
+                      const char* suffix = nullptr, int zOrder = 0, int touchPriority = 0);
   // The direct child with the tag when it is a button.
   VHButton* getButtonByTag(int tag) const;
 

@@ -236,14 +236,9 @@ void VHCanvas::endDraw() {
       if (m_penRender1) m_penRender1->setVisible(false);
       if (m_penRender2) m_penRender2->setVisible(false);
       break;
-    case DrawTarget::TEMPORARY:
-      endPass(m_tempRender);
-      break;
-    case DrawTarget::CANVAS:
-      endPass(m_canvasRender);
-      break;
-    case DrawTarget::NONE:
-      break;
+    case DrawTarget::TEMPORARY: endPass(m_tempRender); break;
+    case DrawTarget::CANVAS: endPass(m_canvasRender); break;
+    case DrawTarget::NONE: break;
   }
   if (s_useRenderQueueMode) {
     flushRenderer();

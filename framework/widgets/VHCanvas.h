@@ -49,10 +49,10 @@ class Event;
 
 // How the undo stack changed.
 enum CanvasUndoType : int {
-  CanvasUndoTypeClear = 0,           // emptied
-  CanvasUndoTypePush = 1,            // a picture pushed
-  CanvasUndoTypeUndo = 2,            // the newest restored and removed
-  CanvasUndoTypePushDropFirst = 3,   // pushed after the oldest was dropped
+  CanvasUndoTypeClear = 0,          // emptied
+  CanvasUndoTypePush = 1,           // a picture pushed
+  CanvasUndoTypeUndo = 2,           // the newest restored and removed
+  CanvasUndoTypePushDropFirst = 3,  // pushed after the oldest was dropped
 };
 
 class VHCanvas : public VHLayer {

@@ -32,7 +32,8 @@ void VHCanvas::setTouchDrawEnabled(bool enabled, bool temporary, bool smoothed, 
 
 Vec2 VHCanvas::touchDrawPoint(engine::Touch* touch) const {
   Vec2 world = touch->getLocation();
-  Vec2 p = m_offsetInNode ? convertToNodeSpace(world) + m_touchDrawOffset : convertToNodeSpace(world + m_touchDrawOffset);
+  Vec2 p =
+      m_offsetInNode ? convertToNodeSpace(world) + m_touchDrawOffset : convertToNodeSpace(world + m_touchDrawOffset);
   if (m_flipY) p.y = static_cast<float>(m_height) - p.y;
   return p;
 }

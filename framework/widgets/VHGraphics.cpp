@@ -145,8 +145,7 @@ inline int startOfSame(const uint8_t* row, int from, int first, uint32_t pixel) 
 
 // One seed at the right end of every run of row y between left and right.
 template <class IsBorder>
-void searchRow(const Rows& rows, const IsBorder& isBorder, VHGraphics::SeedStack& stack, int left, int right,
-               int y) {
+void searchRow(const Rows& rows, const IsBorder& isBorder, VHGraphics::SeedStack& stack, int left, int right, int y) {
   if (y <= 0 || y >= rows.height - 1) return;
   const uint8_t* row = rows.row(y);
   bool inRun = false;

@@ -62,6 +62,5 @@ class VHGraphics {
   // is pixels that are neither `fill` exactly nor border pixels. The first
   // and last rows are never searched.
   static void searchNewSeed(engine::Image* image, SeedStack& stack, int left, int right, int y,
-                            const engine::Color4B& fill, const std::vector<engine::Color4B>& borders,
-                            int tolerance);
+                            const engine::Color4B& fill, const std::vector<engine::Color4B>& borders, int tolerance);
 };

@@ -439,8 +439,7 @@ void VHPen::drawSmoothLine(const std::vector<Vec2*>& points, float factor) {
       handles[j] = handlesAt(a, *points[j], *points[j + 1], factor);
     }
     handles[n - 1] = handles[0];
-    for (size_t j = 0; j + 1 < n; ++j)
-      drawBezier(*points[j], handles[j].out, handles[j + 1].in, *points[j + 1]);
+    for (size_t j = 0; j + 1 < n; ++j) drawBezier(*points[j], handles[j].out, handles[j + 1].in, *points[j + 1]);
     return;
   }
   for (size_t j = 1; j + 1 < n; ++j) handles[j] = handlesAt(*points[j - 1], *points[j], *points[j + 1], factor);

@@ -14,8 +14,7 @@
 using namespace engine;
 
 VHSprite3D* VHSprite3D::create(const std::string& modelFile, Camera* camera) {
-  VHSprite3D* sprite =
-      createInitialised<VHSprite3D>([&](VHSprite3D* s) { return s->initWithFile(modelFile, camera); });
+  VHSprite3D* sprite = createInitialised<VHSprite3D>([&](VHSprite3D* s) { return s->initWithFile(modelFile, camera); });
   // Set as a plain value: the model's extent, with no other effect.
   if (sprite) sprite->m_contentSize = sprite->getBoundingBox().size;
   return sprite;
@@ -151,11 +150,12 @@ Rect VHSprite3D::getContentRectInWorld() {
   return getParent() ? box.applyTransform(getParent()->getNodeToWorldAffineTransform()) : box;
 }
 
-Rect VHSprite3D::getContentRectInNode() { return getContentRectInWorld().applyTransform(getWorldToNodeAffineTransform()); }
+Rect VHSprite3D::getContentRectInNode() {
+  return getContentRectInWorld().applyTransform(getWorldToNodeAffineTransform());
+}
 
 VHBase* VHSprite3D::clone(bool withBehaviour, bool withPlainChildren) {
-  VHSprite3D* copy =
-      m_textureFile.empty() ? create(m_modelFile, nullptr) : create(m_modelFile, m_textureFile, nullptr);
+  VHSprite3D* copy = m_textureFile.empty() ? create(m_modelFile, nullptr) : create(m_modelFile, m_textureFile, nullptr);
   if (!copy) return nullptr;
   copyProperties(this, copy, withBehaviour);
   copy->setOpacity(getOpacity());

@@ -64,9 +64,7 @@ bool DecorationLayer::decoTouchBegan(Node* node, VHTouchEvent*) {
   return true;
 }
 
-bool DecorationLayer::decoWillMoveTo(Node* node, VHTouchEvent*) {
-  return tagOf(VHBase::convertToVHBase(node)) == 1;
-}
+bool DecorationLayer::decoWillMoveTo(Node* node, VHTouchEvent*) { return tagOf(VHBase::convertToVHBase(node)) == 1; }
 
 void DecorationLayer::decoTouchEnded(Node* node, VHTouchEvent*) {
   VHBase* base = VHBase::convertToVHBase(node);

@@ -3,9 +3,9 @@
 // registrations are kept.
 #include "app/PDialogueHook.h"
 #include "app/PSceneExitHook.h"
-#include "game/common/NpcTalking.h"
 #include "framework/core/VHLayerJson.h"
 #include "game/common/KXTipHelper.h"
+#include "game/common/NpcTalking.h"
 
 namespace {
 

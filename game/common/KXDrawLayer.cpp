@@ -162,14 +162,13 @@ RenderTexture* KXDrawLayer::addCateRender(const std::string& category, const Siz
 
 RenderTexture* KXDrawLayer::addRender(const std::string& category, VHSprite* sprite, VHBase* shape, bool replace) {
   if (sprite)
-    return addCateRender(category, sprite->getContentSize(), sprite->getPosition(), sprite->getScale(), shape,
-                         replace);
+    return addCateRender(category, sprite->getContentSize(), sprite->getPosition(), sprite->getScale(), shape, replace);
   const Size size = getContentSize();
   return addCateRender(category, size, halfOf(size), 1.0f, shape, replace);
 }
 
-RenderTexture* KXDrawLayer::addRenderFromSkeleton(VHSkeletonAnimation* skeleton, const std::string& slot,
-                                                  VHBase* shape, bool replace) {
+RenderTexture* KXDrawLayer::addRenderFromSkeleton(VHSkeletonAnimation* skeleton, const std::string& slot, VHBase* shape,
+                                                  bool replace) {
   if (!skeleton || !skeleton->findSlot(slot)) {
     logLine("addRenderFromSkeleton", skeleton ? "no such slot:" : "no skeleton", slot);
     return nullptr;
@@ -223,9 +222,7 @@ VHSprite* KXDrawLayer::getPicture(const std::string& category) const {
 
 engine::Node* KXDrawLayer::getShape(const std::string& category) const { return valueOr(m_shapes, category, nullptr); }
 
-bool KXDrawLayer::getReplaceFlag(const std::string& category) const {
-  return valueOr(m_replaceFlags, category, false);
-}
+bool KXDrawLayer::getReplaceFlag(const std::string& category) const { return valueOr(m_replaceFlags, category, false); }
 
 Vec2 KXDrawLayer::getPostionOfCommonRenderInCateRender(RenderTexture* render) const {
   if (!render || !m_commonRender) return Vec2();

@@ -103,8 +103,8 @@ class KXDrawLayer : public VHLayer {
   // place and the skeleton's world x scale; the slot shows the render's
   // texture and the render itself stays hidden. Null (logged) for a null
   // skeleton or a missing slot.
-  engine::RenderTexture* addRenderFromSkeleton(VHSkeletonAnimation* skeleton, const std::string& slot,
-                                               VHBase* shape, bool replace);
+  engine::RenderTexture* addRenderFromSkeleton(VHSkeletonAnimation* skeleton, const std::string& slot, VHBase* shape,
+                                               bool replace);
   // Gives the category its source picture (mode 2). The file already in
   // use only sets the mode; a category without a render, or a picture that
   // does not load, is left as it was (logged).

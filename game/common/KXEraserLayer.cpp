@@ -144,8 +144,8 @@ void KXEraserLayer::renderNodeInCanvas(engine::Node* node) {
   node->setIgnoreAnchorPointForPosition(ignoreAnchor);
 
   m_checkCells.clear();
-  m_checkCells.reserve(static_cast<size_t>(std::ceil(size.width / m_checkSize.width) *
-                                           std::ceil(size.height / m_checkSize.height)));
+  m_checkCells.reserve(
+      static_cast<size_t>(std::ceil(size.width / m_checkSize.width) * std::ceil(size.height / m_checkSize.height)));
   for (float y = 0; y < size.height; y += m_checkSize.height) {
     for (float x = 0; x < size.width; x += m_checkSize.width)
       m_checkCells.emplace_back(x, y, m_checkSize.width, m_checkSize.height);

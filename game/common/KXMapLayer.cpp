@@ -202,7 +202,8 @@ void KXMapLayer::layerTouchEnded(Node*, VHTouchEvent* event) {
   if (event) {
     const int64_t t = event->elapsedMs;
     const Vec2 D = event->worldDeltaFromBegin;
-    if (t >= kFlickShortestMs && t <= kFlickLongestMs && (std::fabs(D.x) > kFlickLeast || std::fabs(D.y) > kFlickLeast)) {
+    if (t >= kFlickShortestMs && t <= kFlickLongestMs &&
+        (std::fabs(D.x) > kFlickLeast || std::fabs(D.y) > kFlickLeast)) {
       const float scale = kFlickCarry / static_cast<float>(t);
       const float fx = flingStep(D.x * scale, a, b, W, m_marginX);
       const float fy = flingStep(D.y * scale, d, c, H, m_marginY);

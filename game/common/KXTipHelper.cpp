@@ -217,9 +217,8 @@ VHSkeletonAnimation* KXTipHelper::playFingerPinchTip(GameNumber game, engine::No
   pinch->setOpacity(0);
   VHSkeletonAnimation* node = pinch.get();
   const std::string name = animation;
-  node->runAction(Sequence::create(FadeTo::create(0.15f, 255), CallFunc::create([node, name] {
-                                     node->playAnimation(name, true, 0);
-                                   }),
+  node->runAction(Sequence::create(FadeTo::create(0.15f, 255),
+                                   CallFunc::create([node, name] { node->playAnimation(name, true, 0); }),
                                    DelayTime::create(count * data->duration()), FadeTo::create(0.15f, 0)));
   return node;
 }
@@ -251,9 +250,8 @@ void KXTipHelper::playRepeatFadeTip(engine::Node* node, float delay) {
   node->setOpacity(0);
   // The wait is part of the tagged action, so stopping the tag also stops a
   // fade that has not begun.
-  node->runAction(Sequence::create(DelayTime::create(delay),
-                                   engine::RepeatForever::create(Sequence::create(FadeTo::create(1.5f, 255),
-                                                                                  FadeTo::create(1.5f, 20)))))
+  node->runAction(Sequence::create(DelayTime::create(delay), engine::RepeatForever::create(Sequence::create(
+                                                                 FadeTo::create(1.5f, 255), FadeTo::create(1.5f, 20)))))
       ->setTag(kTagRepeatFadeTip);
 }
 
@@ -319,14 +317,15 @@ void KXTipHelper::playCircleTip(VHSprite* sprite, float interval) {
     if (auto* current = dynamic_cast<VHSprite*>(sprite->getUserObject())) runCircleScaleAction(current);
   };
   holder->stopAllActions();
-  holder->runAction(engine::RepeatForever::create(Sequence::create(
-      DelayTime::create(interval), CallFunc::create([sprite, pulseSprite] {
-        sprite->setUserTag(1);
-        pulseSprite();
-      }),
-      DelayTime::create(interval), CallFunc::create(pulseCopy), DelayTime::create(interval), CallFunc::create(pulseSprite),
-      DelayTime::create(interval), CallFunc::create(pulseCopy), DelayTime::create(interval), CallFunc::create(pulseSprite),
-      DelayTime::create(interval), CallFunc::create(pulseCopy), DelayTime::create(1.5f))));
+  holder->runAction(engine::RepeatForever::create(
+      Sequence::create(DelayTime::create(interval), CallFunc::create([sprite, pulseSprite] {
+                         sprite->setUserTag(1);
+                         pulseSprite();
+                       }),
+                       DelayTime::create(interval), CallFunc::create(pulseCopy), DelayTime::create(interval),
+                       CallFunc::create(pulseSprite), DelayTime::create(interval), CallFunc::create(pulseCopy),
+                       DelayTime::create(interval), CallFunc::create(pulseSprite), DelayTime::create(interval),
+                       CallFunc::create(pulseCopy), DelayTime::create(1.5f))));
 }
 
 void KXTipHelper::runCircleScaleAction(VHSprite* sprite) {

@@ -67,8 +67,9 @@ class KXTipHelper {
   // is 0. The finger is turned -90 degrees for a path steeper than wide.
   // `callback` (may be empty) runs at the start of every round. Answers the
   // finger ("finger_drag_tip", z-order 500).
-  static VHSprite* playFingerDragTip(engine::Node* parent, const engine::Vec2& from, const engine::Vec2& to, float delay,
-                                     unsigned times, const Callback& callback, float moveTime, float interval);
+  static VHSprite* playFingerDragTip(engine::Node* parent, const engine::Vec2& from, const engine::Vec2& to,
+                                     float delay, unsigned times, const Callback& callback, float moveTime,
+                                     float interval);
   static void stopFingerDragTip(engine::Node* parent);
   // The finger sits on side `direction` (0 left, 1 right, 2 top, 3 bottom,
   // 4 above right) of the world point, turned towards it, and pokes at it

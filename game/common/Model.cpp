@@ -36,8 +36,8 @@ struct DefaultDress {
 };
 
 const DefaultDress kDefaultClothes[] = {
-    {"pirra", "pirra_hair", 1},     {"pirra", "pirra_dress", 1},    {"pirra", "pirra_shoes", 1},
-    {"dudu", "fguest_dress", 1},    {"dudu", "fguest_shoes", 1},    {"fguest_a", "fguest_dress", 2},
+    {"pirra", "pirra_hair", 1},      {"pirra", "pirra_dress", 1},     {"pirra", "pirra_shoes", 1},
+    {"dudu", "fguest_dress", 1},     {"dudu", "fguest_shoes", 1},     {"fguest_a", "fguest_dress", 2},
     {"fguest_a", "fguest_shoes", 2}, {"fguest_b", "fguest_dress", 3}, {"fguest_b", "fguest_shoes", 3},
     {"fguest_c", "fguest_dress", 4}, {"fguest_c", "fguest_shoes", 4}, {"mguest_a", "mguest_dress", 1},
     {"mguest_a", "mguest_shoes", 1}, {"mguest_b", "mguest_dress", 2}, {"mguest_b", "mguest_shoes", 2},
@@ -314,8 +314,7 @@ std::string Model::dressFolder(const std::string& name) const {
   return "game/03_minigame/p002/clothes/" + name;
 }
 
-std::string Model::getSlotFile(const std::string& category, const std::string& slot, int index,
-                               bool multiSlot) const {
+std::string Model::getSlotFile(const std::string& category, const std::string& slot, int index, bool multiSlot) const {
   std::string name = itemPicture(slot, index);
   if (multiSlot) name = partName(category) + "/" + name;
   const std::string path = dressFolder(name);
@@ -329,8 +328,7 @@ std::string Model::getSlotEmputyFile(const std::string& category, const std::str
   return dressFolder(name);
 }
 
-std::string Model::getSlotAttchmentName(const std::string& category, const std::string& slot,
-                                        bool multiSlot) const {
+std::string Model::getSlotAttchmentName(const std::string& category, const std::string& slot, bool multiSlot) const {
   std::string name = slot + "/clothes000";
   if (multiSlot && !endsWith(category, "crown")) name = partName(category) + "/" + name;
   if (modelName == "pirra") return "pirra/" + name;

@@ -207,9 +207,8 @@ void Model::onTap(engine::Touch* touch) {
 
   // Advanced before use: the first tap plays the second name.
   const int64_t next = static_cast<int64_t>(clickAnimationIndex) + 1;
-  clickAnimationIndex = next < 0 || next >= static_cast<int64_t>(clickAnimationNames.size())
-                            ? 0
-                            : static_cast<int32_t>(next);
+  clickAnimationIndex =
+      next < 0 || next >= static_cast<int64_t>(clickAnimationNames.size()) ? 0 : static_cast<int32_t>(next);
   playOnceThenIdle(clickAnimationNames[static_cast<size_t>(clickAnimationIndex)]);
 
   if (clickParticle.size() > 5) {
@@ -269,14 +268,14 @@ void Model::runBubbleCycle(bool playSound) {
   resetBubblePose();
   const float opening = durationOf(*ideaBubble, kBubbleOpening);
   const float gap = m_bubbleGapSeconds > 0 ? m_bubbleGapSeconds : 0;
-  auto* cycle = Sequence::create(
-      CallFunc::create([this, playSound] { openBubble(playSound); }), DelayTime::create(opening),
-      CallFunc::create([this] { setIdeaBubbleSpriteIsVisible(true); }),
-      DelayTime::create(static_cast<float>(m_bubbleShowSeconds)), CallFunc::create([this] {
-        ideaBubble->playAnimation(kBubbleClosing, false, 0);
-        setIdeaBubbleSpriteIsVisible(false);
-      }),
-      DelayTime::create(gap));
+  auto* cycle =
+      Sequence::create(CallFunc::create([this, playSound] { openBubble(playSound); }), DelayTime::create(opening),
+                       CallFunc::create([this] { setIdeaBubbleSpriteIsVisible(true); }),
+                       DelayTime::create(static_cast<float>(m_bubbleShowSeconds)), CallFunc::create([this] {
+                         ideaBubble->playAnimation(kBubbleClosing, false, 0);
+                         setIdeaBubbleSpriteIsVisible(false);
+                       }),
+                       DelayTime::create(gap));
   // A cycle without length would come round again within the same frame.
   if (cycle->getDurationExact() > 0) {
     ideaBubble->runAction(engine::RepeatForever::create(cycle));
@@ -320,5 +319,6 @@ void Model::breathNodeChildren(engine::Node* node) {
   // Breathing may add nothing, but the list is copied all the same.
   const std::vector<engine::Node*> children = node->getChildren();
   for (engine::Node* child : children)
-    if (!child->getActionByTag(KXActionHelper::kTagBreath)) KXActionHelper::playBreathAction(child, true, kBreathFactor);
+    if (!child->getActionByTag(KXActionHelper::kTagBreath))
+      KXActionHelper::playBreathAction(child, true, kBreathFactor);
 }

@@ -268,7 +268,8 @@ void NpcTalking::initShaderBlur(VHLayerJson* sceneLayout) {
   engine::RenderTexture::renderNow();
 
   m_blurSprite = m_blurTexture->getSprite();
-  if (m_blurSprite) m_blurSprite->setBlendFunc(engine::BlendFunc{engine::gl::SRC_ALPHA, engine::gl::ONE_MINUS_SRC_ALPHA});
+  if (m_blurSprite)
+    m_blurSprite->setBlendFunc(engine::BlendFunc{engine::gl::SRC_ALPHA, engine::gl::ONE_MINUS_SRC_ALPHA});
 }
 
 // ---------------------------------------------------------------- the timeline
@@ -323,7 +324,8 @@ void NpcTalking::startSpeak(bool pirra, float delay) {
   VHSkeletonAnimation* speaker = skeletonOf(pirra ? m_pirra : m_guest);
   const float duration = pirra ? row.pirraDuration : row.npcDuration;
   if (!speaker) {
-    logLine("NpcTalking", pirra ? "Pirra is missing: her line is skipped" : "the guest is missing: the line is skipped");
+    logLine("NpcTalking",
+            pirra ? "Pirra is missing: her line is skipped" : "the guest is missing: the line is skipped");
     return;
   }
   const float talk = animationSeconds(speaker, "aniTalk");
@@ -332,10 +334,11 @@ void NpcTalking::startSpeak(bool pirra, float delay) {
 
   const bool first = pirra == row.pirraFirst;
   engine::FiniteTimeAction* after =
-      first ? static_cast<engine::FiniteTimeAction*>(engine::Sequence::create(
-                  engine::DelayTime::create(0.4f), engine::CallFunc::create([this, pirra] { startSpeak(!pirra, 0.5f); })))
-            : engine::Sequence::create(engine::DelayTime::create(1.0f),
-                                       engine::CallFunc::create([this] { skipTalking(nullptr, nullptr); }));
+      first
+          ? static_cast<engine::FiniteTimeAction*>(engine::Sequence::create(
+                engine::DelayTime::create(0.4f), engine::CallFunc::create([this, pirra] { startSpeak(!pirra, 0.5f); })))
+          : engine::Sequence::create(engine::DelayTime::create(1.0f),
+                                     engine::CallFunc::create([this] { skipTalking(nullptr, nullptr); }));
   speaker->stopActionByTag(kActionTag);
   engine::Action* line = engine::Sequence::create(
       engine::DelayTime::create(delay), engine::CallFunc::create([this, pirra] { speakStep(pirra); }),
@@ -402,7 +405,8 @@ void NpcTalking::endOfLineStep(bool pirra) {
     speaker->clearTrack(1);
   }
   if (!bubble) return;
-  if (auto* picture = static_cast<engine::Node*>(bubble->getUserData())) picture->runAction(engine::FadeOut::create(0.2f));
+  if (auto* picture = static_cast<engine::Node*>(bubble->getUserData()))
+    picture->runAction(engine::FadeOut::create(0.2f));
   bubble->playAnimation("aniEnd", false, 0);
 }
 

@@ -87,11 +87,11 @@ void ParticleLayer::show() {
     VHSprite* button = getButton(n);
     if (!button) continue;
     button->stopAllActionsByTag(kShowActionTag);
-    engine::Action* bringIn = engine::Sequence::create(
-        engine::DelayTime::create(0.5f),
-        engine::Spawn::create(engine::MoveTo::create(0.5f, button->getSavedPosition()),
-                              engine::RotateBy::create(0.5f, -360)),
-        engine::CallFunc::create([button] { button->setRotation(0); }));
+    engine::Action* bringIn =
+        engine::Sequence::create(engine::DelayTime::create(0.5f),
+                                 engine::Spawn::create(engine::MoveTo::create(0.5f, button->getSavedPosition()),
+                                                       engine::RotateBy::create(0.5f, -360)),
+                                 engine::CallFunc::create([button] { button->setRotation(0); }));
     bringIn->setTag(kShowActionTag);
     button->runAction(bringIn);
   }

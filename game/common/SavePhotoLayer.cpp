@@ -286,7 +286,8 @@ void SavePhotoLayer::initRenderShow() {
     return;
   }
   render->setAnchorPoint(Vec2(0, 0));
-  if (render->getSprite() && render->getSprite()->getTexture()) render->getSprite()->getTexture()->setAntiAliasTexParameters();
+  if (render->getSprite() && render->getSprite()->getTexture())
+    render->getSprite()->getTexture()->setAntiAliasTexParameters();
   render->setPosition(frame->getSavedPosition());
   render->setScaleX(frame->getSavedScaleX());
   render->setScaleY(frame->getSavedScaleY());
@@ -310,15 +311,16 @@ void SavePhotoLayer::initRenderShow() {
 void SavePhotoLayer::initIconRender() {
   engine::Texture2D* shot = VHUtils::getLastScreenShotTexture();
   if (!shot) return;
-  engine::Sprite* picture = screenshotSprite(shot, kIconWidth, kIconHeight,
-                                             Vec2(kIconWidth / 2.0f, kIconHeight / 2.0f), false);
+  engine::Sprite* picture =
+      screenshotSprite(shot, kIconWidth, kIconHeight, Vec2(kIconWidth / 2.0f, kIconHeight / 2.0f), false);
   engine::RenderTexture* render = picture ? engine::RenderTexture::create(kIconWidth, kIconHeight) : nullptr;
   if (!render) {
     warn("initIconRender", "no album picture can be drawn");
     return;
   }
   render->setAnchorPoint(Vec2(0, 0));
-  if (render->getSprite() && render->getSprite()->getTexture()) render->getSprite()->getTexture()->setAntiAliasTexParameters();
+  if (render->getSprite() && render->getSprite()->getTexture())
+    render->getSprite()->getTexture()->setAntiAliasTexParameters();
   VHSprite* frame = m_layout->getSubSprite(m_frameKey);
   engine::Node* parent = frame && frame->getParent() ? frame->getParent() : m_layout;
   render->setPosition(frame ? frame->getSavedPosition() : Vec2());
@@ -341,9 +343,10 @@ void SavePhotoLayer::playPhotoIntoAlbumAni() {
 
   engine::Node* parent = m_iconRender->getParent();
   VHSprite* frame = m_layout->getSubSprite(m_frameKey);
-  const Vec2 start = frame && frame->getParent()
-                         ? parent->convertToNodeSpace(frame->getParent()->convertToWorldSpace(frame->getSavedPosition()))
-                         : m_iconRender->getPosition();
+  const Vec2 start =
+      frame && frame->getParent()
+          ? parent->convertToNodeSpace(frame->getParent()->convertToWorldSpace(frame->getSavedPosition()))
+          : m_iconRender->getPosition();
   m_iconRender->stopAllActions();
   m_iconRender->setVisible(true);
   m_iconRender->setScale(1);
@@ -371,8 +374,6 @@ void SavePhotoLayer::playPhotoIntoAlbumAni() {
       }),
       engine::EaseBackOut::create(engine::RotateBy::create(0.1f, 15)),
       engine::EaseBackOut::create(engine::RotateBy::create(0.1f, -15)), fade, engine::Hide::create(),
-      engine::DelayTime::create(0.35f), engine::CallFunc::create([icon] {
-        icon->runAction(engine::FadeTo::create(0.3f, 0));
-      }),
-      engine::Hide::create()));
+      engine::DelayTime::create(0.35f),
+      engine::CallFunc::create([icon] { icon->runAction(engine::FadeTo::create(0.3f, 0)); }), engine::Hide::create()));
 }

@@ -154,8 +154,8 @@ void ScrollBaseLayer::takeLayoutNodes(VHLayerJson* layout) {
 
 void ScrollBaseLayer::placeBar(Node* parent) {
   Node* layoutParent = m_panel->getParent();
-  const float layoutY = layoutParent ? layoutParent->convertToWorldSpace(m_panel->getPosition()).y
-                                     : m_panel->getPositionY();
+  const float layoutY =
+      layoutParent ? layoutParent->convertToWorldSpace(m_panel->getPosition()).y : m_panel->getPositionY();
   KXUtils::reorderNodeToOtherParent(m_panel.get(), this, -1);
   const Size size = m_panel->getContentSize();
   m_panel->setPositionY(size.height / 2);
@@ -191,8 +191,7 @@ VHScrollItem::Items ScrollBaseLayer::getScrollItems(const std::string& category)
   return items;
 }
 
-VHScrollItem* ScrollBaseLayer::createScrollItem(const std::string& category, const std::string& iconFile,
-                                                int index) {
+VHScrollItem* ScrollBaseLayer::createScrollItem(const std::string& category, const std::string& iconFile, int index) {
   VHSprite* icon = VHSprite::create(iconFile.c_str(), true);
   if (!icon) return nullptr;
   VHSprite* frame = VHSprite::create(kFramePicture, true);
@@ -235,8 +234,8 @@ void ScrollBaseLayer::loadItemsWithCategory(const std::string& category) {
 
   const Size size = m_itemsBackground->getContentSize();
   const Rect view(kListX, kListY, size.width - kListWidthLess, size.height - kListHeightLess);
-  m_itemList->initWithItems(m_items, view, nullptr, false, 255, engine::Color3B::GRAY, false, false, true,
-                            kItemSpacing, 0);
+  m_itemList->initWithItems(m_items, view, nullptr, false, 255, engine::Color3B::GRAY, false, false, true, kItemSpacing,
+                            0);
 
   refreshItemsSelectState(category);
 
@@ -482,8 +481,7 @@ void ScrollBaseLayer::refreshWaitGetItems() {
 
 void ScrollBaseLayer::removeScrollItem(const std::string& category, int index, bool animated, bool takeOut) {
   const std::string key = category + "_" + std::to_string(index);
-  if (std::find(m_removedKeys.begin(), m_removedKeys.end(), key) == m_removedKeys.end())
-    m_removedKeys.push_back(key);
+  if (std::find(m_removedKeys.begin(), m_removedKeys.end(), key) == m_removedKeys.end()) m_removedKeys.push_back(key);
   if (category != m_currentCategory) return;
   for (const auto& item : m_itemList->getItems()) {
     if (indexOf(item->getContentNode()) != index) continue;

@@ -63,7 +63,10 @@ void ScrollBaseLayer::showGetFromMinigameDialog(int game, Node* parent) {
   } else {
     warn("ScrollBaseLayer::showGetFromMinigameDialog", std::string(kGetPetLayout) + " has no " + kGamesIconLayer);
   }
-  showDialog(layout, std::to_string(game), [](const std::string& data, const std::string&) {
-    Loading::gotoScene(static_cast<GameNumber>(std::atoi(data.c_str())), nullptr);
-  }, parent);
+  showDialog(
+      layout, std::to_string(game),
+      [](const std::string& data, const std::string&) {
+        Loading::gotoScene(static_cast<GameNumber>(std::atoi(data.c_str())), nullptr);
+      },
+      parent);
 }

@@ -11,10 +11,10 @@
 #include "bridge/VHUtils.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
+#include "engine/EventDispatcher.h"
 #include "engine/FileUtils.h"
 #include "engine/Label.h"
 #include "engine/ParticleSystemQuad.h"
-#include "engine/EventDispatcher.h"
 #include "framework/core/VHLayerJson.h"
 #include "framework/core/VHSkeletonAnimation.h"
 #include "framework/core/VHSprite.h"
@@ -62,9 +62,7 @@ void ScrollBaseLayer::refreshItem(VHSprite* frame, _eItemState state, const std:
   std::string badgePicture;
   VHSprite* badge = dynamic_cast<VHSprite*>(frame->getChildByName(kBadgeName));
   switch (state) {
-    case kItemStateStarPrice:
-      badgePicture = kStarBadgePicture;
-      break;
+    case kItemStateStarPrice: badgePicture = kStarBadgePicture; break;
     case kItemStateDailyGift: {
       char file[256];
       std::snprintf(file, sizeof file, kGiftIconFormat, frame->getUserString().c_str());
@@ -92,14 +90,14 @@ void ScrollBaseLayer::refreshItem(VHSprite* frame, _eItemState state, const std:
       if (badge) {
         badge->stopAllActions();
         engine::RefPtr<Node> slidingFrame(frame);
-        badge->runAction(Sequence::create(
-            engine::Spawn::create(engine::FadeTo::create(kBadgeSlideSeconds, 0),
-                                  engine::MoveBy::create(kBadgeSlideSeconds, Vec2(kBadgeSlide, 0))),
-            CallFunc::create([this, slidingFrame] {
-              auto* shown = static_cast<VHSprite*>(slidingFrame.get());
-              if (isIconVisible(shown)) burstAtFrame(kUnlockEndParticle, shown);
-            }),
-            engine::RemoveSelf::create(true)));
+        badge->runAction(
+            Sequence::create(engine::Spawn::create(engine::FadeTo::create(kBadgeSlideSeconds, 0),
+                                                   engine::MoveBy::create(kBadgeSlideSeconds, Vec2(kBadgeSlide, 0))),
+                             CallFunc::create([this, slidingFrame] {
+                               auto* shown = static_cast<VHSprite*>(slidingFrame.get());
+                               if (isIconVisible(shown)) burstAtFrame(kUnlockEndParticle, shown);
+                             }),
+                             engine::RemoveSelf::create(true)));
       } else {
         const ScrollCategoryConfig category = getCategoryConfig(frame);
         icon->loadSpriteTexture(category.itemIconPath(indexOf(frame)).c_str(), false, true);
@@ -139,7 +137,8 @@ void ScrollBaseLayer::refreshItem(VHSprite* frame, _eItemState state, const std:
 }
 
 void ScrollBaseLayer::burstAtFrame(const char* particle, Node* frame) {
-  if (auto* system = KXUtils::playParticle(particle, this, kParticleZOrder)) system->setPosition(frameCentreInBar(frame));
+  if (auto* system = KXUtils::playParticle(particle, this, kParticleZOrder))
+    system->setPosition(frameCentreInBar(frame));
 }
 
 // -------------------------------------------------------------- touches
@@ -248,17 +247,15 @@ void ScrollBaseLayer::clickedItem(VHSprite* icon, VHTouchEvent* event) {
       const int price = std::atoi(row.getValue.c_str());
       const char* file = DataManager::getTotalStars() < price ? kNoStarLayout : kUseStarLayout;
       engine::RefPtr<ScrollBaseLayer> bar(this);
-      showDialog(VHLayerJson::create(file), key,
-                 [bar, price](const std::string& data, const std::string&) { bar->payForItem(data, price); },
-                 getParent());
+      showDialog(
+          VHLayerJson::create(file), key,
+          [bar, price](const std::string& data, const std::string&) { bar->payForItem(data, price); }, getParent());
       return;
     }
     case kItemStateDailyGift:
       showDialog(VHLayerJson::create(kDailyTipsLayout), row.getValue, nullptr, getParent());
       return;
-    case kItemStateMinigame:
-      showGetFromMinigameDialog(std::atoi(row.getValue.c_str()), getParent());
-      return;
+    case kItemStateMinigame: showGetFromMinigameDialog(std::atoi(row.getValue.c_str()), getParent()); return;
     case kItemStateAvailable: {
       if (event) Common::sound.play("Common:016");
       auto* frame = dynamic_cast<VHSprite*>(icon->getParent());

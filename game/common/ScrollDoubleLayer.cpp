@@ -144,12 +144,11 @@ bool ScrollDoubleLayer::clickedCategory(VHSprite* icon) {
 
   VHSprite* items = getItemsBackground();
   items->stopActionByTag(kTagItemsResize);
-  auto* resize = engine::Sequence::create(engine::ScaleTo::create(kShrinkSeconds, kCollapsedScale),
-                                          CallFunc::create([this] {
-                                            if (selectedCategoryIcon)
-                                              loadItemsWithCategory(selectedCategoryIcon->getUserString());
-                                          }),
-                                          engine::ScaleTo::create(kGrowSeconds, 1));
+  auto* resize =
+      engine::Sequence::create(engine::ScaleTo::create(kShrinkSeconds, kCollapsedScale), CallFunc::create([this] {
+                                 if (selectedCategoryIcon) loadItemsWithCategory(selectedCategoryIcon->getUserString());
+                               }),
+                               engine::ScaleTo::create(kGrowSeconds, 1));
   resize->setTag(kTagItemsResize);
   items->runAction(resize);
   return true;

@@ -71,14 +71,10 @@ void CommonEat::setFromScene(GameNumber game, int stars, int cup) {
 
 std::string CommonEat::dishPicture(GameNumber game) {
   switch (game) {
-    case GameNumber::P007:
-      return "p007_food.png";
-    case GameNumber::P010:
-      return "panini.png";
-    case GameNumber::P011:
-      return "chocolate.png";
-    default:
-      return "";
+    case GameNumber::P007: return "p007_food.png";
+    case GameNumber::P010: return "panini.png";
+    case GameNumber::P011: return "chocolate.png";
+    default: return "";
   }
 }
 
@@ -255,8 +251,8 @@ void CommonEat::showFoodTip(float delay) {
     }
   }
   if (!nearest) return;
-  KXTipHelper::playFingerDragTip(this, convertToNodeSpace(from), convertToNodeSpace(target), delay, kTipRepeats, nullptr,
-                                 0, 5.0f);
+  KXTipHelper::playFingerDragTip(this, convertToNodeSpace(from), convertToNodeSpace(target), delay, kTipRepeats,
+                                 nullptr, 0, 5.0f);
 }
 
 void CommonEat::cancelFoodTip() { KXTipHelper::stopFingerDragTip(this); }
@@ -319,18 +315,17 @@ void CommonEat::eat(Model* model, VHSprite* plate) {
   } else {
     vhlog::warn("%s: %s %s", "CommonEat::eat", "no eating animation for", model->modelName.c_str());
   }
-  model->runAction(Sequence::create(
-      DelayTime::create(0.3f), CallFunc::create([this, model] {
-        playEatSound(model, true);
-        model->playSpecialAnimation(kEatAnimation, true);
-      }),
-      DelayTime::create(eatSeconds), CallFunc::create([this, model] {
-        placeEffect("particles/love.plist", mouthPoint(model) + Vec2(50, 0));
-        Common::sound.play("P009:009");
-        playEatSound(model, false);
-      }),
-      DelayTime::create(2.0f), engine::MoveTo::create(0.8f, walkOffPoint(model)),
-      CallFunc::create([this, model] { eaterDone(model); })));
+  model->runAction(Sequence::create(DelayTime::create(0.3f), CallFunc::create([this, model] {
+                                      playEatSound(model, true);
+                                      model->playSpecialAnimation(kEatAnimation, true);
+                                    }),
+                                    DelayTime::create(eatSeconds), CallFunc::create([this, model] {
+                                      placeEffect("particles/love.plist", mouthPoint(model) + Vec2(50, 0));
+                                      Common::sound.play("P009:009");
+                                      playEatSound(model, false);
+                                    }),
+                                    DelayTime::create(2.0f), engine::MoveTo::create(0.8f, walkOffPoint(model)),
+                                    CallFunc::create([this, model] { eaterDone(model); })));
 }
 
 void CommonEat::eaterDone(Model* model) {

@@ -172,8 +172,8 @@ void P007::onEnterTransitionDidFinish() {
       startGame();
       return;
     }
-    KXActionHelper::playEaseMoveInScreenAction(frame, kDirectionTop, saved->getSavedPosition(), 0.5f,
-                                               [this] { startGame(); }, false);
+    KXActionHelper::playEaseMoveInScreenAction(
+        frame, kDirectionTop, saved->getSavedPosition(), 0.5f, [this] { startGame(); }, false);
   });
 }
 
@@ -196,7 +196,9 @@ void P007::showStickSp() {
                                         })));
 }
 
-void P007::startThrowing() { schedule([this](float dt) { throwFood(dt); }, kThrowInterval, kThrowKey); }
+void P007::startThrowing() {
+  schedule([this](float dt) { throwFood(dt); }, kThrowInterval, kThrowKey);
+}
 
 void P007::stopThrowing() { unschedule(kThrowKey); }
 
@@ -216,18 +218,10 @@ void P007::onSnapshotClosed() {
 
 void P007::throwFood(float) {
   switch (r(4)) {
-    case 0:
-      throwFromLeftupToRightup();
-      break;
-    case 1:
-      throwFromRightupToLeftup();
-      break;
-    case 2:
-      throwFromLeftupToLeftdown();
-      break;
-    default:
-      throwFromRightupToRightdown();
-      break;
+    case 0: throwFromLeftupToRightup(); break;
+    case 1: throwFromRightupToLeftup(); break;
+    case 2: throwFromLeftupToLeftdown(); break;
+    default: throwFromRightupToRightdown(); break;
   }
 }
 
@@ -304,8 +298,7 @@ void P007::throwFromRightupToRightdown() {
   throwPiece(piece, start, end, c1, c2);
 }
 
-void P007::throwPiece(VHSprite* piece, const Vec2& start, const Vec2& end, const Vec2& control1,
-                      const Vec2& control2) {
+void P007::throwPiece(VHSprite* piece, const Vec2& start, const Vec2& end, const Vec2& control1, const Vec2& control2) {
   if (!piece) return;
   piece->setPosition(start);
   addChild(piece, 0);

@@ -94,8 +94,8 @@ class P007 : public PBase {
   static engine::Vec2 tipPoint(engine::Node* stick);
 
  private:
-  void throwPiece(VHSprite* piece, const engine::Vec2& start, const engine::Vec2& end,
-                  const engine::Vec2& control1, const engine::Vec2& control2);
+  void throwPiece(VHSprite* piece, const engine::Vec2& start, const engine::Vec2& end, const engine::Vec2& control1,
+                  const engine::Vec2& control2);
   // Takes a piece off the flying list (its path has ended).
   void dropFlying(VHSprite* piece);
   void startThrowing();

@@ -71,9 +71,7 @@ Vec2 P007Barbecue002::pourPoint(engine::Node* shaker) {
   return shaker->convertToWorldSpace(Vec2(size.width * 0.5f, size.height));
 }
 
-int P007Barbecue002::getSeasonedCount() const {
-  return m_flavor ? static_cast<int>(m_flavor->getUserTag() + 0.1f) : 0;
-}
+int P007Barbecue002::getSeasonedCount() const { return m_flavor ? static_cast<int>(m_flavor->getUserTag() + 0.1f) : 0; }
 
 // ---------------------------------------------------------------- building
 
@@ -218,17 +216,10 @@ void P007Barbecue002::nextStep() {
       showFireAndShelf();
       sceneJson->runAction(Sequence::create(DelayTime::create(3.0f), CallFunc::create([this] { nextStep(); })));
       break;
-    case 1:
-      showFlavor();
-      break;
-    case 2:
-      showWind();
-      break;
-    case 3:
-      hideWind();
-      break;
-    default:
-      break;
+    case 1: showFlavor(); break;
+    case 2: showWind(); break;
+    case 3: hideWind(); break;
+    default: break;
   }
 }
 
@@ -333,9 +324,7 @@ void P007Barbecue002::seasonStick(engine::Node* stick, engine::Touch* touch) {
   const Vec2 centre = stick->convertToWorldSpace(Vec2(size.width / 2, size.height / 2));
   const Vec2 over = (parent ? parent->convertToNodeSpace(centre) : centre) + Vec2(64, 100);
   engine::RefPtr<engine::Node> keep(stick);
-  auto shake = [] {
-    return Sequence::create(MoveBy::create(0.15f, Vec2(0, 30)), MoveBy::create(0.15f, Vec2(0, -30)));
-  };
+  auto shake = [] { return Sequence::create(MoveBy::create(0.15f, Vec2(0, 30)), MoveBy::create(0.15f, Vec2(0, -30))); };
   shaker->runAction(Sequence::createWithVector(
       {engine::MoveTo::create(0.5f, over), CallFunc::create([this] {
          if (m_flavorParticle) {

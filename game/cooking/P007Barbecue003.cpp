@@ -218,11 +218,11 @@ void P007Barbecue003::changeDeco(VHSprite* item) {
     return;
   }
   const Vec2 place = copy ? Support::worldPositionOf(copy) : Vec2(-1000, -1000);
-  engine::Node* sticker =
-      m_decoLayer->addDecoration(Support::numbered(kDecoFormat, n), place, true, nullptr, true);
+  engine::Node* sticker = m_decoLayer->addDecoration(Support::numbered(kDecoFormat, n), place, true, nullptr, true);
   if (sticker) {
     if (VHBase* mixin = VHBase::convertToVHBase(sticker)) mixin->setRotateAble(false, false);
-    if (engine::ParticleSystemQuad* particle = KXUtils::playParticle(nextDecoParticle(), sceneJson, kDecoParticleZOrder)) {
+    if (engine::ParticleSystemQuad* particle =
+            KXUtils::playParticle(nextDecoParticle(), sceneJson, kDecoParticleZOrder)) {
       engine::Node* parent = particle->getParent();
       particle->setPosition(parent->convertToNodeSpace(Support::worldPositionOf(sticker)));
     }
@@ -241,8 +241,8 @@ void P007Barbecue003::changeJam(VHSprite* item) {
     resume(item);
     return;
   }
-  m_decoLayer->addDecoration(Support::numbered(kJamFormat, n), Support::worldPositionOf(m_jam), true,
-                             kJamDecorations, true);
+  m_decoLayer->addDecoration(Support::numbered(kJamFormat, n), Support::worldPositionOf(m_jam), true, kJamDecorations,
+                             true);
   playBubbleAt(m_jam, nextDecoParticle());
   resume(item);
 }

@@ -32,9 +32,7 @@ VHSprite* spriteOf(engine::Node* parent, const char* name) {
   return parent ? parent->getChildByName<VHSprite*>(name) : nullptr;
 }
 
-void logMissing(const char* where, const char* what) {
-  vhlog::warn("P009::%s: no %s in the cone layer", where, what);
-}
+void logMissing(const char* where, const char* what) { vhlog::warn("P009::%s: no %s in the cone layer", where, what); }
 
 }  // namespace
 
@@ -146,13 +144,17 @@ void P009::creatIdeaBalls(VHLayer* layer, int balls, std::vector<int>& parts, bo
   for (int k = 1; k <= balls; ++k) {
     const std::string name = balls == 1 ? names.ballPrefix : VHUtils::stringAddInt(names.ballPrefix, k, 1);
     VHSprite* ball = spriteOf(group, name.c_str());
-    if (ball) KXUtils::replaceSpritePic(ball, ballPicture(parts[k - 1]).c_str());
-    else logMissing("creatIdeaBalls", name.c_str());
+    if (ball)
+      KXUtils::replaceSpritePic(ball, ballPicture(parts[k - 1]).c_str());
+    else
+      logMissing("creatIdeaBalls", name.c_str());
   }
   const int topping = parts.back();
   VHSprite* toppingSprite = spriteOf(group, names.topping);
-  if (toppingSprite) KXUtils::replaceSpritePic(toppingSprite, toppingPicture(topping).c_str());
-  else logMissing("creatIdeaBalls", names.topping);
+  if (toppingSprite)
+    KXUtils::replaceSpritePic(toppingSprite, toppingPicture(topping).c_str());
+  else
+    logMissing("creatIdeaBalls", names.topping);
   group->setVisible(true);
   if (record) {
     if (toppingSprite) toppingSprite->setVisible(true);

@@ -42,9 +42,9 @@ class P009 : public PBase {
   static constexpr const char* kCirclePicture = "game/03_minigame/p009/circle.png";
 
   // Run-long values: never stored, kept until the app quits.
-  static bool s_isNovice;            // the next play is the tutorial
-  static int s_arrivalCount;         // customer arrivals over all visits
-  static int s_creamParticleCount;   // picks the alternating head particle
+  static bool s_isNovice;           // the next play is the tutorial
+  static int s_arrivalCount;        // customer arrivals over all visits
+  static int s_creamParticleCount;  // picks the alternating head particle
   // Back to the values at app start (the process state's reset).
   static void resetRunValues();
 
@@ -163,8 +163,8 @@ class P009 : public PBase {
   bool isOver() const { return isGameOver; }
 
   // Picture names of the cone parts.
-  static std::string conePicture(int coneType);        // on "eggcone"
-  static std::string coneShadePicture(int coneType);   // on "eggcone_s"
+  static std::string conePicture(int coneType);       // on "eggcone"
+  static std::string coneShadePicture(int coneType);  // on "eggcone_s"
   static std::string ballPicture(int flavour);
   static std::string toppingPicture(int topping);      // on a ball group
   static std::string bareToppingPicture(int topping);  // on a bare cone

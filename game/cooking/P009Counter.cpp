@@ -205,8 +205,7 @@ void P009::onFoodMovingBall(engine::Node* tub) {
       if (engine::Node* below = sceneJson->getSubNode("tuo002")) below->setVisible(false);
       creatIdeaThreeBall(diyLayer, parts, false);
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -236,29 +235,31 @@ bool P009::onSugarTouchMoving(engine::Node* node, VHTouchEvent* event) {
   cancelTouch(bottle, event);
   if (s_isNovice) bottle->setEnabled(false, true);
   node->stopAllActions();
-  auto* skeleton = node->getChildren().empty() ? nullptr
-                                               : dynamic_cast<VHSkeletonAnimation*>(node->getChildren().front());
+  auto* skeleton =
+      node->getChildren().empty() ? nullptr : dynamic_cast<VHSkeletonAnimation*>(node->getChildren().front());
   const float first = P009::animationSeconds(skeleton, "aniMation01");
   const float second = P009::animationSeconds(skeleton, "aniMation02");
   const float third = P009::animationSeconds(skeleton, "aniMation03");
   const Vec2 pour = inParentOf(node, P009::worldPositionOf(diyLayer) + kPourOffset);
-  node->runAction(Sequence::create(engine::MoveTo::create(kDropSeconds, pour), CallFunc::create([=] {
-    if (skeleton) {
-      skeleton->playAnimation("aniMation01", false, 0);
-      skeleton->addAnimation("aniMation02", false, 0, first);
-      skeleton->addAnimation("aniMation03", false, 0, second);
-    }
-    KXUtils::delayExecuteWithNode(this, first, CallFunc::create([] { Common::sound.play("P009:015"); }));
-    KXUtils::delayExecuteWithNode(this, first + second, CallFunc::create([this, node] { onSugarMovingCandy(node); }));
-    KXUtils::delayExecuteWithNode(this, first + second + third, CallFunc::create([this, node] {
-      KXActionHelper::restoreNodeToSavedProperty(node, kDropSeconds, [this, node] {
-        setSceneEnable(true);
-        setSceneJsonNodeShadowIsVisible(node, true);
-        if (s_isNovice) noviceTips(4);
-      });
-    }));
-  }),
-                                   nullptr));
+  node->runAction(Sequence::create(
+      engine::MoveTo::create(kDropSeconds, pour), CallFunc::create([=] {
+        if (skeleton) {
+          skeleton->playAnimation("aniMation01", false, 0);
+          skeleton->addAnimation("aniMation02", false, 0, first);
+          skeleton->addAnimation("aniMation03", false, 0, second);
+        }
+        KXUtils::delayExecuteWithNode(this, first, CallFunc::create([] { Common::sound.play("P009:015"); }));
+        KXUtils::delayExecuteWithNode(this, first + second,
+                                      CallFunc::create([this, node] { onSugarMovingCandy(node); }));
+        KXUtils::delayExecuteWithNode(this, first + second + third, CallFunc::create([this, node] {
+                                        KXActionHelper::restoreNodeToSavedProperty(node, kDropSeconds, [this, node] {
+                                          setSceneEnable(true);
+                                          setSceneJsonNodeShadowIsVisible(node, true);
+                                          if (s_isNovice) noviceTips(4);
+                                        });
+                                      }));
+      }),
+      nullptr));
   return false;
 }
 
@@ -318,7 +319,8 @@ bool P009::creamThrowInRecycle(VHLayer* copy, VHTouchEvent* event) {
   copy->stopAllActions();
   VHBase* front = sceneJson->getSubBase("recycle_front");
   engine::Node* frontNode = front ? front->nodeInstance() : nullptr;
-  const Vec2 above = frontNode ? inParentOf(copy, P009::worldPositionOf(frontNode) + Vec2(0, kBinRise)) : copy->getPosition();
+  const Vec2 above =
+      frontNode ? inParentOf(copy, P009::worldPositionOf(frontNode) + Vec2(0, kBinRise)) : copy->getPosition();
   copy->runAction(Sequence::create(
       engine::Spawn::create(engine::MoveTo::create(kDropSeconds, above),
                             engine::ScaleTo::create(kDropSeconds, kBinScale * diyLayer->getSavedScale()), nullptr),
@@ -350,18 +352,12 @@ void P009::noviceTips(int step) {
   }
   engine::Node* target = nullptr;
   switch (step) {
-    case 1:
-      target = sceneJson->getSubNode(VHUtils::stringAddInt("cone", leftWish[0], 3));
-      break;
-    case 2:
-      target = sceneJson->getSubNode(VHUtils::stringAddInt("food", leftWish[1], 3));
-      break;
+    case 1: target = sceneJson->getSubNode(VHUtils::stringAddInt("cone", leftWish[0], 3)); break;
+    case 2: target = sceneJson->getSubNode(VHUtils::stringAddInt("food", leftWish[1], 3)); break;
     case 3:
       if (leftWish[2] >= 1 && leftWish[2] <= static_cast<int>(bottles.size())) target = bottles[leftWish[2] - 1];
       break;
-    default:
-      target = diyLayer;
-      break;
+    default: target = diyLayer; break;
   }
   if (!target) {
     vhlog::warn("P009::noviceTips: no target for step %d", step);
@@ -370,8 +366,10 @@ void P009::noviceTips(int step) {
   const Vec2 at = sceneJson->convertToNodeSpace(P009::worldPositionOf(target));
   if (tipCircle) {
     tipCircle->stopAllActions();
-    if (step == 1) tipCircle->setPosition(at);
-    else tipCircle->runAction(engine::MoveTo::create(kTipMoveSeconds, at));
+    if (step == 1)
+      tipCircle->setPosition(at);
+    else
+      tipCircle->runAction(engine::MoveTo::create(kTipMoveSeconds, at));
   }
   if (step == 1 && tipMask) {
     tipMask->stopAllActions();

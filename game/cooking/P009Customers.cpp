@@ -82,8 +82,10 @@ const char* const P009::kAnimals[9] = {"fox", "elephant", "deer", "dog", "pig", 
 // ---------------------------------------------------------------- arrival
 
 void P009::modelMoveInAni(int style) {
-  if (style == kModelLeft) creatLeftModel();
-  else creatRightModel();
+  if (style == kModelLeft)
+    creatLeftModel();
+  else
+    creatRightModel();
 }
 
 void P009::creatLeftModel() { creatModel(kModelLeft); }
@@ -126,8 +128,9 @@ void P009::modelAnimation(Model* customer) {
   // Each customer keeps the id of its own footsteps, so that two customers
   // walking at once each stop their own loop.
   customer->runAction(Sequence::create(DelayTime::create(kFootstepDelay), CallFunc::create([this, customer] {
-    m_footsteps[customer] = Common::sound.play(kFootsteps, 0, 0, true, nullptr, 1.0f);
-  }),
+                                         m_footsteps[customer] =
+                                             Common::sound.play(kFootsteps, 0, 0, true, nullptr, 1.0f);
+                                       }),
                                        nullptr));
   customer->setAutoAnimationEnable(true, kWalkSeconds, 5);
   customer->setAutoAnimationNames(1, "aniHungry");
@@ -143,17 +146,20 @@ void P009::modelAnimation(Model* customer) {
         if (!isGameOver && s_arrivalCount % 2 == 1) KXUtils::playVoice("P009:005", 0, 0);
         ++s_arrivalCount;
       }),
-      DelayTime::create(P009::animationSeconds(customer->getIdealBubble(), "aniStart")), CallFunc::create([this, customer] {
-        if (s_isNovice) noviceTips(1);
-        else if (!isGameOver) enableConeTray();
+      DelayTime::create(P009::animationSeconds(customer->getIdealBubble(), "aniStart")),
+      CallFunc::create([this, customer] {
+        if (s_isNovice)
+          noviceTips(1);
+        else if (!isGameOver)
+          enableConeTray();
         customer->setTag(0);
       }),
       nullptr));
 }
 
 void P009::stopFootsteps(Model* customer) {
-  if (ConParam* record = Common::sound.getConParams().count(kFootsteps) ? Common::sound.getFreeConParam(kFootsteps)
-                                                                         : nullptr) {
+  if (ConParam* record =
+          Common::sound.getConParams().count(kFootsteps) ? Common::sound.getFreeConParam(kFootsteps) : nullptr) {
     record->state = ConParam::kSettled;
     record->paused = false;
   }
@@ -200,8 +206,10 @@ VHLayer* P009::getIdeaCream() {
   } else {
     const std::vector<int> shuffle = KXUtils::getShuffleVector(1, 5);
     parts.assign(shuffle.begin(), shuffle.begin() + balls + 1);
-    if (balls == 2) creatIdeaTwoBall(wish, parts, true);
-    else creatIdeaThreeBall(wish, parts, true);
+    if (balls == 2)
+      creatIdeaTwoBall(wish, parts, true);
+    else
+      creatIdeaThreeBall(wish, parts, true);
   }
   return wish;
 }
@@ -229,10 +237,9 @@ bool P009::modelEatCream(Model* customer, VHLayer* copy, VHTouchEvent* event) {
     diyLayer->cancelThisTouch(event ? event->touch : nullptr);
     copy->stopAllActions();
     const Vec2 target = copy->getParent()->convertToNodeSpace(point);
-    copy->runAction(Sequence::create(engine::MoveTo::create(kServeFlySeconds, target),
-                                     CallFunc::create([this, customer] { eatStep(customer); }),
-                                     engine::FadeOut::create(kServeFadeSeconds), engine::RemoveSelf::create(true),
-                                     nullptr));
+    copy->runAction(Sequence::create(
+        engine::MoveTo::create(kServeFlySeconds, target), CallFunc::create([this, customer] { eatStep(customer); }),
+        engine::FadeOut::create(kServeFadeSeconds), engine::RemoveSelf::create(true), nullptr));
     return true;
   }
   if (isGameOver) {
@@ -286,7 +293,8 @@ float P009::modelEatAnimation(Model* customer) {
   const engine::Size size = customer->getContentSize();
   VHUtils::playParticle("particles/love.plist", customer, kParticleZOrder, true, false,
                         Vec2(size.width / 2 + 80, size.height / 2 - 30), 1, 0);
-  if (right && !s_isNovice && !isGameOver) addEatParticleAndScore(sceneJson->convertToNodeSpace(servingPoint(customer)));
+  if (right && !s_isNovice && !isGameOver)
+    addEatParticleAndScore(sceneJson->convertToNodeSpace(servingPoint(customer)));
   return eating + reacting;
 }
 
@@ -298,29 +306,29 @@ void P009::modelHeartAnimation(Model* customer, float delay) {
   const bool right = modelIsEatCorrentCream(customer);
   const float beat = P009::animationSeconds(heart, "aniBeat");
   const float hold = right ? 2 * beat : P009::animationSeconds(heart, "aniBroken");
-  heart->runAction(Sequence::create(
-      DelayTime::create(delay), CallFunc::create([heart] {
-        heart->setOpacity(0);
-        heart->setVisible(true);
-      }),
-      engine::FadeIn::create(kHeartFadeSeconds), CallFunc::create([heart, right, beat] {
-        if (right) {
-          heart->playAnimation("aniBeat", false, 0);
-          heart->addAnimation("aniBeat", false, 0, beat);
-          Common::sound.play("P009:009");
-          KXUtils::playVoice("Common:065", 0, 0);
-        } else {
-          heart->playAnimation("aniBroken", false, 0);
-          Common::sound.play("P009:011");
-          KXUtils::playVoice("P009:019", 0, 0);
-        }
-      }),
-      DelayTime::create(hold), engine::FadeOut::create(kHeartFadeSeconds), CallFunc::create([heart] {
-        heart->stopAllAnimation();
-        heart->setToSetupPose();
-        heart->setVisible(false);
-      }),
-      nullptr));
+  heart->runAction(Sequence::create(DelayTime::create(delay), CallFunc::create([heart] {
+                                      heart->setOpacity(0);
+                                      heart->setVisible(true);
+                                    }),
+                                    engine::FadeIn::create(kHeartFadeSeconds), CallFunc::create([heart, right, beat] {
+                                      if (right) {
+                                        heart->playAnimation("aniBeat", false, 0);
+                                        heart->addAnimation("aniBeat", false, 0, beat);
+                                        Common::sound.play("P009:009");
+                                        KXUtils::playVoice("Common:065", 0, 0);
+                                      } else {
+                                        heart->playAnimation("aniBroken", false, 0);
+                                        Common::sound.play("P009:011");
+                                        KXUtils::playVoice("P009:019", 0, 0);
+                                      }
+                                    }),
+                                    DelayTime::create(hold), engine::FadeOut::create(kHeartFadeSeconds),
+                                    CallFunc::create([heart] {
+                                      heart->stopAllAnimation();
+                                      heart->setToSetupPose();
+                                      heart->setVisible(false);
+                                    }),
+                                    nullptr));
 }
 
 void P009::addEatParticleAndScore(const Vec2& point) {
@@ -334,23 +342,25 @@ void P009::addEatParticleAndScore(const Vec2& point) {
     setLabelNumber(sign, labelNumber(sign) + 1);
   };
   if (!fly || !sign) return score();
-  fly->runAction(Sequence::create(engine::MoveTo::create(kHeartFlySeconds, sceneJson->convertToNodeSpace(P009::worldPositionOf(sign))),
-                                  CallFunc::create([fly, score] {
-                                    fly->stopSystem();
-                                    score();
-                                  }),
-                                  nullptr));
+  fly->runAction(Sequence::create(
+      engine::MoveTo::create(kHeartFlySeconds, sceneJson->convertToNodeSpace(P009::worldPositionOf(sign))),
+      CallFunc::create([fly, score] {
+        fly->stopSystem();
+        score();
+      }),
+      nullptr));
 }
 
 void P009::modelFadeOutAnimation(Model* customer, float delay) {
   customer->runAction(Sequence::create(DelayTime::create(delay), engine::FadeOut::create(kLeaveFadeSeconds),
                                        CallFunc::create([this, customer] { leaveStep(customer); }), nullptr));
   KXUtils::delayExecuteWithNode(this, delay, CallFunc::create([this, customer] {
-    const Vec2 at = P009::worldPositionOf(customer) + Vec2(0, customer->getContentSize().height / 2);
-    VHUtils::playParticle("particles/magic.plist", sceneJson, kParticleZOrder, true, false,
-                          sceneJson->convertToNodeSpace(at), 1, 0);
-    Common::sound.play("P009:016");
-  }));
+                                  const Vec2 at =
+                                      P009::worldPositionOf(customer) + Vec2(0, customer->getContentSize().height / 2);
+                                  VHUtils::playParticle("particles/magic.plist", sceneJson, kParticleZOrder, true,
+                                                        false, sceneJson->convertToNodeSpace(at), 1, 0);
+                                  Common::sound.play("P009:016");
+                                }));
 }
 
 void P009::leaveStep(Model* customer) {
@@ -373,8 +383,10 @@ void P009::recoverCreamData(Model* customer) {
   coneType = 0;
   coneTopping = 0;
   ballFlavours.clear();
-  if (customer && customer == leftCustomer) leftWish.clear();
-  else if (customer && customer == rightCustomer) rightWish.clear();
+  if (customer && customer == leftCustomer)
+    leftWish.clear();
+  else if (customer && customer == rightCustomer)
+    rightWish.clear();
   setCreamLayerVisable(diyLayer);
   wishDraft.clear();
 }
@@ -417,8 +429,8 @@ void P009::gameOver() {
     int top = 0;
     for (engine::Node* child : sceneJson->getChildren()) top = std::max(top, child->getLocalZOrder());
     engine::Director* director = engine::Director::getInstance();
-    const Vec2 centre = director->getVisibleOrigin() + Vec2(director->getVisibleSize().width / 2,
-                                                            director->getVisibleSize().height / 2);
+    const Vec2 centre = director->getVisibleOrigin() +
+                        Vec2(director->getVisibleSize().width / 2, director->getVisibleSize().height / 2);
     timeUp->setPosition(sceneJson->convertToNodeSpace(centre));
     timeUp->setScale(0);
     sceneJson->addChild(timeUp, top + 1);
@@ -430,10 +442,10 @@ void P009::gameOver() {
     vhlog::warn("P009::gameOver: no picture %s", kTimeUpPicture);
   }
   KXUtils::delayExecuteWithNode(this, kStarDialogDelay, CallFunc::create([this] {
-    const int hearts = labelNumber(sceneJson->getSubNode("heart"));
-    const int stars = hearts <= 3 ? 1 : hearts <= 6 ? 2 : 3;
-    if (starBar) starBar->lightToStar(stars, false, false);
-    showStarDialog(starBar ? starBar->getStarNum() : stars, 0);
-  }));
+                                  const int hearts = labelNumber(sceneJson->getSubNode("heart"));
+                                  const int stars = hearts <= 3 ? 1 : hearts <= 6 ? 2 : 3;
+                                  if (starBar) starBar->lightToStar(stars, false, false);
+                                  showStarDialog(starBar ? starBar->getStarNum() : stars, 0);
+                                }));
   for (const char* key : kCollected) DataManager::setItemWaitGet(key, true);
 }

@@ -34,9 +34,7 @@ constexpr float kSignTurn = 360;
 
 const PLoader s_loader(GameNumber::P009, &P009::createSceneNode, &P009::asyncLoadSceneResource);
 
-void logMissing(const char* where, const char* key) {
-  vhlog::warn("P009::%s: the layout has no \"%s\"", where, key);
-}
+void logMissing(const char* where, const char* key) { vhlog::warn("P009::%s: the layout has no \"%s\"", where, key); }
 
 // Makes a layout item a building item: dragged without touch feedback,
 // tagged with its number, disabled until the build rules allow it.
@@ -79,8 +77,10 @@ void P009::initModel() {
   leftCustomer = placeholder("left");
   rightCustomer = placeholder("right");
   for (const char* key : {"left_heart", "right_heart"}) {
-    if (engine::Node* heart = sceneJson->getSubNode(key)) heart->setVisible(false);
-    else logMissing("initModel", key);
+    if (engine::Node* heart = sceneJson->getSubNode(key))
+      heart->setVisible(false);
+    else
+      logMissing("initModel", key);
   }
 }
 
@@ -159,8 +159,10 @@ void P009::initEggcone() {
 
 void P009::initRecycle() {
   recycleLayer = sceneJson->getSubLayer("recycle");
-  if (recycleLayer) KXUtils::setNodeOutScreen(recycleLayer, kDirectionBottom);
-  else logMissing("initRecycle", "recycle");
+  if (recycleLayer)
+    KXUtils::setNodeOutScreen(recycleLayer, kDirectionBottom);
+  else
+    logMissing("initRecycle", "recycle");
   struct Sign {
     const char* key;
     const char* second;
@@ -198,8 +200,8 @@ void P009::initNoviceMaskRender() {
   tipMask = engine::RenderTexture::create(static_cast<int>(box.size.width), static_cast<int>(box.size.height));
   if (tipMask) {
     engine::Director* director = engine::Director::getInstance();
-    const Vec2 centre = director->getVisibleOrigin() + Vec2(director->getVisibleSize().width / 2,
-                                                            director->getVisibleSize().height / 2);
+    const Vec2 centre = director->getVisibleOrigin() +
+                        Vec2(director->getVisibleSize().width / 2, director->getVisibleSize().height / 2);
     tipMask->setAnchorPoint(Vec2(0.5f, 0.5f));
     tipMask->setPosition(sceneJson->convertToNodeSpace(centre));
     tipMask->setCascadeOpacityEnabled(true);
@@ -285,6 +287,7 @@ void P009::beginAnimation() {
   modelMoveInAni(kModelLeft);
   if (s_isNovice) return;
   if (engine::Node* right = sceneJson->getSubNode("right"))
-    KXUtils::delayExecuteWithNode(right, kSecondCustomerDelay, CallFunc::create([this] { modelMoveInAni(kModelRight); }));
+    KXUtils::delayExecuteWithNode(right, kSecondCustomerDelay,
+                                  CallFunc::create([this] { modelMoveInAni(kModelRight); }));
   timeAndScoreAni();
 }

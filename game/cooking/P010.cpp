@@ -164,14 +164,15 @@ void P010::beginAnimation() {
     VHBase* base = VHBase::convertToVHBase(node);
     const Vec2 home = base ? base->getSavedPosition() : node->getPosition();
     const bool last = k + 1 == m_entry.size() && node == m_bottle;
-    node->runAction(KXActionHelper::sequenceOf(
-        {DelayTime::create(0.5f * static_cast<float>(k + 1)), CallFunc::create([] { Common::sound.play("Common:003"); }),
-         engine::EaseBackOut::create(engine::MoveTo::create(0.5f, home)),
-         last ? CallFunc::create([this] {
-           m_bottle->setEnabled(true, true);
-           later(this, 1.0f, [this] { bottleTip(); }, kBottleTipTag);
-         })
-              : nullptr}));
+    node->runAction(KXActionHelper::sequenceOf({DelayTime::create(0.5f * static_cast<float>(k + 1)),
+                                                CallFunc::create([] { Common::sound.play("Common:003"); }),
+                                                engine::EaseBackOut::create(engine::MoveTo::create(0.5f, home)),
+                                                last ? CallFunc::create([this] {
+                                                  m_bottle->setEnabled(true, true);
+                                                  later(
+                                                      this, 1.0f, [this] { bottleTip(); }, kBottleTipTag);
+                                                })
+                                                     : nullptr}));
   }
 }
 
@@ -209,7 +210,8 @@ bool P010::onBottleTouchMoving(engine::Node* node, VHTouchEvent* event) {
 
 void P010::onBottleTouchEnd(engine::Node* node, VHTouchEvent*) {
   KXActionHelper::restoreNodeToSavedProperty(node, 0.5f, [this] {
-    later(this, kTipAgainSeconds, [this] { bottleTip(); }, kBottleTipTag);
+    later(
+        this, kTipAgainSeconds, [this] { bottleTip(); }, kBottleTipTag);
   });
 }
 
@@ -220,14 +222,13 @@ void P010::oilInPotAnimation() {
   VHSkeletonAnimation* pouring = sceneJson->getSubSkeleton("bottle_skeleten");
   const float pour = panini::animationSeconds(pouring, "aniOil");
   const Vec2 aim = worldOf(numbered("oil", n, 3)) + Vec2(kPourOffsetX, kPourOffsetY);
-  m_bottle->runAction(Sequence::create(engine::MoveTo::create(0.5f, panini::inParentOf(m_bottle, aim)),
-                                       DelayTime::create(pour),
-                                       engine::MoveTo::create(0.5f, m_bottle->getSavedPosition()),
-                                       CallFunc::create([this] {
-                                         m_bottle->restoreSavedZOrder();
-                                         oilInPotCallBack();
-                                       }),
-                                       nullptr));
+  m_bottle->runAction(
+      Sequence::create(engine::MoveTo::create(0.5f, panini::inParentOf(m_bottle, aim)), DelayTime::create(pour),
+                       engine::MoveTo::create(0.5f, m_bottle->getSavedPosition()), CallFunc::create([this] {
+                         m_bottle->restoreSavedZOrder();
+                         oilInPotCallBack();
+                       }),
+                       nullptr));
   VHSkeletonAnimation* oil = dynamic_cast<VHSkeletonAnimation*>(numbered("oil_", n, 1));
   runAction(Sequence::create(DelayTime::create(0.5f), CallFunc::create([pouring, oil] {
                                if (pouring) pouring->playAnimation("aniOil", false, 0);
@@ -243,7 +244,8 @@ void P010::oilInPotCallBack() {
   if (m_pourCount < 2) {
     m_bottle->setEnabled(true, true);
     m_currentPot = m_currentPot == 1 ? 2 : 1;
-    later(this, kTipAgainSeconds, [this] { bottleTip(); }, kBottleTipTag);
+    later(
+        this, kTipAgainSeconds, [this] { bottleTip(); }, kBottleTipTag);
     return;
   }
   m_currentPot = 0;
@@ -307,11 +309,11 @@ void P010::oilChangeAnimation(VHSprite* knob) {
   m_progress = 0;
   m_hand->runAction(Sequence::create(
       DelayTime::create(2.0f), CallFunc::create([] { Common::sound.play("Common:003"); }),
-      engine::EaseBackOut::create(engine::MoveTo::create(0.5f, m_hand->getSavedPosition())),
-      CallFunc::create([this] {
+      engine::EaseBackOut::create(engine::MoveTo::create(0.5f, m_hand->getSavedPosition())), CallFunc::create([this] {
         KXUtils::playVoice("P010:005", 0, 0);
         if (m_bacon) m_bacon->setEnabled(true, false);
-        later(this, 1.0f, [this] { baconTip(); }, kBaconTipTag);
+        later(
+            this, 1.0f, [this] { baconTip(); }, kBaconTipTag);
       }),
       nullptr));
 }
@@ -364,20 +366,21 @@ void P010::baconAnimation(engine::Node* food) {
         later(this, 2.0f, [this, pot] { foodChangeAnimation(pot); });
         m_currentPot = m_currentPot == 1 ? 2 : 1;
         if (!m_hand) return;
-        m_hand->runAction(Sequence::create(
-            engine::MoveTo::create(0.5f, handAway()), CallFunc::create([this] {
-              // Out of the layout's registry too, so nothing keeps them alive.
-              sceneJson->removeSubNode("baconlayer", true);
-              sceneJson->removeSubNode("bacondish", true);
-              m_bacon = nullptr;
-            }),
-            DelayTime::create(0.5f), CallFunc::create([] { Common::sound.play("Common:003"); }),
-            engine::EaseBackOut::create(engine::MoveTo::create(0.5f, m_hand->getSavedPosition())),
-            CallFunc::create([this] {
-              if (m_egg) m_egg->setEnabled(true, true);
-              later(this, 1.0f, [this] { eggTip(); }, kEggTipTag);
-            }),
-            nullptr));
+        m_hand->runAction(
+            Sequence::create(engine::MoveTo::create(0.5f, handAway()), CallFunc::create([this] {
+                               // Out of the layout's registry too, so nothing keeps them alive.
+                               sceneJson->removeSubNode("baconlayer", true);
+                               sceneJson->removeSubNode("bacondish", true);
+                               m_bacon = nullptr;
+                             }),
+                             DelayTime::create(0.5f), CallFunc::create([] { Common::sound.play("Common:003"); }),
+                             engine::EaseBackOut::create(engine::MoveTo::create(0.5f, m_hand->getSavedPosition())),
+                             CallFunc::create([this] {
+                               if (m_egg) m_egg->setEnabled(true, true);
+                               later(
+                                   this, 1.0f, [this] { eggTip(); }, kEggTipTag);
+                             }),
+                             nullptr));
       }),
       nullptr));
 }
@@ -396,15 +399,16 @@ void P010::eggAnimation(engine::Node* food) {
         egg->playAnimation("aniEgg", false, 0);
         Common::sound.play("P010:009");
       }),
-      DelayTime::create(fall), CallFunc::create([] { Common::sound.play("P010:011"); }),
-      engine::FadeOut::create(0.3f), CallFunc::create([this, cooked] {
+      DelayTime::create(fall), CallFunc::create([] { Common::sound.play("P010:011"); }), engine::FadeOut::create(0.3f),
+      CallFunc::create([this, cooked] {
         cooked->setVisible(true);
         panini::particleAt("particles/magic.plist", sceneJson, kEffectZOrder, worldOf(cooked));
         Common::sound.play("Common:057");
         VHSprite* current = getPot(m_currentPot);
         later(this, 2.0f, [this, current] { foodChangeAnimation(current); });
         if (m_hand)
-          m_hand->runAction(Sequence::create(DelayTime::create(0.3f), engine::MoveTo::create(0.5f, handAway()), nullptr));
+          m_hand->runAction(
+              Sequence::create(DelayTime::create(0.3f), engine::MoveTo::create(0.5f, handAway()), nullptr));
       }),
       nullptr));
 }
@@ -461,7 +465,8 @@ void P010::tipOn(engine::Node* node, engine::Node* aim, int tag, void (P010::*ag
   if (!node || !aim) return;
   KXActionHelper::playBounceAction(node, 1, true);
   panini::fingerDrag(sceneJson, node, worldOf(aim));
-  later(this, kTipRepeatSeconds, [this, again] { (this->*again)(); }, tag);
+  later(
+      this, kTipRepeatSeconds, [this, again] { (this->*again)(); }, tag);
 }
 
 void P010::stopTipOn(engine::Node* node, int tag) {
@@ -472,7 +477,9 @@ void P010::stopTipOn(engine::Node* node, int tag) {
   if (VHBase* base = VHBase::convertToVHBase(node)) base->restoreSavedScale(0);
 }
 
-void P010::bottleTip() { tipOn(m_bottle, numbered("egg_", m_currentPot == 0 ? 1 : m_currentPot, 1), kBottleTipTag, &P010::bottleTip); }
+void P010::bottleTip() {
+  tipOn(m_bottle, numbered("egg_", m_currentPot == 0 ? 1 : m_currentPot, 1), kBottleTipTag, &P010::bottleTip);
+}
 
 void P010::stopBottleTip() { stopTipOn(m_bottle, kBottleTipTag); }
 
@@ -489,9 +496,11 @@ void P010::stopEggTip() { stopTipOn(m_egg, kEggTipTag); }
 void P010::foodTip(engine::Node* food) {
   const char* key = sceneJson->getSubKeyByNode(food);
   if (key && std::string(key) == "baconlayer")
-    later(this, kTipAgainSeconds, [this] { baconTip(); }, kBaconTipTag);
+    later(
+        this, kTipAgainSeconds, [this] { baconTip(); }, kBaconTipTag);
   else
-    later(this, kTipAgainSeconds, [this] { eggTip(); }, kEggTipTag);
+    later(
+        this, kTipAgainSeconds, [this] { eggTip(); }, kEggTipTag);
 }
 
 void P010::stopFoodTip(engine::Node* food) {

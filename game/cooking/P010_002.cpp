@@ -143,15 +143,17 @@ void P010_002::beginAnimation() {
     const Vec2 home = base ? base->getSavedPosition() : node->getPosition();
     const char* sound = node == m_down ? "P011:009" : "Common:003";
     const bool last = i + 1 == m_entry.size();
-    node->runAction(KXActionHelper::sequenceOf(
-        {DelayTime::create(0.5f * static_cast<float>(i + 1)), CallFunc::create([sound] { Common::sound.play(sound); }),
-         engine::EaseBackOut::create(engine::MoveTo::create(0.5f, home)),
-         last ? CallFunc::create([this] {
-           for (const auto& food : m_foods) panini::enableNode(food.get(), true, false);
-           later(this, 1.0f, [this] { foodTip(); }, kFoodTipTag);
-           KXUtils::playVoice("P010:006", 0, 0);
-         })
-              : nullptr}));
+    node->runAction(KXActionHelper::sequenceOf({DelayTime::create(0.5f * static_cast<float>(i + 1)),
+                                                CallFunc::create([sound] { Common::sound.play(sound); }),
+                                                engine::EaseBackOut::create(engine::MoveTo::create(0.5f, home)),
+                                                last ? CallFunc::create([this] {
+                                                  for (const auto& food : m_foods)
+                                                    panini::enableNode(food.get(), true, false);
+                                                  later(
+                                                      this, 1.0f, [this] { foodTip(); }, kFoodTipTag);
+                                                  KXUtils::playVoice("P010:006", 0, 0);
+                                                })
+                                                     : nullptr}));
   }
 }
 
@@ -183,7 +185,10 @@ bool P010_002::onFoodTouchMoving(engine::Node* node, VHTouchEvent* event) {
 void P010_002::onFoodTouchEnd(engine::Node* node, VHTouchEvent*) {
   VHBase* filling = VHBase::convertToVHBase(node);
   if (!filling) return;
-  touchEndedWithDragItem(filling, 0.5f, [this] { later(this, kTipAgainSeconds, [this] { foodTip(); }, kFoodTipTag); });
+  touchEndedWithDragItem(filling, 0.5f, [this] {
+    later(
+        this, kTipAgainSeconds, [this] { foodTip(); }, kFoodTipTag);
+  });
 }
 
 void P010_002::foodInBreakAnimation(engine::Node* filling) {
@@ -199,36 +204,41 @@ void P010_002::foodInBreakAnimation(engine::Node* filling) {
   ++m_placed;
   engine::Node* placeNode = place->nodeInstance();
   engine::RefPtr<engine::Node> keep(filling);
-  copy->runAction(Sequence::create(
-      engine::MoveTo::create(0.5f, panini::inParentOf(copy, worldOf(placeNode))),
-      CallFunc::create([] { Common::sound.play("P010:022"); }), engine::FadeOut::create(0.5f),
-      CallFunc::create([this, keep, placeNode, copy, k] {
-        placeNode->setVisible(true);
-        for (auto it = m_foods.begin(); it != m_foods.end(); ++it)
-          if (it->get() == keep.get()) {
-            m_foods.erase(it);
-            break;
-          }
-        panini::particleAt("particles/magic.plist", sceneJson, kEffectZOrder, worldOf(placeNode));
-        if (engine::Node* dish = sceneJson->getSubNode(VHUtils::stringAddInt("dish", k + 1, 3)))
-          KXActionHelper::playEaseMoveOutScreenAction(dish, kDirectionRight, 0, {});
-        later(this, kTipAgainSeconds, [this] { foodTip(); }, kFoodTipTag);
-        Common::sound.play("P009:016");
-        keep->setUserData(nullptr);
-        copy->removeFromParentAndCleanup(true);
-      }),
-      nullptr));
+  copy->runAction(
+      Sequence::create(engine::MoveTo::create(0.5f, panini::inParentOf(copy, worldOf(placeNode))),
+                       CallFunc::create([] { Common::sound.play("P010:022"); }), engine::FadeOut::create(0.5f),
+                       CallFunc::create([this, keep, placeNode, copy, k] {
+                         placeNode->setVisible(true);
+                         for (auto it = m_foods.begin(); it != m_foods.end(); ++it)
+                           if (it->get() == keep.get()) {
+                             m_foods.erase(it);
+                             break;
+                           }
+                         panini::particleAt("particles/magic.plist", sceneJson, kEffectZOrder, worldOf(placeNode));
+                         if (engine::Node* dish = sceneJson->getSubNode(VHUtils::stringAddInt("dish", k + 1, 3)))
+                           KXActionHelper::playEaseMoveOutScreenAction(dish, kDirectionRight, 0, {});
+                         later(
+                             this, kTipAgainSeconds, [this] { foodTip(); }, kFoodTipTag);
+                         Common::sound.play("P009:016");
+                         keep->setUserData(nullptr);
+                         copy->removeFromParentAndCleanup(true);
+                       }),
+                       nullptr));
   if (m_placed == 3 && m_bottle) later(m_bottle, 2.0f, [this] { bottleAnimation(); });
 }
 
 // ---------------------------------------------------------------- sauce
 
 void P010_002::bottleAnimation() {
-  KXActionHelper::playEaseMoveInScreenAction(m_bottle, kDirectionLeft, m_bottle->getSavedPosition(), 0, [this] {
-    m_bottle->setEnabled(true, true);
-    KXActionHelper::playSuspenAction(m_bottle);
-    later(this, 1.0f, [this] { bottleTip(); }, kBottleTipTag);
-  }, true);
+  KXActionHelper::playEaseMoveInScreenAction(
+      m_bottle, kDirectionLeft, m_bottle->getSavedPosition(), 0,
+      [this] {
+        m_bottle->setEnabled(true, true);
+        KXActionHelper::playSuspenAction(m_bottle);
+        later(
+            this, 1.0f, [this] { bottleTip(); }, kBottleTipTag);
+      },
+      true);
 }
 
 bool P010_002::onBottleTouchBegin(engine::Node* node, VHTouchEvent* event) {
@@ -271,7 +281,8 @@ void P010_002::onBottleTouchEnd(engine::Node* node, VHTouchEvent*) {
   KXActionHelper::restoreNodeToSavedProperty(node, 0.5f, [this] {
     stopSauce();
     KXActionHelper::playSuspenAction(m_bottle);
-    later(this, kTipAgainSeconds, [this] { bottleTip(); }, kBottleTipTag);
+    later(
+        this, kTipAgainSeconds, [this] { bottleTip(); }, kBottleTipTag);
   });
 }
 
@@ -281,12 +292,15 @@ void P010_002::gameFinish() {
     KXUtils::reorderNodeToOtherParent(up, sceneJson, m_jam->getSavedZOrder() + 1);
     VHBase* base = VHBase::convertToVHBase(up);
     const Vec2 home = base ? base->getSavedPosition() : up->getPosition();
-    KXActionHelper::playEaseMoveInScreenAction(up, kDirectionTop, home, 0, [this] {
-      setEnabled(false, true);
-      KXUtils::playParticle("particles/yellowstar.plist", this, kEffectZOrder);
-      Common::sound.play("Common:015");
-      later(this, 2.5f, [] { Loading::gotoScene(GameNumber::P020); });
-    }, false);
+    KXActionHelper::playEaseMoveInScreenAction(
+        up, kDirectionTop, home, 0,
+        [this] {
+          setEnabled(false, true);
+          KXUtils::playParticle("particles/yellowstar.plist", this, kEffectZOrder);
+          Common::sound.play("Common:015");
+          later(this, 2.5f, [] { Loading::gotoScene(GameNumber::P020); });
+        },
+        false);
   }
   Common::sound.play("P010:023");
 }
@@ -298,7 +312,8 @@ void P010_002::foodTip() {
   engine::Node* food = m_foods[static_cast<size_t>(VHUtils::randomInt(static_cast<int>(m_foods.size())))].get();
   KXActionHelper::playBounceAction(food, 1, true);
   panini::fingerDrag(sceneJson, food, worldOf(m_down));
-  later(this, kTipRepeatSeconds, [this] { foodTip(); }, kFoodTipTag);
+  later(
+      this, kTipRepeatSeconds, [this] { foodTip(); }, kFoodTipTag);
   if (m_placed > 0) return;
   if (engine::Node* sign = sceneJson->getSubNode("tips")) {
     sign->setVisible(true);
@@ -323,7 +338,8 @@ void P010_002::stopFoodTip() {
 void P010_002::bottleTip() {
   if (!m_bottle) return;
   panini::fingerDrag(sceneJson, m_bottle, worldOf(m_down));
-  later(this, kTipRepeatSeconds, [this] { bottleTip(); }, kBottleTipTag);
+  later(
+      this, kTipRepeatSeconds, [this] { bottleTip(); }, kBottleTipTag);
 }
 
 void P010_002::stopBottleTip() {

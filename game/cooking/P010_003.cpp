@@ -95,11 +95,14 @@ void P010_003::onEnterTransitionDidFinish() {
   showCommonButton(homeButton, 0.5f, kButtonFromTopSpinning);
   showCommonButton(cameraButton, 0.5f, kButtonFromTopSpinning);
   if (m_starBar) m_starBar->show(true, 1.0f, false);
-  later(this, 1.0f, [this] {
-    if (m_switch) m_switch->setEnabled(true, true);
-    offTip();
-    KXUtils::playVoice("P010:007", 0, 0);
-  }, kStartTag);
+  later(
+      this, 1.0f,
+      [this] {
+        if (m_switch) m_switch->setEnabled(true, true);
+        offTip();
+        KXUtils::playVoice("P010:007", 0, 0);
+      },
+      kStartTag);
 }
 
 void P010_003::onSnapshotBefore() {

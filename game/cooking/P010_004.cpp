@@ -1,7 +1,7 @@
 // The panini's last step: its registration, set-up, the decorations, the
 // third star, the picture and the hand-over to the feeding scene.
-#include "engine/ProcessState.h"
 #include "game/cooking/P010_004.h"
+#include "engine/ProcessState.h"
 
 #include <cstdio>
 
@@ -13,8 +13,8 @@
 #include "app/PLoader.h"
 #include "engine/FileUtils.h"
 #include "engine/RenderTexture.h"
-#include "engine/TextureCache.h"
 #include "engine/Renderer.h"
+#include "engine/TextureCache.h"
 #include "framework/core/VHButton.h"
 #include "framework/core/VHLayer.h"
 #include "framework/core/VHLayerJson.h"
@@ -237,8 +237,8 @@ void P010_004::saveCookieRender() {
   m_panini->setScale(m_panini->getSavedScale());
   if (m_render->saveToFile(kPictureFile, true)) {
     // A picture of an earlier visit may still be cached under the same path.
-    engine::TextureCache::getInstance()->removeTextureForKey(
-        engine::FileUtils::getInstance()->getWritablePath() + kPictureFile);
+    engine::TextureCache::getInstance()->removeTextureForKey(engine::FileUtils::getInstance()->getWritablePath() +
+                                                             kPictureFile);
   } else {
     __android_log_print(ANDROID_LOG_ERROR, kTag, "%s: %s %s", "P010_004::saveCookieRender", "could not write",
                         kPictureFile);

@@ -34,8 +34,8 @@ class P010_004 : public PBase {
   static constexpr float kDropBackSeconds = 0.3f;
 
   // Run-long values: never stored, kept until the app quits.
-  static int s_particleCount;   // picks the next decoration particle
-  static bool s_voicePlayed;    // the first-decoration voice has played
+  static int s_particleCount;  // picks the next decoration particle
+  static bool s_voicePlayed;   // the first-decoration voice has played
   // Back to the values at app start (tests).
   static void resetRunValues();
 

@@ -14,8 +14,8 @@
 #include "engine/ActionEase.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
-#include "engine/ParticleSystemQuad.h"
 #include "engine/EventDispatcher.h"
+#include "engine/ParticleSystemQuad.h"
 #include "engine/UserSettings.h"
 #include "framework/core/VHLayer.h"
 #include "framework/core/VHLayerJson.h"
@@ -152,8 +152,8 @@ void P011::initChololate() {
     for (Node* piece : m_board->getChildren())
       if (VHBase* base = mixin(piece)) base->setUserTag(0);
   if (m_finished)
-    setDraggable(m_finished, this, &P011::onCutChocoTouchBegin, &P011::onCutChocoTouchMoving,
-                 &P011::onCutChocoTouchEnd, false);
+    setDraggable(m_finished, this, &P011::onCutChocoTouchBegin, &P011::onCutChocoTouchMoving, &P011::onCutChocoTouchEnd,
+                 false);
 }
 
 // ---------------------------------------------------------------- entering
@@ -183,18 +183,18 @@ void P011::beginAnimation() {
     Node* node = m_beginNodes[i].get();
     const std::string sound = i == 1 ? "P011:009" : "Common:003";
     const bool last = i + 1 == m_beginNodes.size();
-    node->runAction(Sequence::create(
-        DelayTime::create(0.5f * static_cast<float>(i + 1)),
-        Spawn::create(engine::EaseBackOut::create(engine::MoveTo::create(0.5f, savedPositionOf(node))),
-                      CallFunc::create([sound] { Common::sound.play(sound); })),
-        CallFunc::create([this, last] {
-          if (!last) return;
-          KXActionHelper::playSuspenAction(m_knife);
-          runTagged(this, kKnifeTipTag, 1.0f, [this] { knifeTip(); });
-          setSceneJsonNodeShadowIsVisible(m_knife, true);
-          m_knife->setEnabled(true, true);
-          KXUtils::playVoice("P011:005", 0, 0);
-        })));
+    node->runAction(
+        Sequence::create(DelayTime::create(0.5f * static_cast<float>(i + 1)),
+                         Spawn::create(engine::EaseBackOut::create(engine::MoveTo::create(0.5f, savedPositionOf(node))),
+                                       CallFunc::create([sound] { Common::sound.play(sound); })),
+                         CallFunc::create([this, last] {
+                           if (!last) return;
+                           KXActionHelper::playSuspenAction(m_knife);
+                           runTagged(this, kKnifeTipTag, 1.0f, [this] { knifeTip(); });
+                           setSceneJsonNodeShadowIsVisible(m_knife, true);
+                           m_knife->setEnabled(true, true);
+                           KXUtils::playVoice("P011:005", 0, 0);
+                         })));
   }
 }
 
@@ -316,8 +316,8 @@ void P011::cutFood(VHSprite* knifeCopy, VHTouchEvent* event) {
     if (travel < kStrokeLength) {
       m_strokeOffsets.push_back(dx);
       m_strokeOverlaps.push_back(overlap ? 1 : 0);
-      __android_log_print(ANDROID_LOG_DEBUG, kTag, "%s: dx %.1f travel %.1f overlap %d start %.1f", "P011::cutFood",
-                          dx, travel, overlap ? 1 : 0, m_strokeStartY);
+      __android_log_print(ANDROID_LOG_DEBUG, kTag, "%s: dx %.1f travel %.1f overlap %d start %.1f", "P011::cutFood", dx,
+                          travel, overlap ? 1 : 0, m_strokeStartY);
     } else if (!m_strokeOffsets.empty()) {
       bool passed = true;
       for (size_t i = 0; i < m_strokeOffsets.size(); ++i)
@@ -435,13 +435,14 @@ static void parkKnife(VHSprite* knife, VHSprite* copy, const std::function<void(
 void P011::sugarPlateMoveInAni(VHSprite* knifeCopy) {
   if (!knifeCopy) return;
   parkKnife(m_knife, knifeCopy, [this] {
-    KXActionHelper::playEaseMoveInScreenAction(m_sugarPlate, kDirectionRight, m_sugarPlate->getSavedPosition(), 0,
-                                               [this] {
-                                                 m_sugar->setEnabled(true, false);
-                                                 runTagged(this, kSugarTipTag, 1.0f, [this] { sugarTip(); });
-                                                 setSceneJsonNodeShadowIsVisible(m_sugarPlate, true);
-                                               },
-                                               true);
+    KXActionHelper::playEaseMoveInScreenAction(
+        m_sugarPlate, kDirectionRight, m_sugarPlate->getSavedPosition(), 0,
+        [this] {
+          m_sugar->setEnabled(true, false);
+          runTagged(this, kSugarTipTag, 1.0f, [this] { sugarTip(); });
+          setSceneJsonNodeShadowIsVisible(m_sugarPlate, true);
+        },
+        true);
   });
 }
 
@@ -478,25 +479,25 @@ void P011::FoodInPlateAnimation(Node* food, VHSprite* plate) {
   if (!food || !plate) return;
   food->stopAllActions();
   const float scale = plate->getChildren().empty() ? 1.0f : plate->getChildren().front()->getScale();
-  food->runAction(Sequence::create(
-      Spawn::create(engine::MoveTo::create(0.5f, toParentSpace(food, worldPositionOf(plate))),
-                    engine::ScaleTo::create(0.5f, scale)),
-      CallFunc::create([this, plate] {
-        Common::sound.play("P011:013");
-        for (Node* child : plate->getChildren()) child->setVisible(true);
-        particleAt("particles/magic.plist", plate);
-        Common::sound.play("Common:064");
-        plate->runAction(Sequence::create(DelayTime::create(1.0f), CallFunc::create([this, plate] {
-                                            setSceneJsonNodeShadowIsVisible(plate, false);
-                                          })));
-        KXActionHelper::playEaseMoveOutScreenAction(plate, kDirectionRight, 1.0f, [this] {
-          if (m_stage == 0)
-            chocoPlateMoveInAni();
-          else
-            gameFinish();
-        });
-      }),
-      engine::Hide::create()));
+  food->runAction(
+      Sequence::create(Spawn::create(engine::MoveTo::create(0.5f, toParentSpace(food, worldPositionOf(plate))),
+                                     engine::ScaleTo::create(0.5f, scale)),
+                       CallFunc::create([this, plate] {
+                         Common::sound.play("P011:013");
+                         for (Node* child : plate->getChildren()) child->setVisible(true);
+                         particleAt("particles/magic.plist", plate);
+                         Common::sound.play("Common:064");
+                         plate->runAction(Sequence::create(DelayTime::create(1.0f), CallFunc::create([this, plate] {
+                                                             setSceneJsonNodeShadowIsVisible(plate, false);
+                                                           })));
+                         KXActionHelper::playEaseMoveOutScreenAction(plate, kDirectionRight, 1.0f, [this] {
+                           if (m_stage == 0)
+                             chocoPlateMoveInAni();
+                           else
+                             gameFinish();
+                         });
+                       }),
+                       engine::Hide::create()));
 }
 
 // ------------------------------------------------------------ the chocolate
@@ -554,18 +555,19 @@ void P011::chocoMoveToBoardAni(VHLayer* bar) {
   auto* copy = static_cast<Node*>(bar->getUserData());
   if (!copy) return;
   copy->stopAllActions();
-  copy->runAction(Sequence::create(
-      Spawn::create(engine::MoveTo::create(0.5f, toParentSpace(copy, worldPositionOf(m_board))),
-                    engine::ScaleTo::create(0.5f, m_board->getScale())),
-      CallFunc::create([this, bar, picture] {
-        for (Node* piece : m_board->getChildren())
-          if (auto* sprite = dynamic_cast<VHSprite*>(piece)) KXUtils::replaceSpritePic(sprite, picture.c_str());
-        m_board->setVisible(true);
-        particleAt("particles/magic.plist", m_board);
-        Common::sound.play("Common:057");
-        bar->setUserData(nullptr);
-      }),
-      engine::Hide::create(), engine::RemoveSelf::create()));
+  copy->runAction(
+      Sequence::create(Spawn::create(engine::MoveTo::create(0.5f, toParentSpace(copy, worldPositionOf(m_board))),
+                                     engine::ScaleTo::create(0.5f, m_board->getScale())),
+                       CallFunc::create([this, bar, picture] {
+                         for (Node* piece : m_board->getChildren())
+                           if (auto* sprite = dynamic_cast<VHSprite*>(piece))
+                             KXUtils::replaceSpritePic(sprite, picture.c_str());
+                         m_board->setVisible(true);
+                         particleAt("particles/magic.plist", m_board);
+                         Common::sound.play("Common:057");
+                         bar->setUserData(nullptr);
+                       }),
+                       engine::Hide::create(), engine::RemoveSelf::create()));
 }
 
 void P011::chocoPlateMoveOutAni() {
@@ -575,8 +577,8 @@ void P011::chocoPlateMoveOutAni() {
     KXActionHelper::playEaseMoveOutScreenAction(plate, kDirectionRight, 0.3f * static_cast<float>(i), nullptr);
     setSceneJsonNodeShadowIsVisible(plate, false);
   }
-  KXActionHelper::playEaseMoveInScreenAction(m_knife, kDirectionRight, m_knife->getSavedPosition(), 1.0f,
-                                             [this] { knifeArrivedForChocolate(); }, true);
+  KXActionHelper::playEaseMoveInScreenAction(
+      m_knife, kDirectionRight, m_knife->getSavedPosition(), 1.0f, [this] { knifeArrivedForChocolate(); }, true);
 }
 
 void P011::knifeArrivedForChocolate() {
@@ -611,14 +613,14 @@ void P011::cutChocoPlateMoveInAni(VHSprite* knifeCopy) {
                                            engine::FadeIn::create(0.5f)));
   if (!knifeCopy) return;
   parkKnife(m_knife, knifeCopy, [this] {
-    KXActionHelper::playEaseMoveInScreenAction(m_chocoPlate, kDirectionRight, m_chocoPlate->getSavedPosition(), 1.5f,
-                                               [this] {
-                                                 m_finished->setEnabled(true, false);
-                                                 runTagged(this, kCutChocoTipTag, 1.0f,
-                                                           [this] { cutChocoPlateTip(); });
-                                                 setSceneJsonNodeShadowIsVisible(m_chocoPlate, true);
-                                               },
-                                               true);
+    KXActionHelper::playEaseMoveInScreenAction(
+        m_chocoPlate, kDirectionRight, m_chocoPlate->getSavedPosition(), 1.5f,
+        [this] {
+          m_finished->setEnabled(true, false);
+          runTagged(this, kCutChocoTipTag, 1.0f, [this] { cutChocoPlateTip(); });
+          setSceneJsonNodeShadowIsVisible(m_chocoPlate, true);
+        },
+        true);
   });
 }
 
@@ -634,7 +636,9 @@ bool P011::onCutChocoTouchMoving(Node*, VHTouchEvent* event) {
   return true;
 }
 
-void P011::onCutChocoTouchEnd(Node*, VHTouchEvent*) { returnFood(m_finished, kCutChocoTipTag, &P011::cutChocoPlateTip); }
+void P011::onCutChocoTouchEnd(Node*, VHTouchEvent*) {
+  returnFood(m_finished, kCutChocoTipTag, &P011::cutChocoPlateTip);
+}
 
 // ----------------------------------------------------------------- the end
 

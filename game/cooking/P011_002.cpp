@@ -176,18 +176,18 @@ void P011_002::beginAnimation() {
   for (size_t i = 0; i < m_foods.size(); ++i) {
     Node* food = m_foods[i].get();
     const bool last = i + 1 == m_foods.size();
-    food->runAction(Sequence::create(
-        DelayTime::create(0.5f * static_cast<float>(i + 1)),
-        Spawn::create(engine::EaseBackOut::create(engine::MoveTo::create(0.5f, savedPositionOf(food))),
-                      CallFunc::create([] { Common::sound.play("Common:003"); })),
-        CallFunc::create([this, food, last] {
-          setSceneJsonNodeShadowIsVisible(food, true);
-          if (!last) return;
-          runTagged(this, kFoodTipTag, 1.0f, [this] { foodTip(); });
-          setFoodEnable(true);
-          KXUtils::playVoice("P011:007", 0, 0);
-          setNoOperationCallback(6, [] { Common::sound.play("P011:007"); });
-        })));
+    food->runAction(
+        Sequence::create(DelayTime::create(0.5f * static_cast<float>(i + 1)),
+                         Spawn::create(engine::EaseBackOut::create(engine::MoveTo::create(0.5f, savedPositionOf(food))),
+                                       CallFunc::create([] { Common::sound.play("Common:003"); })),
+                         CallFunc::create([this, food, last] {
+                           setSceneJsonNodeShadowIsVisible(food, true);
+                           if (!last) return;
+                           runTagged(this, kFoodTipTag, 1.0f, [this] { foodTip(); });
+                           setFoodEnable(true);
+                           KXUtils::playVoice("P011:007", 0, 0);
+                           setNoOperationCallback(6, [] { Common::sound.play("P011:007"); });
+                         })));
   }
 }
 
@@ -225,11 +225,11 @@ void P011_002::handTip(bool on) {
     }
     if (hand->getActionByTag(kHandTag)) continue;
     const Vec2 home = savedPositionOf(hand);
-    engine::Action* bob = engine::RepeatForever::create(Sequence::create(
-        engine::EaseSineOut::create(engine::MoveTo::create(0.3f, home + Vec2(0, s))),
-        engine::EaseSineIn::create(engine::MoveTo::create(0.3f, home)),
-        engine::EaseSineOut::create(engine::MoveTo::create(0.3f, home + Vec2(0, -s))),
-        engine::EaseSineIn::create(engine::MoveTo::create(0.3f, home))));
+    engine::Action* bob = engine::RepeatForever::create(
+        Sequence::create(engine::EaseSineOut::create(engine::MoveTo::create(0.3f, home + Vec2(0, s))),
+                         engine::EaseSineIn::create(engine::MoveTo::create(0.3f, home)),
+                         engine::EaseSineOut::create(engine::MoveTo::create(0.3f, home + Vec2(0, -s))),
+                         engine::EaseSineIn::create(engine::MoveTo::create(0.3f, home))));
     bob->setTag(kHandTag);
     hand->runAction(bob);
   }
@@ -320,22 +320,22 @@ void P011_002::pieceInBowAnimation(Node* plate) {
     const Vec2 to = target ? toParentSpace(piece, worldPositionOf(target)) : piece->getPosition();
     const float scale = target ? hotchoc::savedScaleOf(target) * bowlScale : piece->getScale();
     const float turn = target ? hotchoc::savedRotationOf(target) : piece->getRotation();
-    piece->runAction(Sequence::create(
-        DelayTime::create(0.2f * static_cast<float>(i)), CallFunc::create([plate, piece] {
-          piece->setLocalZOrder(hotchoc::zAboveLastChild(plate));
-          Common::sound.play("P011:011");
-        }),
-        Spawn::create(engine::MoveTo::create(0.2f, to), engine::ScaleTo::create(0.2f, scale),
-                      engine::RotateTo::create(0.2f, turn)),
-        CallFunc::create([this, plate, piece, target, last] {
-          piece->setVisible(false);
-          if (target) target->setVisible(true);
-          if (!last) return;
-          KXUtils::reorderNodeToOtherParent(plate, sceneJson, hotchoc::zAboveLastChild(sceneJson));
-          KXActionHelper::playEaseMoveOutScreenAction(plate, kDirectionRight, 0,
-                                                      [this, plate] { foodAniFinish(plate); });
-          foodInBowlParticle();
-        })));
+    piece->runAction(
+        Sequence::create(DelayTime::create(0.2f * static_cast<float>(i)), CallFunc::create([plate, piece] {
+                           piece->setLocalZOrder(hotchoc::zAboveLastChild(plate));
+                           Common::sound.play("P011:011");
+                         }),
+                         Spawn::create(engine::MoveTo::create(0.2f, to), engine::ScaleTo::create(0.2f, scale),
+                                       engine::RotateTo::create(0.2f, turn)),
+                         CallFunc::create([this, plate, piece, target, last] {
+                           piece->setVisible(false);
+                           if (target) target->setVisible(true);
+                           if (!last) return;
+                           KXUtils::reorderNodeToOtherParent(plate, sceneJson, hotchoc::zAboveLastChild(sceneJson));
+                           KXActionHelper::playEaseMoveOutScreenAction(plate, kDirectionRight, 0,
+                                                                       [this, plate] { foodAniFinish(plate); });
+                           foodInBowlParticle();
+                         })));
   }
 }
 
@@ -380,24 +380,20 @@ void P011_002::stickInBowAnimation() {
                                             Common::sound.play("Common:057");
                                           })));
   }
-  KXUtils::delayExecuteWithNode(this, 3.5f, CallFunc::create([this] {
-                                  if (m_bigBowl) m_bigBowl->setVisible(false);
-                                  if (!m_bowl) return;
-                                  m_bowl->setVisible(true);
-                                  m_bowl->playAnimation("aniInsert", false, 0);
-                                  KXUtils::delayExecuteWithNode(
-                                      this, 0.2f, CallFunc::create([] { Common::sound.play("P011:019"); }));
-                                  KXUtils::delayExecuteWithNode(this, durationOf(m_bowl, "aniInsert"),
-                                                                CallFunc::create([this] {
-                                                                  if (m_handLayer) m_handLayer->setVisible(true);
-                                                                  handTip(true);
-                                                                  if (m_stickLayer)
-                                                                    m_stickLayer->setEnabled(true, true);
-                                                                  if (m_barLayer)
-                                                                    m_barLayer->runAction(
-                                                                        engine::FadeIn::create(0.2f));
-                                                                }));
-                                }));
+  KXUtils::delayExecuteWithNode(
+      this, 3.5f, CallFunc::create([this] {
+        if (m_bigBowl) m_bigBowl->setVisible(false);
+        if (!m_bowl) return;
+        m_bowl->setVisible(true);
+        m_bowl->playAnimation("aniInsert", false, 0);
+        KXUtils::delayExecuteWithNode(this, 0.2f, CallFunc::create([] { Common::sound.play("P011:019"); }));
+        KXUtils::delayExecuteWithNode(this, durationOf(m_bowl, "aniInsert"), CallFunc::create([this] {
+                                        if (m_handLayer) m_handLayer->setVisible(true);
+                                        handTip(true);
+                                        if (m_stickLayer) m_stickLayer->setEnabled(true, true);
+                                        if (m_barLayer) m_barLayer->runAction(engine::FadeIn::create(0.2f));
+                                      }));
+      }));
 }
 
 // ---------------------------------------------------------------- stirring

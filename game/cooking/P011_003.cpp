@@ -133,27 +133,28 @@ void P011_003::onEnterTransitionDidFinish() {
   if (m_starCounter) m_starCounter->show(true, 0.5f);
   if (m_progressBar) m_progressBar->show(true, 1.0f, false);
   if (!m_bowl) return;
-  KXActionHelper::playEaseMoveInScreenAction(m_bowl, kDirectionRight, m_bowl->getSavedPosition(), 0.5f,
-                                             [this] {
-                                               m_bowl->setEnabled(true, false);
-                                               KXActionHelper::playSuspenAction(m_bowl);
-                                               runTagged(this, kBowlTipTag, 1.0f, [this] { bowlTip(); });
-                                             },
-                                             true);
+  KXActionHelper::playEaseMoveInScreenAction(
+      m_bowl, kDirectionRight, m_bowl->getSavedPosition(), 0.5f,
+      [this] {
+        m_bowl->setEnabled(true, false);
+        KXActionHelper::playSuspenAction(m_bowl);
+        runTagged(this, kBowlTipTag, 1.0f, [this] { bowlTip(); });
+      },
+      true);
 }
 
 void P011_003::onSnapshotBefore() {
   PBase::onSnapshotBefore();
-  for (Node* node : {static_cast<Node*>(m_starCounter), static_cast<Node*>(m_progressBar),
-                     static_cast<Node*>(m_cupBar), static_cast<Node*>(m_creamBar), static_cast<Node*>(m_decoBar)})
+  for (Node* node : {static_cast<Node*>(m_starCounter), static_cast<Node*>(m_progressBar), static_cast<Node*>(m_cupBar),
+                     static_cast<Node*>(m_creamBar), static_cast<Node*>(m_decoBar)})
     if (node) node->setVisible(false);
   if (m_decoLayer) m_decoLayer->setDecorationsDeletingIsVisible(false);
 }
 
 void P011_003::onSnapshotClosed() {
   PBase::onSnapshotClosed();
-  for (Node* node : {static_cast<Node*>(m_starCounter), static_cast<Node*>(m_progressBar),
-                     static_cast<Node*>(m_cupBar), static_cast<Node*>(m_creamBar), static_cast<Node*>(m_decoBar)})
+  for (Node* node : {static_cast<Node*>(m_starCounter), static_cast<Node*>(m_progressBar), static_cast<Node*>(m_cupBar),
+                     static_cast<Node*>(m_creamBar), static_cast<Node*>(m_decoBar)})
     if (node) node->setVisible(true);
   if (m_decoLayer) m_decoLayer->setDecorationsDeletingIsVisible(true);
 }
@@ -181,8 +182,7 @@ bool P011_003::onChocoTouchBegin(Node* node, VHTouchEvent* event) {
 }
 
 bool P011_003::onChocoTouchMoving(Node*, VHTouchEvent* event) {
-  if (!m_poured && m_bowl && m_touchLayer->getContentRectInWorld().containsPoint(worldPositionOf(m_bowl)))
-    pour(event);
+  if (!m_poured && m_bowl && m_touchLayer->getContentRectInWorld().containsPoint(worldPositionOf(m_bowl))) pour(event);
   return true;
 }
 
@@ -244,20 +244,20 @@ void P011_003::dropCopy(ScrollLayer* bar, Node* item, Node* target, const std::f
   VHBase* copyBase = hotchoc::mixin(copy);
   VHBase* targetBase = hotchoc::mixin(target);
   if (!copy) return;
-  const bool onTarget = copyBase && targetBase &&
-                        copyBase->getContentRectInWorld().intersectsRect(targetBase->getContentRectInWorld());
+  const bool onTarget =
+      copyBase && targetBase && copyBase->getContentRectInWorld().intersectsRect(targetBase->getContentRectInWorld());
   if (!onTarget) {
     KXActionHelper::restoreNodeToSavedProperty(copy, 0.3f, [bar, item] { bar->resumeScroll(item); });
     return;
   }
   copy->stopAllActions();
-  copy->runAction(Sequence::create(
-      Spawn::create(engine::MoveTo::create(0.3f, toParentSpace(copy, worldPositionOf(target))),
-                    engine::FadeTo::create(0.2f, 50)),
-      engine::Hide::create(), CallFunc::create([bar, item, apply] {
-        apply();
-        bar->resumeScroll(item);
-      })));
+  copy->runAction(
+      Sequence::create(Spawn::create(engine::MoveTo::create(0.3f, toParentSpace(copy, worldPositionOf(target))),
+                                     engine::FadeTo::create(0.2f, 50)),
+                       engine::Hide::create(), CallFunc::create([bar, item, apply] {
+                         apply();
+                         bar->resumeScroll(item);
+                       })));
 }
 
 void P011_003::initCupScroll() {
@@ -465,11 +465,10 @@ engine::RenderTexture* P011_003::saveLayerPicture(VHLayer* layer, const char* fi
   const engine::Size size = layer->getContentSize();
   const int width = static_cast<int>(size.width * 0.5f);
   const int height = static_cast<int>(size.height * 0.6f);
-  engine::RenderTexture* texture = width > 0 && height > 0
-                                       ? engine::RenderTexture::create(width, height,
-                                                                       engine::Texture2D::PixelFormat::RGBA8888,
-                                                                       engine::RenderTexture::DEPTH24_STENCIL8)
-                                       : nullptr;
+  engine::RenderTexture* texture =
+      width > 0 && height > 0 ? engine::RenderTexture::create(width, height, engine::Texture2D::PixelFormat::RGBA8888,
+                                                              engine::RenderTexture::DEPTH24_STENCIL8)
+                              : nullptr;
   if (!texture) {
     __android_log_print(ANDROID_LOG_ERROR, kTag, "%s: %s", "P011_003::saveLayerPicture", "no render texture");
     return nullptr;
@@ -494,7 +493,6 @@ engine::RenderTexture* P011_003::saveLayerPicture(VHLayer* layer, const char* fi
   if (!texture->saveToFile(file, true))
     __android_log_print(ANDROID_LOG_ERROR, kTag, "%s: %s %s", "P011_003::saveLayerPicture", "could not write", file);
   // A scene that shows the picture next must load it afresh, not from cache.
-  engine::TextureCache::getInstance()->removeTextureForKey(engine::FileUtils::getInstance()->getWritablePath() +
-                                                           file);
+  engine::TextureCache::getInstance()->removeTextureForKey(engine::FileUtils::getInstance()->getWritablePath() + file);
   return texture;
 }

@@ -55,7 +55,8 @@ void fingerDrag(engine::Node* layout, engine::Node* from, const engine::Vec2& to
 
 void later(engine::Node* node, float delay, const std::function<void()>& call, int tag) {
   if (!node) return;
-  engine::Action* action = engine::Sequence::create(engine::DelayTime::create(delay), engine::CallFunc::create(call), nullptr);
+  engine::Action* action =
+      engine::Sequence::create(engine::DelayTime::create(delay), engine::CallFunc::create(call), nullptr);
   if (tag != -1) action->setTag(tag);
   node->runAction(action);
 }

@@ -25,8 +25,7 @@ engine::Vec2 inParentOf(engine::Node* node, const engine::Vec2& world);
 // The z-order one above the node's last child (1 without children).
 int aboveLastChild(engine::Node* node);
 // Particles of `file` on `holder` at `zOrder`, placed at a world point.
-engine::ParticleSystemQuad* particleAt(const char* file, engine::Node* holder, int zOrder,
-                                       const engine::Vec2& world);
+engine::ParticleSystemQuad* particleAt(const char* file, engine::Node* holder, int zOrder, const engine::Vec2& world);
 // Ends the sound the key started last: its controller record is settled and
 // no longer paused, and its sound stopped. Nothing for a key without a record.
 void stopKeySound(const std::string& key);

@@ -48,7 +48,9 @@ void logLine(const char* where, const std::string& what) {
 
 bool isGuestPrince(const std::string& name) { return name == "mguest_a" || name == "mguest_b"; }
 
-const char* pick(const std::vector<const char*>& names) { return names[VHUtils::randomInt(static_cast<int>(names.size()))]; }
+const char* pick(const std::vector<const char*>& names) {
+  return names[VHUtils::randomInt(static_cast<int>(names.size()))];
+}
 
 }  // namespace
 
@@ -63,12 +65,9 @@ const std::vector<std::string>& DressLayer::categoriesOf(eDressMode mode) {
   static const std::vector<std::string> kPrincess = {"fguest_crown", "fguest_dress", "fguest_socks", "fguest_shoes"};
   static const std::vector<std::string> kPrince = {"mguest_crown", "mguest_dress", "mguest_socks", "mguest_shoes"};
   switch (mode) {
-    case kDressModePrincess:
-      return kPrincess;
-    case kDressModePrince:
-      return kPrince;
-    default:
-      return kPirra;
+    case kDressModePrincess: return kPrincess;
+    case kDressModePrince: return kPrince;
+    default: return kPirra;
   }
 }
 
@@ -283,7 +282,8 @@ void DressLayer::playParticle(const std::string& category) {
 
 void DressLayer::playCurveParticles() {
   if (!sceneJson) return;
-  const VHUtils::BezierPointLists points = VHUtils::readBezierPonitsFromPlist(kCurvesFile, kCurveSpacing, kCurveSamples);
+  const VHUtils::BezierPointLists points =
+      VHUtils::readBezierPonitsFromPlist(kCurvesFile, kCurveSpacing, kCurveSamples);
   const VHUtils::BezierActionLists actions = VHUtils::readBezierActionPlist(kCurvesFile, kCurveSegmentSeconds, false);
   const int z = (currentModel && currentModel->getParent() ? currentModel->getParent()->getLocalZOrder() : 0) +
                 kCurveParticleZOrderAbove;
@@ -338,15 +338,16 @@ void DressLayer::nextButtonClicked(Node*, VHTouchEvent*) {
   if (sceneJson) KXUtils::setIsParticlesInNodeVisible(sceneJson->getSubNode(kParticleEndKey), true);
 
   runAction(Sequence::create(DelayTime::create(kReactionDelay), CallFunc::create([this] {
-    setIdleParticleVisible(true);
-    const int stars = countStars();
-    if (currentModel) {
-      Common::sound.play(endingVoiceOf(currentModel->modelName));
-      currentModel->playSpecialAnimation(endingAnimationOf(dressMode, stars), true);
-    }
-    runAction(Sequence::create(DelayTime::create(kStarDialogDelay),
-                               CallFunc::create([this, stars] { showStarDialog(stars, 0); })));
-  })));
+                               setIdleParticleVisible(true);
+                               const int stars = countStars();
+                               if (currentModel) {
+                                 Common::sound.play(endingVoiceOf(currentModel->modelName));
+                                 currentModel->playSpecialAnimation(endingAnimationOf(dressMode, stars), true);
+                               }
+                               runAction(
+                                   Sequence::create(DelayTime::create(kStarDialogDelay),
+                                                    CallFunc::create([this, stars] { showStarDialog(stars, 0); })));
+                             })));
 }
 
 void DressLayer::showSpotlight() {

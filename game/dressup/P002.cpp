@@ -1,7 +1,7 @@
 // The guests' dress-up: its registration, the mode choice, the rotation of
 // guests and the column of guest pictures.
-#include "engine/ProcessState.h"
 #include "game/dressup/P002.h"
+#include "engine/ProcessState.h"
 
 #include <cstdio>
 
@@ -143,15 +143,15 @@ void P002::showModeSelect(float delay) {
     path.controlPoint_2 = current + Vec2(30, 200 + 100 * i);
     path.endPosition = Vec2(saved.x + 10, current.y + 160);
     const bool last = i == 1;
-    button->runAction(Sequence::create(
-        DelayTime::create(delay + i), CallFunc::create([] { Common::sound.play("P002:007"); }),
-        engine::BezierTo::create(kButtonFlySeconds, path), CallFunc::create([this, button, last] {
-          KXActionHelper::playBreathAction(button, false, kBreathFactor);
-          if (last && !m_modeChosen) {
-            princessButton->setEnabled(true, true);
-            princeButton->setEnabled(true, true);
-          }
-        })));
+    button->runAction(
+        Sequence::create(DelayTime::create(delay + i), CallFunc::create([] { Common::sound.play("P002:007"); }),
+                         engine::BezierTo::create(kButtonFlySeconds, path), CallFunc::create([this, button, last] {
+                           KXActionHelper::playBreathAction(button, false, kBreathFactor);
+                           if (last && !m_modeChosen) {
+                             princessButton->setEnabled(true, true);
+                             princeButton->setEnabled(true, true);
+                           }
+                         })));
   }
 }
 
@@ -227,7 +227,8 @@ void P002::showModelChangeUI() {
       logLine("P002::showModelChangeUI", "no picture of " + guests[i]);
       continue;
     }
-    const Vec2 world(origin.x + size.width / 2 + kPictureMargin, bottom + size.height / 2 + i * (size.height + kPictureGap));
+    const Vec2 world(origin.x + size.width / 2 + kPictureMargin,
+                     bottom + size.height / 2 + i * (size.height + kPictureGap));
     picture->setUserString(guests[i]);
     picture->setOnClick([this](Node* node, VHTouchEvent*) {
       if (VHBase* base = VHBase::convertToVHBase(node)) setSelectedModel(base->getUserString().c_str());

@@ -62,7 +62,6 @@ Vec2 tipOf(engine::Node* tool, float inset) {
   return tool->convertToWorldSpace(Vec2(inset, tool->getContentSize().height - inset));
 }
 
-
 }  // namespace
 
 engine::Node* P003::createSceneNode(void* userData) { return PBase::createSceneNode<P003>(userData); }
@@ -244,18 +243,10 @@ void P003::showNextTool(float delay) {
   if (m_stage != 3) later(1.0f, [this] { showFingerTip(); });
   later(delay, [this] {
     switch (m_stage) {
-      case 0:
-        showTweezersTool();
-        break;
-      case 1:
-        showDoudouTool();
-        break;
-      case 2:
-        showFacemaskTool();
-        break;
-      default:
-        showDrawTool();
-        break;
+      case 0: showTweezersTool(); break;
+      case 1: showDoudouTool(); break;
+      case 2: showFacemaskTool(); break;
+      default: showDrawTool(); break;
     }
   });
 }
@@ -263,13 +254,14 @@ void P003::showNextTool(float delay) {
 void P003::bringToolIn(VHSprite* tool, const char* voice, bool disabledOnTheWay) {
   Common::sound.play("Common:003");
   if (disabledOnTheWay) tool->setEnabled(false, true);
-  KXActionHelper::playEaseMoveInScreenAction(tool, kDirectionRight, tool->getSavedPosition(), 0,
-                                             [tool, voice, disabledOnTheWay] {
-                                               if (disabledOnTheWay) tool->setEnabled(true, true);
-                                               KXActionHelper::playSuspenAction(tool);
-                                               KXUtils::playVoice(voice, 0.5f, 0);
-                                             },
-                                             false);
+  KXActionHelper::playEaseMoveInScreenAction(
+      tool, kDirectionRight, tool->getSavedPosition(), 0,
+      [tool, voice, disabledOnTheWay] {
+        if (disabledOnTheWay) tool->setEnabled(true, true);
+        KXActionHelper::playSuspenAction(tool);
+        KXUtils::playVoice(voice, 0.5f, 0);
+      },
+      false);
 }
 
 void P003::showTweezersTool() {
@@ -308,14 +300,12 @@ void P003::showFingerTip() {
       tool = m_plate;
       targets = &m_darkCircles;
       break;
-    default:
-      showMakeupTip();
-      return;
+    default: showMakeupTip(); return;
   }
   if (!tool || targets->empty()) return;
   engine::Node* layer = tool->getParent();
-  const Vec2 from = convertToNodeSpace(layer ? layer->convertToWorldSpace(tool->getSavedPosition())
-                                             : tool->getSavedPosition());
+  const Vec2 from =
+      convertToNodeSpace(layer ? layer->convertToWorldSpace(tool->getSavedPosition()) : tool->getSavedPosition());
   const engine::Node* target = (*targets)[VHUtils::randomInt(static_cast<int>(targets->size()))].get();
   const Vec2 to = convertToNodeSpace(worldPositionOf(target));
   KXTipHelper::playFingerDragTip(this, from, to, 2.0f, kTipRounds, nullptr, 0, 5.0f);
@@ -404,7 +394,8 @@ bool P003::doudouWillMoveTo(engine::Node*, VHTouchEvent* event) {
     m_pimples.erase(m_pimples.begin() + static_cast<long>(i));
     pimple->runAction(engine::FadeOut::create(0.3f));
     if (engine::Node* carrier = pimple->getParent()) {
-      if (auto* pop = KXUtils::playParticle("click.plist", carrier, kEffectZOrder)) pop->setPosition(pimple->getPosition());
+      if (auto* pop = KXUtils::playParticle("click.plist", carrier, kEffectZOrder))
+        pop->setPosition(pimple->getPosition());
     }
     Common::sound.play("P003:010");
     if (!m_pimples.empty()) {
@@ -462,8 +453,8 @@ bool P003::facemaskWillMoveTo(engine::Node* node, VHTouchEvent* event) {
     circle->setEnabled(false, true);
     if (piece) piece->cancelThisTouch(event->touch);
     const std::string eye = circle->getUserString();
-    mask->runAction(MoveTo::create(0.2f, mask->getParent()->convertToNodeSpace(
-                                             m_duduSkeleton->getBoneWorldPosition(eye))));
+    mask->runAction(
+        MoveTo::create(0.2f, mask->getParent()->convertToNodeSpace(m_duduSkeleton->getBoneWorldPosition(eye))));
     Common::sound.play("P003:012");
     m_duduSkeleton->bindNodeToBone(mask, eye, Vec2(), false, 0, false, 1);
     break;

@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "app/PBase.h"
-#include "framework/core/VHBase.h"
 #include "engine/Ref.h"
+#include "framework/core/VHBase.h"
 
 namespace engine {
 class ParticleSystemQuad;

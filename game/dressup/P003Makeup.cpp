@@ -53,12 +53,19 @@ const std::vector<Colour>& colours() {
       {"p003_eyebrow",
        {{"meimaol", "game/03_minigame/p003/eyebrow/meimaol/%03i_meimaol.png"},
         {"meimaor", "game/03_minigame/p003/eyebrow/meimaor/%03i_meimaor.png"}},
-       Vec2(-41, 88), Vec2(21, 208), {"meimaol", "meimaor"}},
+       Vec2(-41, 88),
+       Vec2(21, 208),
+       {"meimaol", "meimaor"}},
       {"p003_eyeshadow",
        {{"yanyingl", "game/03_minigame/p003/eyeshadow/yanyingl/%03i_yanyingl.png"},
         {"yanyingr", "game/03_minigame/p003/eyeshadow/yanyingr/%03i_yanyingr.png"}},
-       Vec2(-45, 96), Vec2(24, 200), {"yanyingl", "yanyingr"}},
-      {"p003_cheek", {{"saihong", "game/03_minigame/p003/saihong/%03i_saihong.png"}}, Vec2(-16, 24), Vec2(62, 86),
+       Vec2(-45, 96),
+       Vec2(24, 200),
+       {"yanyingl", "yanyingr"}},
+      {"p003_cheek",
+       {{"saihong", "game/03_minigame/p003/saihong/%03i_saihong.png"}},
+       Vec2(-16, 24),
+       Vec2(62, 86),
        {"saihong"}},
   };
   return table;
@@ -87,9 +94,7 @@ int itemNumber(engine::Node* icon) {
   return base ? static_cast<int>(base->getUserTag()) : -1;
 }
 
-bool isColourCategory(const std::string& category) {
-  return category != P003::kStickerCategory && !category.empty();
-}
+bool isColourCategory(const std::string& category) { return category != P003::kStickerCategory && !category.empty(); }
 
 }  // namespace
 
@@ -128,9 +133,8 @@ void P003::initDrawLayer() {
   if (!m_drawLayer) return;
   for (const char* slot : {"yanyingl", "yanyingr", "saihong", "meimaol", "meimaor"})
     m_drawLayer->addRenderFromSkeleton(m_duduSkeleton, slot, nullptr, true);
-  m_drawLayer->drawFullRenderContent({"meimaol", "meimaor"},
-                                     {"game/03_minigame/p003/eyebrow/meimaol/001_meimaol.png",
-                                      "game/03_minigame/p003/eyebrow/meimaor/001_meimaor.png"});
+  m_drawLayer->drawFullRenderContent({"meimaol", "meimaor"}, {"game/03_minigame/p003/eyebrow/meimaol/001_meimaol.png",
+                                                              "game/03_minigame/p003/eyebrow/meimaor/001_meimaor.png"});
 }
 
 void P003::initDecoLayer() {
@@ -157,8 +161,8 @@ void P003::initDecoLayer() {
   m_decoLayer->setOnTouchAble([this](engine::Node*, VHTouchEvent* event) {
     if (m_brush && m_isBrushVisible) {
       m_brush->stopAllActions();
-      m_brush->setPosition(m_brush->getParent()->convertToNodeSpace(
-          m_decoLayer->getParent()->convertToWorldSpace(event->location)));
+      m_brush->setPosition(
+          m_brush->getParent()->convertToNodeSpace(m_decoLayer->getParent()->convertToWorldSpace(event->location)));
       onBrushTouchBegin(nullptr, event);
     }
     return true;
@@ -166,8 +170,8 @@ void P003::initDecoLayer() {
   m_decoLayer->setOnWillMoveTo([this](engine::Node*, VHTouchEvent* event) {
     if (m_brush && m_isBrushVisible) {
       drawModel(2, event);
-      m_brush->setPosition(m_brush->getParent()->convertToNodeSpace(
-          m_decoLayer->getParent()->convertToWorldSpace(event->location)));
+      m_brush->setPosition(
+          m_brush->getParent()->convertToNodeSpace(m_decoLayer->getParent()->convertToWorldSpace(event->location)));
     }
     return false;
   });
@@ -467,8 +471,9 @@ bool P003::cleanTouchAble(engine::Node*, VHTouchEvent* event) {
 bool P003::cleanWillMoveTo(engine::Node*, VHTouchEvent* event) {
   if (m_drawLayer) {
     m_drawLayer->drawTouchMove(event);
-    if (event->touch && m_drawLayer->getBoundingBox().containsPoint(
-                            m_drawLayer->getParent()->convertToNodeSpace(event->touch->getLocation())) &&
+    if (event->touch &&
+        m_drawLayer->getBoundingBox().containsPoint(
+            m_drawLayer->getParent()->convertToNodeSpace(event->touch->getLocation())) &&
         !Common::sound.isPlaying("Common:034"))
       Common::sound.play("Common:034");
   }

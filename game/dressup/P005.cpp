@@ -86,7 +86,8 @@ void P005::initAllTool() {
 
   scrollMenu = ScrollDoubleLayer::create(kDirectionRight, this);
   if (scrollMenu) {
-    scrollMenu->initCategoryIcons({kCategoryBg, kCategoryBasic, kCategoryNpc, kCategoryLittleDeco, kCategoryBigDeco}, 0);
+    scrollMenu->initCategoryIcons({kCategoryBg, kCategoryBasic, kCategoryNpc, kCategoryLittleDeco, kCategoryBigDeco},
+                                  0);
     scrollMenu->onItemClicked = [this](Node* node, VHTouchEvent* event) { onItemClickEnd(node, event); };
     scrollMenu->onItemDragOut = [this](Node* node, VHTouchEvent* event) { setItemTouchBegin(node, event); };
     scrollMenu->onItemDragEnded = [this](Node* node, VHTouchEvent* event) { onItemDragEnd(node, event); };
@@ -150,8 +151,8 @@ void P005::onDialogueEnded() {
   if (particleLayer) particleLayer->show();
   if (!scrollMenu) return;
   scrollMenu->show(true, kBarDelay);
-  const float demoEnd = KXActionHelper::playScrollBarDemoAction(scrollMenu->getCategoryList(), kScrollDemoDelay,
-                                                               "parade_scroll");
+  const float demoEnd =
+      KXActionHelper::playScrollBarDemoAction(scrollMenu->getCategoryList(), kScrollDemoDelay, "parade_scroll");
   const Vec2 barWorld = scrollMenu->getParent()->convertToWorldSpace(scrollMenu->getPosition());
   if (background) {
     const Vec2 target = background->getParent()->convertToWorldSpace(background->getPosition());

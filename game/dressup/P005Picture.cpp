@@ -156,15 +156,16 @@ bool P005::selectBgFromCamera(int code, const char* path) {
       addChild(spin, kPhotoSpinZOrder);
       spin->setPosition(Vec2(scene.width / 2, scene.height / 2));
       VHSprite* shown = photo;
-      spin->runAction(Sequence::create(
-          engine::Spawn::create(engine::ScaleTo::create(kPhotoSpinSeconds, 0),
-                                engine::RotateBy::create(kPhotoSpinSeconds, 360)),
-          CallFunc::create([this, shown] {
-            shown->setVisible(true);
-            playLayoutParticle("particles/bgchange.plist", Vec2(getContentSize().width / 2, getContentSize().height / 2));
-            Common::sound.play("P005:007");
-          }),
-          engine::RemoveSelf::create(true)));
+      spin->runAction(Sequence::create(engine::Spawn::create(engine::ScaleTo::create(kPhotoSpinSeconds, 0),
+                                                             engine::RotateBy::create(kPhotoSpinSeconds, 360)),
+                                       CallFunc::create([this, shown] {
+                                         shown->setVisible(true);
+                                         playLayoutParticle(
+                                             "particles/bgchange.plist",
+                                             Vec2(getContentSize().width / 2, getContentSize().height / 2));
+                                         Common::sound.play("P005:007");
+                                       }),
+                                       engine::RemoveSelf::create(true)));
     }
     changeProgressBar(kCategoryBg);
   }
@@ -181,7 +182,7 @@ void P005::saveCarmerPic() {
   const int width = static_cast<int>(scene.width), height = static_cast<int>(scene.height);
   engine::RenderTexture* texture =
       width > 0 && height > 0 ? engine::RenderTexture::create(width, height, engine::Texture2D::PixelFormat::RGBA8888,
-                                                               engine::RenderTexture::DEPTH24_STENCIL8)
+                                                              engine::RenderTexture::DEPTH24_STENCIL8)
                               : nullptr;
   if (!texture) return warn("P005::saveCarmerPic", "no render texture for the photo");
   // The save is written from this texture; one is enough.

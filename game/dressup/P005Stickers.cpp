@@ -94,12 +94,12 @@ void P005::changDeco(VHSprite* item, bool large) {
       s_freePlacement = true;
       return;
     }
-    sticker = decoLayer->addDecoration(file, Vec2(DecorationLayer::kRandomSpotBelow - 1, DecorationLayer::kRandomSpotBelow - 1),
-                                       true, category, true);
+    sticker = decoLayer->addDecoration(
+        file, Vec2(DecorationLayer::kRandomSpotBelow - 1, DecorationLayer::kRandomSpotBelow - 1), true, category, true);
   } else {
     s_freePlacement = true;
-    const Vec2 world = copy->getParent() ? copy->getParent()->convertToWorldSpace(copy->getPosition())
-                                         : copy->getPosition();
+    const Vec2 world =
+        copy->getParent() ? copy->getParent()->convertToWorldSpace(copy->getPosition()) : copy->getPosition();
     if (!isAddDecoEnable(world, file)) {
       // It flies back first: the scene takes it from the bar, which would
       // remove it at once, and removes it itself.

@@ -1,7 +1,7 @@
 // Mask making: its registration, the scene frame, the stage machine and the
 // first stage (tracing with the pen, cutting with the scissors).
-#include "engine/ProcessState.h"
 #include "game/dressup/P006.h"
+#include "engine/ProcessState.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -14,8 +14,8 @@
 #include "engine/ActionEase.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
-#include "engine/ParticleSystemQuad.h"
 #include "engine/EventDispatcher.h"
+#include "engine/ParticleSystemQuad.h"
 #include "engine/UserSettings.h"
 #include "framework/core/VHButton.h"
 #include "framework/core/VHLayer.h"
@@ -54,7 +54,8 @@ void logMissing(const char* where, const char* key) {
 
 // The play frame's top right corner in `space`.
 Vec2 topRightIn(Node* space) {
-  const Vec2 corner = Common::getVisibleOrigin() + Vec2(Common::getVisibleSize().width, Common::getVisibleSize().height);
+  const Vec2 corner =
+      Common::getVisibleOrigin() + Vec2(Common::getVisibleSize().width, Common::getVisibleSize().height);
   return space ? space->convertToNodeSpace(corner) : corner;
 }
 
@@ -70,7 +71,8 @@ void delayTagged(Node* node, int tag, float delay, const std::function<void()>& 
 int P006::s_stickerParticleCounter = 0;
 
 namespace {
-[[maybe_unused]] const bool kProcessStateAdded = engine::ProcessState::add("P006", [] { P006::s_stickerParticleCounter = 0; });
+[[maybe_unused]] const bool kProcessStateAdded =
+    engine::ProcessState::add("P006", [] { P006::s_stickerParticleCounter = 0; });
 }  // namespace
 
 engine::Node* P006::createSceneNode(void* userData) { return PBase::createSceneNode<P006>(userData); }
@@ -136,8 +138,10 @@ void P006::onExit() { PBase::onExit(); }
 void P006::initPen() {
   pen = sceneJson->getSubSprite("pen");
   guideLine = sceneJson->getSubSprite("line");
-  if (guideLine) KXUtils::replaceSpritePic(guideLine, linePicture(1).c_str());
-  else logMissing("P006::initPen", "line");
+  if (guideLine)
+    KXUtils::replaceSpritePic(guideLine, linePicture(1).c_str());
+  else
+    logMissing("P006::initPen", "line");
   KXUtils::replaceSpritePic(maskPicture, linePicture(2).c_str());
   drawLayer = KXDrawLayer::create(maskPicture);
   if (drawLayer) {
@@ -173,8 +177,10 @@ void P006::initCut() {
   for (int i = 1; i <= kPaperCount; ++i) {
     char key[16];
     std::snprintf(key, sizeof key, "paper%03d", i);
-    if (VHSprite* piece = sceneJson->getSubSprite(key)) paperPieces.emplace_back(piece);
-    else logMissing("P006::initCut", key);
+    if (VHSprite* piece = sceneJson->getSubSprite(key))
+      paperPieces.emplace_back(piece);
+    else
+      logMissing("P006::initCut", key);
   }
 }
 
@@ -212,19 +218,21 @@ void P006::sendToolAway(Node* tool, const std::function<void()>& removed) {
 // ---------------------------------------------------------------- the pen
 
 void P006::beginAnimition() {
-  KXUtils::delayExecuteWithNode(this, 0.5f, CallFunc::create([this] {
-    if (!pen) return;
-    Common::sound.play("Common:003");
-    KXUtils::playVoice("P006:006", 0, 0);
-    setNoOperationCallback(kToolIdleSeconds, [] { KXUtils::playVoice("P006:006", 0, 0); });
-    pen->runAction(Sequence::create(engine::EaseBackOut::create(engine::MoveTo::create(0.5f, pen->getSavedPosition())),
-                                    DelayTime::create(0.5f), CallFunc::create([this] {
-                                      KXActionHelper::playSuspenAction(pen);
-                                      pen->setEnabled(true, true);
-                                    }),
-                                    nullptr));
-    delayTagged(this, kPenTipTag, 4.0f, [this] { penTip(); });
-  }));
+  KXUtils::delayExecuteWithNode(
+      this, 0.5f, CallFunc::create([this] {
+        if (!pen) return;
+        Common::sound.play("Common:003");
+        KXUtils::playVoice("P006:006", 0, 0);
+        setNoOperationCallback(kToolIdleSeconds, [] { KXUtils::playVoice("P006:006", 0, 0); });
+        pen->runAction(
+            Sequence::create(engine::EaseBackOut::create(engine::MoveTo::create(0.5f, pen->getSavedPosition())),
+                             DelayTime::create(0.5f), CallFunc::create([this] {
+                               KXActionHelper::playSuspenAction(pen);
+                               pen->setEnabled(true, true);
+                             }),
+                             nullptr));
+        delayTagged(this, kPenTipTag, 4.0f, [this] { penTip(); });
+      }));
 }
 
 void P006::penTip() {
@@ -280,7 +288,8 @@ bool P006::onPenTouchMoving(Node*, VHTouchEvent* event) {
   const Vec2 tip = pen->getParent()->convertToWorldSpace(pen->getPosition() + Vec2(-52, 140));
   if (drawLayer->isDrawFinish(engine::Size(10, 10), kTraceRatio, kCheckSeconds)) {
     finishTracing(event);
-  } else if (!Common::sound.isPlaying("P006:010") && guideLine && guideLine->getContentRectInWorld().containsPoint(tip)) {
+  } else if (!Common::sound.isPlaying("P006:010") && guideLine &&
+             guideLine->getContentRectInWorld().containsPoint(tip)) {
     Common::sound.play("P006:010");
   }
   return true;
@@ -326,13 +335,13 @@ void P006::cutAnimation() {
   Common::sound.play("Common:003");
   KXUtils::playVoice("P006:007", 0, 0);
   setNoOperationCallback(kToolIdleSeconds, [] { KXUtils::playVoice("P006:007", 0, 0); });
-  scissors->runAction(Sequence::create(
-      engine::EaseBackOut::create(engine::MoveTo::create(0.5f, scissors->getSavedPosition())), DelayTime::create(0.5f),
-      CallFunc::create([this] {
-        KXActionHelper::playSuspenAction(scissors);
-        scissors->setEnabled(true, true);
-      }),
-      nullptr));
+  scissors->runAction(
+      Sequence::create(engine::EaseBackOut::create(engine::MoveTo::create(0.5f, scissors->getSavedPosition())),
+                       DelayTime::create(0.5f), CallFunc::create([this] {
+                         KXActionHelper::playSuspenAction(scissors);
+                         scissors->setEnabled(true, true);
+                       }),
+                       nullptr));
   delayTagged(this, kCutTipTag, 4.0f, [this] { cutTip(); });
 }
 
@@ -426,12 +435,12 @@ void P006::nextButtonClicked(Node*, VHTouchEvent*) {
         colorPicker->hide(true, true, 0);
       }
       KXUtils::delayExecuteWithNode(this, kStageDelay, CallFunc::create([this] {
-        s_stickerParticleCounter = 0;
-        if (colorPicker) colorPicker->removeFromParent();
-        colorPicker = nullptr;
-        stage = 2;
-        beginPatternStage();
-      }));
+                                      s_stickerParticleCounter = 0;
+                                      if (colorPicker) colorPicker->removeFromParent();
+                                      colorPicker = nullptr;
+                                      stage = 2;
+                                      beginPatternStage();
+                                    }));
       break;
     case 2: {
       KXTipHelper::stopFingerDragTip(this);
@@ -456,18 +465,15 @@ void P006::nextButtonClicked(Node*, VHTouchEvent*) {
                                                CallFunc::create([this] { patternPen = nullptr; }),
                                                engine::RemoveSelf::create(true), nullptr));
       KXUtils::delayExecuteWithNode(this, kStageDelay, CallFunc::create([this] {
-        if (patternPicker) patternPicker->removeFromParent();
-        patternPicker = nullptr;
-        stage = 3;
-        initDecoLayer();
-      }));
+                                      if (patternPicker) patternPicker->removeFromParent();
+                                      patternPicker = nullptr;
+                                      stage = 3;
+                                      initDecoLayer();
+                                    }));
       break;
     }
-    case 3:
-      finishMask();
-      break;
-    default:
-      break;
+    case 3: finishMask(); break;
+    default: break;
   }
   Common::sound.play("Common:button");
 }

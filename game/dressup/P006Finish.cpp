@@ -13,10 +13,10 @@
 #include "engine/ActionEase.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
+#include "engine/EventDispatcher.h"
 #include "engine/ParticleSystemQuad.h"
 #include "engine/RenderTexture.h"
 #include "engine/Renderer.h"
-#include "engine/EventDispatcher.h"
 #include "framework/core/VHButton.h"
 #include "framework/core/VHLayer.h"
 #include "framework/core/VHLayerJson.h"
@@ -141,9 +141,9 @@ void P006::beginColorStage() {
   if (colorPicker) colorPicker->showWithDragTip("colorScrollTip", maskWorldPosition(), 0);
   stage = 1;
   KXUtils::delayExecuteWithNode(this, 1.0f, CallFunc::create([this] {
-    KXUtils::playVoice("P006:005", 0, 0);
-    setNoOperationCallback(kIdleSeconds, [] { KXUtils::playVoice("P006:005", 0, 0); });
-  }));
+                                  KXUtils::playVoice("P006:005", 0, 0);
+                                  setNoOperationCallback(kIdleSeconds, [] { KXUtils::playVoice("P006:005", 0, 0); });
+                                }));
 }
 
 void P006::onColorClickEnd(Node* icon, VHTouchEvent*) {
@@ -156,13 +156,13 @@ void P006::onColorDragEnd(Node* icon, VHTouchEvent*) {
   if (!copy) return;
   if (maskPicture->getContentRectInWorld().containsPoint(worldOf(copy))) {
     const Vec2 target = copy->getParent()->convertToNodeSpace(maskWorldPosition());
-    copy->runAction(Sequence::create(
-        engine::Spawn::create(engine::MoveTo::create(0.3f, target), engine::FadeTo::create(0.2f, 50)),
-        engine::Hide::create(), CallFunc::create([this, icon] {
-          replaceColor(icon);
-          if (colorPicker) colorPicker->resumeScroll(icon);
-          showCommonButton(nextButton, 0, kButtonFadeIn);
-        })));
+    copy->runAction(
+        Sequence::create(engine::Spawn::create(engine::MoveTo::create(0.3f, target), engine::FadeTo::create(0.2f, 50)),
+                         engine::Hide::create(), CallFunc::create([this, icon] {
+                           replaceColor(icon);
+                           if (colorPicker) colorPicker->resumeScroll(icon);
+                           showCommonButton(nextButton, 0, kButtonFadeIn);
+                         })));
   } else {
     KXActionHelper::restoreNodeToSavedProperty(copy, 0.3f, [this, icon] {
       if (colorPicker) colorPicker->resumeScroll(icon);
@@ -194,18 +194,18 @@ void P006::beginPatternStage() {
     patternPicker->showWithDragTip("patternScrollTip", maskWorldPosition(), 0);
     const float t = KXActionHelper::playScrollBarDemoAction(patternPicker->getItemList(), 1.1f, "patternScroll");
     KXUtils::delayExecuteWithNode(this, t, CallFunc::create([this] {
-      if (nextButton) nextButton->setEnabled(true, true);
-    }));
+                                    if (nextButton) nextButton->setEnabled(true, true);
+                                  }));
   }
   if (cleanTool) {
     VHSprite* tool = cleanTool;
     tool->stopAllActions();
     Common::sound.play("Common:003");
-    tool->runAction(Sequence::create(engine::EaseBackInOut::create(engine::MoveTo::create(0.5f, tool->getSavedPosition())),
-                                     CallFunc::create([tool] {
-                                       KXActionHelper::playSuspenAction(tool);
-                                       tool->setEnabled(true, true);
-                                     })));
+    tool->runAction(Sequence::create(
+        engine::EaseBackInOut::create(engine::MoveTo::create(0.5f, tool->getSavedPosition())), CallFunc::create([tool] {
+          KXActionHelper::playSuspenAction(tool);
+          tool->setEnabled(true, true);
+        })));
   }
   if (touchLayer) touchLayer->setEnabled(true, true);
   initDrawLayer();
@@ -384,14 +384,17 @@ bool P006::onCleanTouchBegin(Node*, VHTouchEvent* event) {
 bool P006::onCleanTouchMove(Node*, VHTouchEvent* event) {
   if (drawLayer) drawLayer->drawTouchMove(event);
   Node* copy = touchMoveWithDragItem(cleanTool, event);
-  if (copy && !Common::sound.isPlaying("Common:034") && maskPicture->getContentRectInWorld().containsPoint(worldOf(copy)))
+  if (copy && !Common::sound.isPlaying("Common:034") &&
+      maskPicture->getContentRectInWorld().containsPoint(worldOf(copy)))
     Common::sound.play("Common:034");
   return false;
 }
 
 void P006::onCleanTouchEnd(Node*, VHTouchEvent* event) {
-  if (patternPen && patternPen->isVisible()) startPatternHint();
-  else if (patternPicker) patternPicker->startDragTip("patternScrollTip", maskWorldPosition(), 0);
+  if (patternPen && patternPen->isVisible())
+    startPatternHint();
+  else if (patternPicker)
+    patternPicker->startDragTip("patternScrollTip", maskWorldPosition(), 0);
   if (drawLayer) drawLayer->drawTouchEnd(event);
   touchEndedWithDragItem(cleanTool, 0.3f, nullptr);
 }
@@ -414,8 +417,8 @@ void P006::initDecoLayer() {
     decoPicker->showWithDragTip("decoScrollTip", maskWorldPosition(), 0);
     const float t = KXActionHelper::playScrollBarDemoAction(decoPicker->getItemList(), 1.1f, "decoScroll");
     KXUtils::delayExecuteWithNode(this, t, CallFunc::create([this] {
-      if (nextButton) nextButton->setEnabled(true, true);
-    }));
+                                    if (nextButton) nextButton->setEnabled(true, true);
+                                  }));
   }
 }
 
@@ -466,7 +469,8 @@ void P006::addStars(Node* icon) {
   const int k = itemOf(icon);
   if (thirdStarGiven || k == 0 || !decoLayer) return;
   if (std::find(decoKindsUsed.begin(), decoKindsUsed.end(), k) == decoKindsUsed.end()) decoKindsUsed.push_back(k);
-  if (static_cast<int>(decoKindsUsed.size()) >= kStarKinds && decoLayer->getDecorationsCount(nullptr) >= kStarStickers) {
+  if (static_cast<int>(decoKindsUsed.size()) >= kStarKinds &&
+      decoLayer->getDecorationsCount(nullptr) >= kStarStickers) {
     if (progressBar) progressBar->lightStar(true, true);
     thirdStarGiven = true;
   }
@@ -481,9 +485,9 @@ void P006::finishMask() {
   Common::sound.play("Common:015");
   saveMaskRender();
   KXUtils::delayExecuteWithNode(this, kShowDelay, CallFunc::create([this] {
-    P006_Show::m_siMaskStarNum = progressBar ? progressBar->getStarNum() : 0;
-    Loading::gotoScene(GameNumber::P024);
-  }));
+                                  P006_Show::m_siMaskStarNum = progressBar ? progressBar->getStarNum() : 0;
+                                  Loading::gotoScene(GameNumber::P024);
+                                }));
 }
 
 void P006::saveMaskRender() {
@@ -494,9 +498,9 @@ void P006::saveMaskRender() {
   const engine::Size size = maskPicture->getContentSize();
   const float width = size.width * 0.65f * f;
   const float height = size.height * 0.65f * f;
-  saveRender = engine::RenderTexture::create(static_cast<int>(width), static_cast<int>(height),
-                                             engine::Texture2D::PixelFormat::RGBA8888,
-                                             engine::RenderTexture::DEPTH24_STENCIL8);
+  saveRender =
+      engine::RenderTexture::create(static_cast<int>(width), static_cast<int>(height),
+                                    engine::Texture2D::PixelFormat::RGBA8888, engine::RenderTexture::DEPTH24_STENCIL8);
   if (saveRender && size.width > 0 && size.height > 0) {
     if (engine::Texture2D* texture = saveRender->getTexture()) texture->setAntiAliasTexParameters();
     saveRender->setAnchorPoint(Vec2(0.5f, 0.5f));
@@ -525,8 +529,8 @@ void P006::saveMaskRender() {
 
 void P006::onSnapshotBefore() {
   PBase::onSnapshotBefore();
-  for (Node* node : {static_cast<Node*>(colorPicker), static_cast<Node*>(patternPicker),
-                     static_cast<Node*>(decoPicker), starBar, static_cast<Node*>(progressBar)})
+  for (Node* node : {static_cast<Node*>(colorPicker), static_cast<Node*>(patternPicker), static_cast<Node*>(decoPicker),
+                     starBar, static_cast<Node*>(progressBar)})
     if (node) node->setVisible(false);
   if (decoLayer) decoLayer->setDecorationsDeletingIsVisible(false);
   if (cleanTool) {
@@ -541,8 +545,8 @@ void P006::onSnapshotBefore() {
 
 void P006::onSnapshotClosed() {
   PBase::onSnapshotClosed();
-  for (Node* node : {static_cast<Node*>(colorPicker), static_cast<Node*>(patternPicker),
-                     static_cast<Node*>(decoPicker), starBar, static_cast<Node*>(progressBar)})
+  for (Node* node : {static_cast<Node*>(colorPicker), static_cast<Node*>(patternPicker), static_cast<Node*>(decoPicker),
+                     starBar, static_cast<Node*>(progressBar)})
     if (node) node->setVisible(true);
   if (decoLayer) decoLayer->setDecorationsDeletingIsVisible(true);
   if (cleanTool) {

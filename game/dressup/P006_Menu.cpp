@@ -63,7 +63,8 @@ void P006_Menu::initMaskMenu() {
     std::snprintf(key, sizeof key, "%03d", n);
     m_masks[n - 1] = sceneJson->getSubSprite(key);
     if (!m_masks[n - 1])
-      __android_log_print(ANDROID_LOG_WARN, kTag, "%s: %s %s", "P006_Menu::initMaskMenu", "the layout has no mask", key);
+      __android_log_print(ANDROID_LOG_WARN, kTag, "%s: %s %s", "P006_Menu::initMaskMenu", "the layout has no mask",
+                          key);
   }
   setMaskEnable(false);
   for (int n = 1; n <= kMaskCount; ++n) {
@@ -129,7 +130,8 @@ void P006_Menu::replaceSceneToMask(VHSprite* mask) {
   settings->setIntegerForKey(kMaskNumKey, mask->getTag());
   settings->flush();
   if (VHBase* parent = VHBase::convertToVHBase(mask->getParent())) parent->setEnabled(false, true);
-  if (engine::ParticleSystemQuad* burst = KXUtils::playParticle("particles/deco001.plist", sceneJson, kParticleZOrder)) {
+  if (engine::ParticleSystemQuad* burst =
+          KXUtils::playParticle("particles/deco001.plist", sceneJson, kParticleZOrder)) {
     Node* parent = burst->getParent();
     const engine::Vec2 world = mask->getParent()->convertToWorldSpace(mask->getPosition());
     burst->setPosition(parent->convertToNodeSpace(world));

@@ -1,7 +1,7 @@
 // The mask show: its registration, the stage, the characters with their
 // masks and gestures, the guest picker and the particle buttons.
-#include "engine/ProcessState.h"
 #include "game/dressup/P006_Show.h"
+#include "engine/ProcessState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -69,8 +69,8 @@ namespace {
 }  // namespace
 
 const std::vector<std::string>& P006_Show::characterNames() {
-  static const std::vector<std::string> kNames = {"pirra",    "fguest_a", "fguest_b", "fguest_c",
-                                                  "dudu",     "mguest_a", "mguest_b"};
+  static const std::vector<std::string> kNames = {"pirra", "fguest_a", "fguest_b", "fguest_c",
+                                                  "dudu",  "mguest_a", "mguest_b"};
   return kNames;
 }
 
@@ -385,17 +385,17 @@ void P006_Show::beginAnimation() {
                                       })));
   }
   if (modelPicker) {
-    const Vec2 centre = Common::getVisibleOrigin() +
-                        Vec2(Common::getVisibleSize().width / 2, Common::getVisibleSize().height / 2);
+    const Vec2 centre =
+        Common::getVisibleOrigin() + Vec2(Common::getVisibleSize().width / 2, Common::getVisibleSize().height / 2);
     modelPicker->showWithDragTip("p006_modelScrollTip", centre, 1.5f);
     const float t = KXActionHelper::playScrollBarDemoAction(modelPicker->getItemList(), 2.6f, "modelScroll");
     KXUtils::delayExecuteWithNode(this, t, CallFunc::create([this] {
-      if (modelPicker) modelPicker->setAutoHide(6, true);
-    }));
+                                    if (modelPicker) modelPicker->setAutoHide(6, true);
+                                  }));
   }
   KXUtils::delayExecuteWithNode(this, 1.5f, CallFunc::create([this] {
-    if (!stage.empty()) playFingerPinchTip(stage.front().get());
-  }));
+                                  if (!stage.empty()) playFingerPinchTip(stage.front().get());
+                                }));
 }
 
 void P006_Show::playFingerPinchTip(Model* model) {
@@ -409,12 +409,10 @@ void P006_Show::playFingerPinchTip(Model* model) {
   const Vec2 offset(size.width / 2 * scale, size.height / 2 * scale);
   engine::RefPtr<Model> followed(model);
   auto follow = [this, tip, followed, offset] {
-    if (followed->getParent())
-      tip->setPosition(sceneJson->convertToNodeSpace(worldOf(followed.get())) + offset);
+    if (followed->getParent()) tip->setPosition(sceneJson->convertToNodeSpace(worldOf(followed.get())) + offset);
   };
   follow();
-  tip->runAction(engine::RepeatForever::create(
-      Sequence::create(DelayTime::create(0), CallFunc::create(follow))));
+  tip->runAction(engine::RepeatForever::create(Sequence::create(DelayTime::create(0), CallFunc::create(follow))));
 }
 
 void P006_Show::nextButtonClicked(Node*, VHTouchEvent*) {

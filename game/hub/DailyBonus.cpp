@@ -53,7 +53,8 @@ Vec2 windowCentre() {
 
 int DailyBonus::starsOfDay(int day) {
   switch (day) {
-    case 1: case 5: return 5;
+    case 1:
+    case 5: return 5;
     case 3: return 10;
     case 6: return 15;
     default: return 0;
@@ -156,8 +157,7 @@ void DailyBonus::onEnterTransitionDidFinish() {
   VHSprite* wheel = getWheel();
   if (!wheel) return;
   wheel->setEnabled(false, true);
-  KXUtils::delayExecuteWithNode(wheel, kWheelLockSeconds,
-                                CallFunc::create([wheel] { wheel->setEnabled(true, true); }));
+  KXUtils::delayExecuteWithNode(wheel, kWheelLockSeconds, CallFunc::create([wheel] { wheel->setEnabled(true, true); }));
 }
 
 void DailyBonus::onExit() {
@@ -167,9 +167,7 @@ void DailyBonus::onExit() {
 
 // ---------------------------------------------------------------- the wheel
 
-int DailyBonus::targetAngle(int day) {
-  return static_cast<int>(static_cast<float>(8 - day) * 51.42857f + 158.2857f);
-}
+int DailyBonus::targetAngle(int day) { return static_cast<int>(static_cast<float>(8 - day) * 51.42857f + 158.2857f); }
 
 int DailyBonus::spinAngle(int target, float rotation, bool clockwise) {
   const int remainder = static_cast<int>(static_cast<float>(target) - rotation) % 360;
@@ -223,10 +221,10 @@ void DailyBonus::onWheelReleased() {
   wheel->stopAllActions();
   wheel->setEnabled(false, true);
   RefPtr<DailyBonus> self(this);
-  wheel->runAction(Sequence::create(
-      engine::EaseOut::create(engine::RotateBy::create(kSpinSeconds, static_cast<float>(angle)), 1.5f),
-      CallFunc::create([self] { self->stopStep(); }), DelayTime::create(1.0f),
-      CallFunc::create([self] { self->receiveGift(); })));
+  wheel->runAction(
+      Sequence::create(engine::EaseOut::create(engine::RotateBy::create(kSpinSeconds, static_cast<float>(angle)), 1.5f),
+                       CallFunc::create([self] { self->stopStep(); }), DelayTime::create(1.0f),
+                       CallFunc::create([self] { self->receiveGift(); })));
 }
 
 void DailyBonus::stopStep() {
@@ -278,12 +276,12 @@ void DailyBonus::flyStarGift(VHSprite* gift) {
   VHSprite* icon = m_starBar ? m_starBar->getStarSprite() : nullptr;
   const Vec2 target = icon ? convertToNodeSpace(icon->getPositionWorld()) : centre;
   RefPtr<DailyBonus> self(this);
-  gift->runAction(Sequence::create(
-      Spawn::create(MoveTo::create(0.5f, centre), engine::ScaleTo::create(0.5f, 1.0f),
-                    engine::RotateTo::create(0.5f, 0.0f)),
-      CallFunc::create([self] { self->m_dialog->close(-1); }), DelayTime::create(1.0f),
-      Spawn::create(MoveTo::create(0.5f, target), engine::ScaleTo::create(0.5f, 0.5f)),
-      CallFunc::create([self] { self->landStar(); }), engine::FadeOut::create(0.2f), DelayTime::create(1.0f)));
+  gift->runAction(Sequence::create(Spawn::create(MoveTo::create(0.5f, centre), engine::ScaleTo::create(0.5f, 1.0f),
+                                                 engine::RotateTo::create(0.5f, 0.0f)),
+                                   CallFunc::create([self] { self->m_dialog->close(-1); }), DelayTime::create(1.0f),
+                                   Spawn::create(MoveTo::create(0.5f, target), engine::ScaleTo::create(0.5f, 0.5f)),
+                                   CallFunc::create([self] { self->landStar(); }), engine::FadeOut::create(0.2f),
+                                   DelayTime::create(1.0f)));
 }
 
 void DailyBonus::landStar() {
@@ -306,20 +304,19 @@ void DailyBonus::flyItemGift(VHSprite* gift) {
   // The gift outlives the calendar: its steps hold the calendar and check
   // that it still stands somewhere.
   RefPtr<DailyBonus> self(this);
-  gift->runAction(Sequence::create(
-      Spawn::create(MoveTo::create(0.5f, centre), engine::ScaleTo::create(0.5f, 1.5f),
-                    engine::RotateTo::create(0.5f, 0.0f)),
-      CallFunc::create([self] {
-        if (engine::Node* stage = self->getParent())
-          KXUtils::playParticle("particles/magic002.plist", stage, kEffectZOrder);
-        Common::sound.play("Common:061");
-        self->m_dialog->close(-1);
-      }),
-      DelayTime::create(1.0f), engine::CallFuncN::create([](engine::Node* node) {
-        if (engine::Node* stage = node->getParent())
-          KXUtils::playParticle("particles/magic002.plist", stage, kEffectZOrder);
-      }),
-      engine::FadeOut::create(0.3f), engine::RemoveSelf::create(true)));
+  gift->runAction(Sequence::create(Spawn::create(MoveTo::create(0.5f, centre), engine::ScaleTo::create(0.5f, 1.5f),
+                                                 engine::RotateTo::create(0.5f, 0.0f)),
+                                   CallFunc::create([self] {
+                                     if (engine::Node* stage = self->getParent())
+                                       KXUtils::playParticle("particles/magic002.plist", stage, kEffectZOrder);
+                                     Common::sound.play("Common:061");
+                                     self->m_dialog->close(-1);
+                                   }),
+                                   DelayTime::create(1.0f), engine::CallFuncN::create([](engine::Node* node) {
+                                     if (engine::Node* stage = node->getParent())
+                                       KXUtils::playParticle("particles/magic002.plist", stage, kEffectZOrder);
+                                   }),
+                                   engine::FadeOut::create(0.3f), engine::RemoveSelf::create(true)));
 }
 
 // ---------------------------------------------------------------- closing
@@ -335,8 +332,7 @@ void DailyBonus::onDialogClosed() {
                                   removeFromParent();
                                   // Once the calendar is freed (at the end of
                                   // this frame), what it alone used goes.
-                                  VHUtils::delayExecute(0, [](float) {
-                                    engine::Director::getInstance()->purgeCachedData();
-                                  });
+                                  VHUtils::delayExecute(
+                                      0, [](float) { engine::Director::getInstance()->purgeCachedData(); });
                                 }));
 }

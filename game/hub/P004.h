@@ -61,7 +61,7 @@ class P004 : public PBase, public b2ContactListener {
   static constexpr float kSlideForce = 2000;
   static constexpr float kHeadTorque = 150;
   static constexpr float kHookTorque = 1150;
-  static constexpr float kHeadLimit = 0.017453292f;  // 1 degree
+  static constexpr float kHeadLimit = 0.017453292f;    // 1 degree
   static constexpr float kHookOpenLimit = 1.0471976f;  // 60 degrees
   // The play (steps, speeds, times).
   static constexpr int kCoinActionTag = 412;

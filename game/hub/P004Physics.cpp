@@ -69,7 +69,9 @@ VHSprite* P004::spriteOfBody(const b2Body* body) {
   return body ? reinterpret_cast<VHSprite*>(const_cast<b2Body*>(body)->GetUserData().pointer) : nullptr;
 }
 
-b2Body* P004::bodyOfNode(const engine::Node* node) { return node ? static_cast<b2Body*>(node->getUserData()) : nullptr; }
+b2Body* P004::bodyOfNode(const engine::Node* node) {
+  return node ? static_cast<b2Body*>(node->getUserData()) : nullptr;
+}
 
 void P004::link(b2Body* body, engine::Node* node) {
   body->GetUserData().pointer = reinterpret_cast<uintptr_t>(node);

@@ -45,9 +45,8 @@ void P004::startOpening() {
     readyGame();
     return;
   }
-  engine::LayerColor* white =
-      engine::LayerColor::create(engine::Color4B(255, 255, 255, 255), sceneJson->getContentSize().width,
-                                 sceneJson->getContentSize().height);
+  engine::LayerColor* white = engine::LayerColor::create(
+      engine::Color4B(255, 255, 255, 255), sceneJson->getContentSize().width, sceneJson->getContentSize().height);
   white->setPosition(0, 0);
   white->setOpacity(0);
   cover->getParent()->addChild(white, cover->getLocalZOrder() + 1);
@@ -153,20 +152,20 @@ void P004::coinTouchEnded(engine::Node* node, VHTouchEvent*) {
   --coinsLeft;
   coin->setEnabled(false, true);
   engine::Node* parent = coin->getParent();
-  const Vec2 target = (parent ? parent->convertToNodeSpace(worldPositionOf(slot)) : worldPositionOf(slot)) + Vec2(10, 0);
+  const Vec2 target =
+      (parent ? parent->convertToNodeSpace(worldPositionOf(slot)) : worldPositionOf(slot)) + Vec2(10, 0);
   engine::RefPtr<engine::Node> keepSlot(slot);
   coin->stopAllActions();
-  coin->runAction(Sequence::create(
-      engine::MoveTo::create(0.2f, target), engine::OrbitCamera::create(0.3f, 1, 0, 0, -70, 0, 0),
-      CallFunc::create([keepSlot] {
-        Common::sound.play("P004:009");
-        KXUtils::playParticle("icon.plist", keepSlot.get(), kParticleZOrder);
-      }),
-      engine::MoveBy::create(0.3f, Vec2(-20, 0)), CallFunc::create([this] {
-        openClaw();
-        if (grabButton) grabButton->setIsSelected(false);
-      }),
-      engine::RemoveSelf::create(true)));
+  coin->runAction(Sequence::create(engine::MoveTo::create(0.2f, target),
+                                   engine::OrbitCamera::create(0.3f, 1, 0, 0, -70, 0, 0), CallFunc::create([keepSlot] {
+                                     Common::sound.play("P004:009");
+                                     KXUtils::playParticle("icon.plist", keepSlot.get(), kParticleZOrder);
+                                   }),
+                                   engine::MoveBy::create(0.3f, Vec2(-20, 0)), CallFunc::create([this] {
+                                     openClaw();
+                                     if (grabButton) grabButton->setIsSelected(false);
+                                   }),
+                                   engine::RemoveSelf::create(true)));
   scheduleOnce([this](float dt) { tipDirectionControl(dt); }, 1.5f, kTipDirectionKey);
 }
 

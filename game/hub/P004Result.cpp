@@ -275,7 +275,8 @@ void P004::gameEnd() {
       engine::Node* light = keep->getChildByName("light");
       if (!light || !light->getParent()) return;
       for (const char* particle : {"wingchange002.plist", "change03.plist", "fangshe.plist"}) {
-        if (engine::ParticleSystemQuad* p = KXUtils::playParticle(particle, light->getParent(), light->getLocalZOrder() - 1))
+        if (engine::ParticleSystemQuad* p =
+                KXUtils::playParticle(particle, light->getParent(), light->getLocalZOrder() - 1))
           p->setPosition(light->getPosition());
       }
     });

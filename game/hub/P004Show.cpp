@@ -77,9 +77,8 @@ bool P004Show::isDollKey(const std::string& key) {
 }
 
 int P004Show::countToys(const std::string& key) const {
-  return static_cast<int>(std::count_if(toys.begin(), toys.end(), [&key](const auto& doll) {
-    return doll->getUserString() == key;
-  }));
+  return static_cast<int>(
+      std::count_if(toys.begin(), toys.end(), [&key](const auto& doll) { return doll->getUserString() == key; }));
 }
 
 VHSprite* P004Show::icon(const std::string& key) const { return sceneJson->getSubSprite("icon_" + key); }
@@ -222,13 +221,15 @@ void P004Show::deleteToy(VHSkeletonAnimation* doll) {
   const int frontZ = front->getLocalZOrder();
   KXUtils::reorderNodeToOtherParent(doll, parent, frontZ + 1);
   const engine::Size bin = trashLayer->getContentSize();
-  const Vec2 above = parent->convertToNodeSpace(trashLayer->convertToWorldSpace(Vec2(bin.width * 0.5f, bin.height + 10)));
+  const Vec2 above =
+      parent->convertToNodeSpace(trashLayer->convertToWorldSpace(Vec2(bin.width * 0.5f, bin.height + 10)));
   const Vec2 centre = parent->convertToNodeSpace(trashLayer->convertToWorldSpace(Vec2(bin.width / 2, bin.height / 2)));
   engine::RefPtr<engine::Node> keepParent(parent);
   VHLayer* binLayer = trashLayer;
   doll->runAction(Sequence::create(
-      engine::EaseBackInOut::create(engine::MoveTo::create(0.2f, above)),
-      CallFunc::create([keep, keepParent, frontZ] { KXUtils::reorderNodeToOtherParent(keep.get(), keepParent.get(), frontZ - 1); }),
+      engine::EaseBackInOut::create(engine::MoveTo::create(0.2f, above)), CallFunc::create([keep, keepParent, frontZ] {
+        KXUtils::reorderNodeToOtherParent(keep.get(), keepParent.get(), frontZ - 1);
+      }),
       engine::Spawn::create(engine::MoveTo::create(0.3f, centre), engine::ScaleTo::create(0.3f, 0.2f)),
       CallFunc::create([binLayer] {
         KXActionHelper::playBounceAction(binLayer, 1, false);

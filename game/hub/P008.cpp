@@ -211,17 +211,15 @@ void P008::scheduleCountdown() {
 
 void P008::setPetAppearFrequency(float delay) {
   unschedule(kAppearKey);
-  schedule([this](float dt) { appearPet(dt); }, m_appearInterval, engine::Scheduler::REPEAT_FOREVER, delay,
-           kAppearKey);
+  schedule([this](float dt) { appearPet(dt); }, m_appearInterval, engine::Scheduler::REPEAT_FOREVER, delay, kAppearKey);
 }
 
 void P008::appearPet(float) {
   if (m_pets.size() >= static_cast<size_t>(kHoleCount)) return;
   std::vector<int> freeHoles;
   for (int hole = 1; hole <= kHoleCount; ++hole) {
-    const bool taken = std::any_of(m_pets.begin(), m_pets.end(), [hole](const engine::RefPtr<PetNPC>& pet) {
-      return pet->getlocationTag() == hole;
-    });
+    const bool taken = std::any_of(m_pets.begin(), m_pets.end(),
+                                   [hole](const engine::RefPtr<PetNPC>& pet) { return pet->getlocationTag() == hole; });
     if (!taken) freeHoles.push_back(hole);
   }
   if (freeHoles.empty()) return;
@@ -248,10 +246,10 @@ void P008::onFieldClick(engine::Node*, VHTouchEvent* event) {
   if (m_hammer) {
     engine::Node* parent = m_hammer->getParent();
     m_hammer->setPosition(parent ? parent->convertToNodeSpace(world) : world);
-    m_hammer->runAction(Sequence::create(engine::Show::create(), engine::RotateTo::create(kSwingStepSeconds, kSwingDegrees),
-                                         engine::RotateTo::create(kSwingStepSeconds, 0),
-                                         engine::RotateTo::create(kSwingStepSeconds, kSwingDegrees),
-                                         engine::RotateTo::create(kSwingStepSeconds, 0), engine::Hide::create()));
+    m_hammer->runAction(Sequence::create(
+        engine::Show::create(), engine::RotateTo::create(kSwingStepSeconds, kSwingDegrees),
+        engine::RotateTo::create(kSwingStepSeconds, 0), engine::RotateTo::create(kSwingStepSeconds, kSwingDegrees),
+        engine::RotateTo::create(kSwingStepSeconds, 0), engine::Hide::create()));
   }
   for (const engine::RefPtr<PetNPC>& pet : m_pets) {
     if (pet->hitEnable(world)) {
@@ -283,8 +281,8 @@ void P008::hitPet(PetNPC* pet) {
   skeleton->playAnimation("aniHit", false, 0);
   const Vec2 world = worldPositionOf(skeleton);
   const bool wanted = pet->getType() == kNpcWanted;
-  if (engine::ParticleSystemQuad* burst = KXUtils::playParticle(wanted ? "bad.plist" : "hit.plist", sceneJson,
-                                                                 kEffectZOrder))
+  if (engine::ParticleSystemQuad* burst =
+          KXUtils::playParticle(wanted ? "bad.plist" : "hit.plist", sceneJson, kEffectZOrder))
     burst->setPosition(sceneJson->convertToNodeSpace(world) + Vec2(0, kBurstRaise));
   VHSprite* mark = getMark(pet->getlocationTag());
   if (wanted) {
@@ -378,7 +376,8 @@ void P008::endGame() {
   KXUtils::playParticle("particles/complete.plist", this, kEffectZOrder);
   Common::sound.play("Common:015");
   for (const char* bear : kBears)
-    if (!DataManager::isWaitItemGetted(bear) && !DataManager::isItemGetted(bear)) DataManager::setItemWaitGet(bear, true);
+    if (!DataManager::isWaitItemGetted(bear) && !DataManager::isItemGetted(bear))
+      DataManager::setItemWaitGet(bear, true);
 }
 
 // ---------------------------------------------------------------- photo

@@ -233,7 +233,8 @@ void P012::resetGame() {
     VHSprite* sprite = block->sprite;
     if (!sprite) continue;
     sprite->stopAllActions();
-    sprite->runAction(Sequence::create(engine::ScaleTo::create(0.2f, 0), engine::Place::create(sprite->getSavedPosition()),
+    sprite->runAction(Sequence::create(engine::ScaleTo::create(0.2f, 0),
+                                       engine::Place::create(sprite->getSavedPosition()),
                                        engine::ScaleTo::create(0.2f, 1)));
   }
 }
@@ -246,9 +247,11 @@ Vec2 P012::getBlockWorldCenter(BlockItem* block) const {
     return parent ? parent->convertToWorldSpace(sprite->getSavedPosition()) : sprite->getSavedPosition();
   }
   if (block->row == 0) return getBlockWorldCenter(getBlockItem(1, block->col)) + Vec2(0, kCellPitch);
-  if (block->row == LinkBoard::kRows - 1) return getBlockWorldCenter(getBlockItem(LinkBoard::kRowCount, block->col)) - Vec2(0, kCellPitch);
+  if (block->row == LinkBoard::kRows - 1)
+    return getBlockWorldCenter(getBlockItem(LinkBoard::kRowCount, block->col)) - Vec2(0, kCellPitch);
   if (block->col == 0) return getBlockWorldCenter(getBlockItem(block->row, 1)) - Vec2(kCellPitch, 0);
-  if (block->col == LinkBoard::kCols - 1) return getBlockWorldCenter(getBlockItem(block->row, LinkBoard::kColCount)) + Vec2(kCellPitch, 0);
+  if (block->col == LinkBoard::kCols - 1)
+    return getBlockWorldCenter(getBlockItem(block->row, LinkBoard::kColCount)) + Vec2(kCellPitch, 0);
   return Vec2();
 }
 
@@ -556,10 +559,10 @@ void P012::gameOver() {
   result->setScale(0);
   result->setPosition(size.width / 2, size.height / 2);
   addChild(result, kResultZOrder);
-  result->runAction(Sequence::create(
-      DelayTime::create(1),
-      engine::Spawn::create(engine::ScaleTo::create(0.5f, 1), engine::RotateBy::create(0.5f, 360)),
-      CallFunc::create([this] { showResultStars(); })));
+  result->runAction(
+      Sequence::create(DelayTime::create(1),
+                       engine::Spawn::create(engine::ScaleTo::create(0.5f, 1), engine::RotateBy::create(0.5f, 360)),
+                       CallFunc::create([this] { showResultStars(); })));
 }
 
 void P012::showResultStars() {

@@ -92,7 +92,9 @@ class P012 : public PBase {
   // ---- the board ----
   BlockItem* getBlockItem(int row, int col) const { return m_board.getBlockItem(row, col); }
   LinkResult isLinkEnableWithOneLine(BlockItem* a, BlockItem* b) const { return m_board.isLinkEnableWithOneLine(a, b); }
-  LinkResult isLinkEnableWithTwoLines(BlockItem* a, BlockItem* b) const { return m_board.isLinkEnableWithTwoLines(a, b); }
+  LinkResult isLinkEnableWithTwoLines(BlockItem* a, BlockItem* b) const {
+    return m_board.isLinkEnableWithTwoLines(a, b);
+  }
   LinkResult isLinkEnableWithThreeLines(BlockItem* a, BlockItem* b) const {
     return m_board.isLinkEnableWithThreeLines(a, b);
   }

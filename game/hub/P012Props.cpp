@@ -114,14 +114,16 @@ void P012::hintClicked(engine::Node*, VHTouchEvent*) {
     if (!wand) continue;
     wand->setPosition(convertToNodeSpace(from));
     // Stops emitting on arrival and goes once its particles have died.
-    wand->runAction(Sequence::create(
-        engine::MoveTo::create(kHintFlightSeconds, convertToNodeSpace(worldPosition(target->sprite))),
-        engine::CallFuncN::create([](engine::Node* node) {
-          if (auto* particles = dynamic_cast<engine::ParticleSystemQuad*>(node)) particles->stopSystem();
-        })));
+    wand->runAction(
+        Sequence::create(engine::MoveTo::create(kHintFlightSeconds, convertToNodeSpace(worldPosition(target->sprite))),
+                         engine::CallFuncN::create([](engine::Node* node) {
+                           if (auto* particles = dynamic_cast<engine::ParticleSystemQuad*>(node))
+                             particles->stopSystem();
+                         })));
   }
   // The arrival runs on the scene, so that it comes also without the wands.
-  runAction(Sequence::create(DelayTime::create(kHintFlightSeconds), CallFunc::create([this, a, b] { hintArrived(a, b); })));
+  runAction(
+      Sequence::create(DelayTime::create(kHintFlightSeconds), CallFunc::create([this, a, b] { hintArrived(a, b); })));
 }
 
 void P012::hintArrived(BlockItem* a, BlockItem* b) {
@@ -170,7 +172,8 @@ void P012::propDelteAward(BlockItem* block) {
   }
   // Under the scene the picture outlives the block's hidden sprite.
   KXUtils::reorderNodeToOtherParent(picture, this, kAwardZOrder);
-  picture->runAction(Sequence::create(engine::Spawn::create(engine::MoveTo::create(kAwardFlightSeconds, convertToNodeSpace(target)),
-                                                            engine::ScaleTo::create(kAwardFlightSeconds, 0.5f)),
-                                      CallFunc::create(arrive), engine::RemoveSelf::create()));
+  picture->runAction(
+      Sequence::create(engine::Spawn::create(engine::MoveTo::create(kAwardFlightSeconds, convertToNodeSpace(target)),
+                                             engine::ScaleTo::create(kAwardFlightSeconds, 0.5f)),
+                       CallFunc::create(arrive), engine::RemoveSelf::create()));
 }

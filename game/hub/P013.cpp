@@ -279,12 +279,12 @@ void P013::onEnterTransitionDidFinish() {
   // On the layout, which owns the logo and the sparkles.
   if (layout)
     layout->runAction(Sequence::create(CallFunc::create([logo] {
-                               if (!logo) return;
-                               logo->playAnimation("aniAction", false);
-                               logo->addAnimation("aniIdle", true, 0, animationSeconds(logo, "aniAction"));
-                             }),
-                             DelayTime::create(1.0f),
-                             CallFunc::create([layout] { restartParticles(layout, kLogoParticle, 1, 2); })));
+                                         if (!logo) return;
+                                         logo->playAnimation("aniAction", false);
+                                         logo->addAnimation("aniIdle", true, 0, animationSeconds(logo, "aniAction"));
+                                       }),
+                                       DelayTime::create(1.0f),
+                                       CallFunc::create([layout] { restartParticles(layout, kLogoParticle, 1, 2); })));
   Common::showHuaweiSignInButton();
 }
 
@@ -318,7 +318,8 @@ void P013::playClicked(engine::Node*, VHTouchEvent*) {
   m_startCount = DataManager::playStartAnimation();
 
   float particleSeconds = 0;
-  if (engine::ParticleSystemQuad* particles = KXUtils::playParticle(kPlayParticle, this, m_playButton->getLocalZOrder() - 1)) {
+  if (engine::ParticleSystemQuad* particles =
+          KXUtils::playParticle(kPlayParticle, this, m_playButton->getLocalZOrder() - 1)) {
     engine::Node* parent = m_playButton->getParent();
     const Vec2 world = parent ? parent->convertToWorldSpace(m_playButton->getPosition()) : m_playButton->getPosition();
     particles->setPosition(convertToNodeSpace(world));
@@ -353,7 +354,8 @@ void P013::playClicked(engine::Node*, VHTouchEvent*) {
 void P013::switchPictures(int page) {
   if (!m_introLayer) return;
   for (int i = 1; i <= 3; ++i)
-    if (engine::Node* background = m_introLayer->getSubNode(numbered(kPageBackground, i))) background->setVisible(i == page);
+    if (engine::Node* background = m_introLayer->getSubNode(numbered(kPageBackground, i)))
+      background->setVisible(i == page);
   if (engine::Node* layer = m_introLayer->getSubNode("002")) layer->setVisible(page == 2);
   if (engine::Node* ji = m_introLayer->getSubNode("ji")) ji->setVisible(false);
 }
@@ -383,9 +385,7 @@ void P013::playIntroAnimation() {
                                  DelayTime::create(0.27f), say()));
       break;
     }
-    default:
-      playVoice(voice, 0.3f);
-      break;
+    default: playVoice(voice, 0.3f); break;
   }
   ++m_introPage;
 
@@ -401,9 +401,8 @@ void P013::playIntroAnimation() {
                                        })));
     if (page == 2) {
       VHLayerJson* intro = m_introLayer;
-      intro->runAction(Sequence::create(DelayTime::create(3.5f), CallFunc::create([intro] {
-                                          restartParticles(intro, kIntroParticle, 1, 5);
-                                        })));
+      intro->runAction(Sequence::create(DelayTime::create(3.5f),
+                                        CallFunc::create([intro] { restartParticles(intro, kIntroParticle, 1, 5); })));
     }
     return;
   }
@@ -501,13 +500,10 @@ void P013::handOver() {
 void P013::onToolbarClick(engine::Node* node, VHTouchEvent*) {
   if (!node) return;
   switch (node->getTag()) {
-    case kInfoTag:
-      showInfoDialog();
-      break;
+    case kInfoTag: showInfoDialog(); break;
     case kPrivacyTag:
       VHUtils::openURL(privacyAddress(ConfigLanguageSetting::instance()->getCurLanguage()).c_str(), true);
       break;
-    default:
-      break;  // the music toggle switches itself
+    default: break;  // the music toggle switches itself
   }
 }

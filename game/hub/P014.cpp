@@ -228,8 +228,8 @@ void P014::dealOnEnterFinish() {
   // The award starts once the menu is back in its place, 1 s from now.
   auto award = CallFunc::create([this] { doAddStar(); });
   if (popupMenu) {
-    popupMenu->runAction(Sequence::create(
-        DelayTime::create(0.5f), engine::MoveTo::create(0.5f, popupMenu->getSavedPosition()), award));
+    popupMenu->runAction(
+        Sequence::create(DelayTime::create(0.5f), engine::MoveTo::create(0.5f, popupMenu->getSavedPosition()), award));
   } else {
     runAction(Sequence::create(DelayTime::create(1.0f), award));
   }
@@ -270,8 +270,8 @@ void P014::moveCar(float dx, bool uncapped, float time) {
   if (time > kGivenTimeFloor) seconds = time;
 
   m_carLayer->stopAllActions();
-  m_carLayer->runAction(Sequence::create(engine::MoveBy::create(seconds, Vec2(dx, 0)),
-                                         CallFunc::create([this] { onCarArrived(); })));
+  m_carLayer->runAction(
+      Sequence::create(engine::MoveBy::create(seconds, Vec2(dx, 0)), CallFunc::create([this] { onCarArrived(); })));
   const float turn = dx / kWheelCircumference * 360;
   for (VHSprite* wheel : {m_wheel1, m_wheel2}) {
     if (!wheel) continue;
@@ -395,9 +395,7 @@ Vec2 P014::worldCentre(engine::Node* node) {
   return node->convertToWorldSpace(Vec2(size.width / 2, size.height / 2));
 }
 
-VHLayer* P014::booth(int game) const {
-  return sceneJson ? sceneJson->getSubLayer(numbered("%03i", game)) : nullptr;
-}
+VHLayer* P014::booth(int game) const { return sceneJson ? sceneJson->getSubLayer(numbered("%03i", game)) : nullptr; }
 
 void P014::layerChange(engine::Node* node, engine::Node* newParent, float delay) {
   if (!node || !newParent) {

@@ -41,9 +41,9 @@ class P014 : public PBase {
   static constexpr int kPageCount = 4;
   static constexpr int kBoothCount = 12;
   static constexpr int kStripMargin = 200;
-  static constexpr float kCarSpeed = 300;          // points a second
-  static constexpr float kCarCappedSeconds = 0.4f;  // the longest capped drive
-  static constexpr float kGivenTimeFloor = 0.01f;   // a given time above it counts
+  static constexpr float kCarSpeed = 300;                   // points a second
+  static constexpr float kCarCappedSeconds = 0.4f;          // the longest capped drive
+  static constexpr float kGivenTimeFloor = 0.01f;           // a given time above it counts
   static constexpr float kWheelCircumference = 238.76105f;  // radius 38
   static constexpr float kWheelFollowSlack = 0.5f;
   static constexpr float kWelcomeCarGap = 50;

@@ -93,7 +93,8 @@ void P014::addStar(int count, GameNumber game) {
 void P014::addStar(int count) {
   engine::Node* gift = m_rateGift;
   engine::Node* parent = gift ? gift->getParent() : nullptr;
-  const Vec2 start = parent ? parent->convertToWorldSpace(gift->getPosition()) : Vec2(winSize.width / 2, winSize.height / 2);
+  const Vec2 start =
+      parent ? parent->convertToWorldSpace(gift->getPosition()) : Vec2(winSize.width / 2, winSize.height / 2);
   flyStars(count, start, true);
 }
 
@@ -109,8 +110,8 @@ void P014::flyStars(int count, const Vec2& start, bool fromRateGift) {
 
   StarBar* counter = getStarBar();
   VHSprite* icon = counter ? counter->getStarSprite() : nullptr;
-  const float targetX = icon && icon->getParent() ? icon->getParent()->convertToWorldSpace(icon->getPosition()).x
-                                                   : winSize.width / 2;
+  const float targetX =
+      icon && icon->getParent() ? icon->getParent()->convertToWorldSpace(icon->getPosition()).x : winSize.width / 2;
   const Vec2 target = convertToNodeSpace(Vec2(targetX, frameRect.getMaxY() - kStarTargetBelowTop));
   const Vec2 from = convertToNodeSpace(start);
 
@@ -130,11 +131,13 @@ void P014::flyStars(int count, const Vec2& start, bool fromRateGift) {
     std::vector<FiniteTimeAction*> steps;
     steps.push_back(DelayTime::create(f.firstDelay + f.gap * static_cast<float>(i)));
     steps.push_back(engine::Show::create());
-    steps.push_back(Spawn::create(engine::FadeTo::create(f.turnSeconds, 255), engine::RotateBy::create(f.turnSeconds, 360)));
+    steps.push_back(
+        Spawn::create(engine::FadeTo::create(f.turnSeconds, 255), engine::RotateBy::create(f.turnSeconds, 360)));
     steps.push_back(CallFunc::create([] {
       if (VHUtils::canClick(kTakeOffSound, kTakeOffInterval)) Common::sound.play(kTakeOffSound);
     }));
-    steps.push_back(Spawn::create(engine::MoveTo::create(f.moveSeconds, target), engine::ScaleTo::create(f.moveSeconds, 1)));
+    steps.push_back(
+        Spawn::create(engine::MoveTo::create(f.moveSeconds, target), engine::ScaleTo::create(f.moveSeconds, 1)));
     steps.push_back(CallFunc::create([this, shown, fromRateGift] { onStarLanded(shown, fromRateGift); }));
     steps.push_back(engine::Hide::create());
     if (i == count - 1) {
@@ -203,7 +206,8 @@ void P014::showP003Dudu() {
         VHUtils::sharePhoto(photo.c_str(), "", AppSettings::instance().get(AppSetting::SocialAppId).c_str());
       },
       -1, 0, true);
-  content->setSubNodeOnClick("off", [this](engine::Node*, VHTouchEvent*) { closeSpaDialog(); }, -1, 0, true);
+  content->setSubNodeOnClick(
+      "off", [this](engine::Node*, VHTouchEvent*) { closeSpaDialog(); }, -1, 0, true);
 }
 
 void P014::closeSpaDialog() {
@@ -243,12 +247,17 @@ std::vector<int> P014::ideaCandidates(int lastGame) {
 
 const char* P014::ideaVoice(int game) {
   switch (game) {
-    case 1: case 2: return "Home:001";
+    case 1:
+    case 2: return "Home:001";
     case 3: return "Home:002";
-    case 4: case 8: case 12: return "Home:006";
+    case 4:
+    case 8:
+    case 12: return "Home:006";
     case 5: return "Home:003";
     case 6: return "Home:004";
-    case 7: case 10: case 11: return "Home:005";
+    case 7:
+    case 10:
+    case 11: return "Home:005";
     case 9: return "Home:007";
     default: return "";
   }
@@ -305,9 +314,8 @@ void P014::ideaIconClicked(engine::Node* node, VHTouchEvent*) {
                                KXUtils::playParticle("magic002.plist", room, kBoothParticleZOrder);
                                Common::sound.play("Common:014");
                              }),
-                             DelayTime::create(kIdeaGameDelay), CallFunc::create([game] {
-                               Loading::gotoScene(static_cast<GameNumber>(game), nullptr);
-                             })));
+                             DelayTime::create(kIdeaGameDelay),
+                             CallFunc::create([game] { Loading::gotoScene(static_cast<GameNumber>(game), nullptr); })));
 }
 
 // ---------------------------------------------------------------- rating gift

@@ -19,10 +19,8 @@ PetNPC* PetNPC::create(_npcType kind, engine::Node* hole, PetNPCDelegate* delega
 
 std::string PetNPC::skeletonFile(_npcType kind) {
   switch (kind) {
-    case kNpcNotWanted:
-      return kNotWantedSkeleton;
-    case kNpcBomb:
-      return kBombSkeleton;
+    case kNpcNotWanted: return kNotWantedSkeleton;
+    case kNpcBomb: return kBombSkeleton;
     case kNpcWanted:
     default: {
       char path[64];

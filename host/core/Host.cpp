@@ -133,7 +133,8 @@ int Host::prepare() {
   }
   if (resources.empty()) resources = findBundledResources();
   if (resources.empty()) {
-    __android_log_print(ANDROID_LOG_WARN, kTag, "no bundled resources/ found: resources resolve from the working folder");
+    __android_log_print(ANDROID_LOG_WARN, kTag,
+                        "no bundled resources/ found: resources resolve from the working folder");
     resources = ".";
   }
   m_resources = folderPath(fs::absolute(resources, ec));
@@ -180,8 +181,8 @@ int Host::launch() {
   files->setResourceRoot(m_resources);
   files->setWritablePath(m_out + "data/");
   files->setTemporaryPath(m_out + "tmp/");
-  __android_log_print(ANDROID_LOG_INFO, kTag, "frame %dx%d, resources %s, output %s", m_options.width,
-                      m_options.height, m_resources.c_str(), m_out.c_str());
+  __android_log_print(ANDROID_LOG_INFO, kTag, "frame %dx%d, resources %s, output %s", m_options.width, m_options.height,
+                      m_resources.c_str(), m_out.c_str());
 
   // No VM: the in-process Java side serves the JNI calls, and this thread
   // is the engine thread its callbacks are delivered on.
@@ -200,8 +201,7 @@ int Host::launch() {
                       attrs.redBits, attrs.greenBits, attrs.blueBits, attrs.alphaBits, attrs.depthBits,
                       attrs.stencilBits);
   m_hasContext = engine::GLContext::ensure(m_options.width, m_options.height) != nullptr;
-  if (!m_hasContext)
-    __android_log_print(ANDROID_LOG_WARN, kTag, "no GL context: the run goes on without pictures");
+  if (!m_hasContext) __android_log_print(ANDROID_LOG_WARN, kTag, "no GL context: the run goes on without pictures");
   engine::Director* director = engine::Director::getInstance();
   director->setOpenGLView(HostGLView::create("carnival", m_options.width, m_options.height));
   director->setAnimationInterval(kFrameSeconds);

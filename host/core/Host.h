@@ -29,7 +29,7 @@
 namespace engine {
 class Application;
 class Scene;
-}
+}  // namespace engine
 
 namespace carnival::host {
 

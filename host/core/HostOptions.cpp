@@ -61,8 +61,8 @@ ParsedOptions parseHostOptions(const std::vector<std::string>& args) {
     switch (found->second) {
       case 0:
         if (!parseSize(value, o.width, o.height))
-          return fail("option --size wants WIDTHxHEIGHT in pixels (1.." + std::to_string(kMaxScreenSide) +
-                      "), got \"" + shownToken(value) + "\"");
+          return fail("option --size wants WIDTHxHEIGHT in pixels (1.." + std::to_string(kMaxScreenSide) + "), got \"" +
+                      shownToken(value) + "\"");
         break;
       case 1:
         if (value.empty()) return fail("option --resources needs a folder");

@@ -220,7 +220,6 @@ bool Repeat::init(FiniteTimeAction* action, unsigned times) {
   return true;
 }
 
-
 Repeat* Repeat::clone() const { return create(m_inner->clone(), getTimes()); }
 Repeat* Repeat::reverse() const { return create(m_inner->reverse(), getTimes()); }
 
@@ -308,7 +307,6 @@ bool Speed::init(ActionInterval* action, float speed) {
   return true;
 }
 
-
 Speed* Speed::clone() const { return create(m_inner->clone(), m_speed); }
 Speed* Speed::reverse() const { return create(m_inner->reverse(), m_speed); }
 
@@ -345,7 +343,6 @@ bool TargetedAction::init(Node* target, FiniteTimeAction* action) {
   m_duration = action->getDurationExact();
   return true;
 }
-
 
 TargetedAction* TargetedAction::clone() const { return create(m_forcedTarget.get(), m_inner->clone()); }
 TargetedAction* TargetedAction::reverse() const { return create(m_forcedTarget.get(), m_inner->reverse()); }

@@ -20,7 +20,6 @@ bool ActionEase::init(ActionInterval* action) {
   return true;
 }
 
-
 void ActionEase::startWithTarget(Node* target) {
   ActionInterval::startWithTarget(target);
   m_inner.start(target);
@@ -88,10 +87,10 @@ float EaseElasticInOut::ease(float t) const { return tf::elasticEaseInOut(t, m_p
 
 // ---- fixed-curve eases ----
 
-#define ENGINE_DEFINE_FIXED_EASE(Name, Curve, Mirror)                                       \
-  Name* Name::create(ActionInterval* action) { return createObject<Name>(action); }         \
-  Name* Name::clone() const { return create(m_inner->clone()); }                            \
-  ActionEase* Name::reverse() const { return Mirror::create(m_inner->reverse()); }          \
+#define ENGINE_DEFINE_FIXED_EASE(Name, Curve, Mirror)                               \
+  Name* Name::create(ActionInterval* action) { return createObject<Name>(action); } \
+  Name* Name::clone() const { return create(m_inner->clone()); }                    \
+  ActionEase* Name::reverse() const { return Mirror::create(m_inner->reverse()); }  \
   float Name::ease(float t) const { return Curve(t); }
 
 ENGINE_DEFINE_FIXED_EASE(EaseSineIn, tf::sineEaseIn, EaseSineOut)

@@ -98,13 +98,13 @@ class EaseElasticInOut : public EaseElastic {
 };
 
 // The eases with a fixed curve, all alike.
-#define ENGINE_FIXED_EASE(Name)                        \
-  class Name : public ActionEase {                     \
-   public:                                             \
-    static Name* create(ActionInterval* action);       \
-    Name* clone() const override;                      \
-    ActionEase* reverse() const override;              \
-    float ease(float t) const override;                \
+#define ENGINE_FIXED_EASE(Name)                  \
+  class Name : public ActionEase {               \
+   public:                                       \
+    static Name* create(ActionInterval* action); \
+    Name* clone() const override;                \
+    ActionEase* reverse() const override;        \
+    float ease(float t) const override;          \
   };
 
 ENGINE_FIXED_EASE(EaseSineIn)

@@ -350,9 +350,9 @@ class Sequence : public ActionInterval {
  private:
   void refreshDuration();
   std::vector<FiniteTimeAction*> m_actions;  // retained
-  size_t m_index = 0;        // the part running or next to start
+  size_t m_index = 0;                        // the part running or next to start
   bool m_partRunning = false;
-  double m_partStart = 0;    // when the part at m_index began
+  double m_partStart = 0;  // when the part at m_index began
 };
 
 // Runs its parts together; it lasts as long as the longest one.

@@ -86,8 +86,8 @@ Action* ActionManager::getActionByTag(int tag, const Node* target) const {
 size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) const {
   auto it = m_targets.find(target);
   if (it == m_targets.end()) return 0;
-  return static_cast<size_t>(std::count_if(it->second.actions.begin(), it->second.actions.end(),
-                                           [](const Entry& e) { return !e.removed; }));
+  return static_cast<size_t>(
+      std::count_if(it->second.actions.begin(), it->second.actions.end(), [](const Entry& e) { return !e.removed; }));
 }
 
 size_t ActionManager::getNumberOfRunningActions() const {

@@ -12,9 +12,7 @@ namespace {
 
 float lerp(float from, float to, float t) { return from * (1 - t) + to * t; }
 
-uint8_t channel(float value) {
-  return static_cast<uint8_t>(std::lround(std::clamp(value, 0.0f, 255.0f)));
-}
+uint8_t channel(float value) { return static_cast<uint8_t>(std::lround(std::clamp(value, 0.0f, 255.0f))); }
 
 // The inverse of a scale factor; 0 has none and keeps the scale.
 float inverseFactor(float factor) {
@@ -66,9 +64,7 @@ bool ScaleBy::init(float duration, float factorX, float factorY) {
 }
 
 ScaleBy* ScaleBy::clone() const { return create(getDuration(), m_factorX, m_factorY); }
-ScaleBy* ScaleBy::reverse() const {
-  return create(getDuration(), inverseFactor(m_factorX), inverseFactor(m_factorY));
-}
+ScaleBy* ScaleBy::reverse() const { return create(getDuration(), inverseFactor(m_factorX), inverseFactor(m_factorY)); }
 
 void ScaleBy::startWithTarget(Node* target) {
   ScaleTo::startWithTarget(target);
@@ -223,8 +219,8 @@ void TintBy::startWithTarget(Node* target) {
 
 void TintBy::update(float t) {
   if (!m_target) return;
-  m_target->setColor(Color3B(channel(m_from.r + m_deltaR * t), channel(m_from.g + m_deltaG * t),
-                             channel(m_from.b + m_deltaB * t)));
+  m_target->setColor(
+      Color3B(channel(m_from.r + m_deltaR * t), channel(m_from.g + m_deltaG * t), channel(m_from.b + m_deltaB * t)));
 }
 
 // ---- Blink ----

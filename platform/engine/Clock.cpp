@@ -20,8 +20,7 @@ int64_t Clock::monotonicNanos() {
     std::lock_guard<std::mutex> lock(g_mutex);
     if (g_virtual) return g_monotonic;
   }
-  return std::chrono::duration_cast<std::chrono::nanoseconds>(
-             std::chrono::steady_clock::now().time_since_epoch())
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
       .count();
 }
 
@@ -30,8 +29,7 @@ int64_t Clock::monotonicMillis() {
     std::lock_guard<std::mutex> lock(g_mutex);
     if (g_virtual) return g_monotonic / 1000000;
   }
-  return std::chrono::duration_cast<std::chrono::milliseconds>(
-             std::chrono::steady_clock::now().time_since_epoch())
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
       .count();
 }
 
@@ -40,8 +38,7 @@ int64_t Clock::wallMillis() {
     std::lock_guard<std::mutex> lock(g_mutex);
     if (g_virtual) return g_wall / 1000000;
   }
-  return std::chrono::duration_cast<std::chrono::milliseconds>(
-             std::chrono::system_clock::now().time_since_epoch())
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
       .count();
 }
 
@@ -50,8 +47,7 @@ int64_t Clock::wallNanos() {
     std::lock_guard<std::mutex> lock(g_mutex);
     if (g_virtual) return g_wall;
   }
-  return std::chrono::duration_cast<std::chrono::nanoseconds>(
-             std::chrono::system_clock::now().time_since_epoch())
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch())
       .count();
 }
 

@@ -32,8 +32,7 @@ struct Color4F {
   float r = 1, g = 1, b = 1, a = 1;
   constexpr Color4F() = default;
   constexpr Color4F(float r_, float g_, float b_, float a_) : r(r_), g(g_), b(b_), a(a_) {}
-  explicit Color4F(const Color3B& c, float a_ = 1.0f)
-      : r(c.r / 255.0f), g(c.g / 255.0f), b(c.b / 255.0f), a(a_) {}
+  explicit Color4F(const Color3B& c, float a_ = 1.0f) : r(c.r / 255.0f), g(c.g / 255.0f), b(c.b / 255.0f), a(a_) {}
   explicit Color4F(const Color4B& c) : r(c.r / 255.0f), g(c.g / 255.0f), b(c.b / 255.0f), a(c.a / 255.0f) {}
   bool operator==(const Color4F& o) const { return r == o.r && g == o.g && b == o.b && a == o.a; }
   static const Color4F WHITE, BLACK;
@@ -61,10 +60,10 @@ struct BlendFunc {
   unsigned dst = gl::ONE_MINUS_SRC_ALPHA;
   bool operator==(const BlendFunc& o) const { return src == o.src && dst == o.dst; }
   bool operator!=(const BlendFunc& o) const { return !(*this == o); }
-  static const BlendFunc DISABLE;              // ONE, ZERO
-  static const BlendFunc ALPHA_PREMULTIPLIED;  // ONE, ONE_MINUS_SRC_ALPHA
+  static const BlendFunc DISABLE;                  // ONE, ZERO
+  static const BlendFunc ALPHA_PREMULTIPLIED;      // ONE, ONE_MINUS_SRC_ALPHA
   static const BlendFunc ALPHA_NON_PREMULTIPLIED;  // SRC_ALPHA, ONE_MINUS_SRC_ALPHA
-  static const BlendFunc ADDITIVE;             // SRC_ALPHA, ONE
+  static const BlendFunc ADDITIVE;                 // SRC_ALPHA, ONE
 };
 
 }  // namespace engine

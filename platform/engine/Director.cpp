@@ -30,8 +30,7 @@ void Director::resetInstance() {
 }
 
 Director::Director()
-    : m_scheduler(std::make_unique<Scheduler>()),
-      m_actionManager(std::make_unique<ActionManager>()),
+    : m_scheduler(std::make_unique<Scheduler>()), m_actionManager(std::make_unique<ActionManager>()),
       m_eventDispatcher(std::make_unique<EventDispatcher>()) {}
 
 Director::~Director() {
@@ -229,9 +228,9 @@ int Director::addPurgeHook(std::function<void()> hook) {
 }
 
 void Director::removePurgeHook(int id) {
-  m_purgeHooks.erase(std::remove_if(m_purgeHooks.begin(), m_purgeHooks.end(),
-                                    [id](const auto& h) { return h.first == id; }),
-                     m_purgeHooks.end());
+  m_purgeHooks.erase(
+      std::remove_if(m_purgeHooks.begin(), m_purgeHooks.end(), [id](const auto& h) { return h.first == id; }),
+      m_purgeHooks.end());
 }
 
 }  // namespace engine

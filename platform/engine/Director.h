@@ -152,7 +152,7 @@ class Director {
   std::unique_ptr<EventDispatcher> m_eventDispatcher;
   GLView* m_glView = nullptr;
 
-  Scene* m_runningScene = nullptr;  // retained
+  Scene* m_runningScene = nullptr;   // retained
   std::vector<Scene*> m_sceneStack;  // retained; the top is shown or switched to
   bool m_switchPending = false;
 

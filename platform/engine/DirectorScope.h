@@ -19,9 +19,10 @@ T* directorInstance(T*& slot, void (T::*purge)() = nullptr) {
     slot = new T();
     T** where = &slot;
     std::function<void()> onPurge;
-    if (purge) onPurge = [where, purge] {
-      if (*where) ((*where)->*purge)();
-    };
+    if (purge)
+      onPurge = [where, purge] {
+        if (*where) ((*where)->*purge)();
+      };
     bindToDirector(std::move(onPurge), [where] {
       delete *where;
       *where = nullptr;

@@ -133,7 +133,8 @@ void DrawNode::drawCircle(const Vec2& center, float radius, float angle, unsigne
   segments = std::clamp(segments, 3u, kMaxSegments);
   std::vector<Vec2> pts(segments);
   const float step = 2 * kPi / static_cast<float>(segments);
-  for (unsigned i = 0; i < segments; ++i) pts[i] = center + Vec2::forAngle(angle + step * static_cast<float>(i)) * radius;
+  for (unsigned i = 0; i < segments; ++i)
+    pts[i] = center + Vec2::forAngle(angle + step * static_cast<float>(i)) * radius;
   drawPoly(pts.data(), segments, true, colour);
   if (drawLineToCenter) drawLine(pts[0], center, colour);
 }
@@ -154,9 +155,7 @@ void DrawNode::drawDot(const Vec2& position, float radius, const Color4F& colour
   addFan(position, radius, segmentsFor(radius), colour);
 }
 
-void DrawNode::clear() {
-  m_triangles.clear();
-}
+void DrawNode::clear() { m_triangles.clear(); }
 
 // Quads are rebuilt every draw: they carry the displayed colour, and the
 // renderer reads them until the next draw.

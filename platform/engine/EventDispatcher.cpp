@@ -26,14 +26,10 @@ const char* const kKeyboardId = "keyboard";
 // Listeners are grouped by what they hear; custom ones by event name.
 std::string listenerId(const EventListener* l) {
   switch (l->getType()) {
-    case EventListener::Type::TOUCH_ONE_BY_ONE:
-      return kOneByOneId;
-    case EventListener::Type::TOUCH_ALL_AT_ONCE:
-      return kAllAtOnceId;
-    case EventListener::Type::KEYBOARD:
-      return kKeyboardId;
-    case EventListener::Type::CUSTOM:
-      break;
+    case EventListener::Type::TOUCH_ONE_BY_ONE: return kOneByOneId;
+    case EventListener::Type::TOUCH_ALL_AT_ONCE: return kAllAtOnceId;
+    case EventListener::Type::KEYBOARD: return kKeyboardId;
+    case EventListener::Type::CUSTOM: break;
   }
   return "custom:" + static_cast<const EventListenerCustom*>(l)->getEventName();
 }
@@ -218,10 +214,11 @@ struct EventDispatcher::Impl {
 // ---- listeners ----
 
 EventListenerTouchOneByOne* EventListenerTouchOneByOne::create() { return createObject<EventListenerTouchOneByOne>(); }
-EventListenerTouchAllAtOnce* EventListenerTouchAllAtOnce::create() { return createObject<EventListenerTouchAllAtOnce>(); }
+EventListenerTouchAllAtOnce* EventListenerTouchAllAtOnce::create() {
+  return createObject<EventListenerTouchAllAtOnce>();
+}
 EventListenerKeyboard* EventListenerKeyboard::create() { return createObject<EventListenerKeyboard>(); }
-EventListenerCustom* EventListenerCustom::create(const std::string& name,
-                                                 const std::function<void(EventCustom*)>& cb) {
+EventListenerCustom* EventListenerCustom::create(const std::string& name, const std::function<void(EventCustom*)>& cb) {
   return createObject<EventListenerCustom>(name, cb);
 }
 bool EventListenerCustom::init(const std::string& name, const std::function<void(EventCustom*)>& cb) {
@@ -318,22 +315,14 @@ void EventDispatcher::setPriority(EventListener* l, int priority) {
   l->setFixedPriority(priority);
 }
 
-bool EventDispatcher::hasEventListenersForTarget(const Node* target) const {
-  return m_impl->byNode.count(target) > 0;
-}
+bool EventDispatcher::hasEventListenersForTarget(const Node* target) const { return m_impl->byNode.count(target) > 0; }
 
 void EventDispatcher::dispatchEvent(Event* event) {
   if (!event) return;
   switch (event->getType()) {
-    case Event::Type::TOUCH:
-      m_impl->dispatchTouch(static_cast<EventTouch*>(event), m_enabled);
-      break;
-    case Event::Type::KEYBOARD:
-      m_impl->dispatchKeyboard(static_cast<EventKeyboard*>(event));
-      break;
-    case Event::Type::CUSTOM:
-      m_impl->dispatchCustom(static_cast<EventCustom*>(event));
-      break;
+    case Event::Type::TOUCH: m_impl->dispatchTouch(static_cast<EventTouch*>(event), m_enabled); break;
+    case Event::Type::KEYBOARD: m_impl->dispatchKeyboard(static_cast<EventKeyboard*>(event)); break;
+    case Event::Type::CUSTOM: m_impl->dispatchCustom(static_cast<EventCustom*>(event)); break;
   }
   event->setCurrentTarget(nullptr);
 }

@@ -76,8 +76,8 @@ std::string ensureFolder(std::mutex& mutex, const std::string& member) {
   if (folder.empty() || isFolder(folder)) return folder;
   std::error_code ec;
   fs::create_directories(folder, ec);
-  if (ec) __android_log_print(ANDROID_LOG_ERROR, kTag, "can't create folder %s: %s", folder.c_str(),
-                              ec.message().c_str());
+  if (ec)
+    __android_log_print(ANDROID_LOG_ERROR, kTag, "can't create folder %s: %s", folder.c_str(), ec.message().c_str());
   return folder;
 }
 
@@ -122,9 +122,8 @@ bool isTemporaryName(const std::string& entry, const std::string& file) {
   if (entry.size() != file.size() + kTempMarkLength + kTempUniqueLength) return false;
   if (entry.compare(0, file.size(), file) != 0 || entry.compare(file.size(), kTempMarkLength, kTempMark) != 0)
     return false;
-  return std::all_of(entry.end() - kTempUniqueLength, entry.end(), [](char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-  });
+  return std::all_of(entry.end() - kTempUniqueLength, entry.end(),
+                     [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); });
 }
 
 size_t sweepTemporaries(const std::string& fullPath) {
@@ -252,8 +251,7 @@ void FileUtils::resetInstance() {
   delete s_instance.exchange(nullptr);
 }
 
-FileUtils::FileUtils()
-    : m_writablePath(defaultWritablePath()), m_temporaryPath(defaultTemporaryPath()) {
+FileUtils::FileUtils() : m_writablePath(defaultWritablePath()), m_temporaryPath(defaultTemporaryPath()) {
   std::error_code ec;
   m_resourceRoot = asFolder(fs::current_path(ec).string());
 }
@@ -353,7 +351,6 @@ std::vector<uint8_t> FileUtils::getDataFromFile(const std::string& name) const {
   return out;
 }
 
-
 // Saved files live in the writable folder; resources are never swept.
 void FileUtils::sweepBeforeReading(const std::string& name) const {
   const std::string full = fullPathForFilename(name);
@@ -407,8 +404,8 @@ bool FileUtils::removeFile(const std::string& fullPath) const {
 
 bool FileUtils::renameFile(const std::string& oldFullPath, const std::string& newFullPath) const {
   if (::rename(oldFullPath.c_str(), newFullPath.c_str()) != 0) {
-    __android_log_print(ANDROID_LOG_ERROR, kTag, "can't rename %s to %s: %s", oldFullPath.c_str(),
-                        newFullPath.c_str(), std::strerror(errno));
+    __android_log_print(ANDROID_LOG_ERROR, kTag, "can't rename %s to %s: %s", oldFullPath.c_str(), newFullPath.c_str(),
+                        std::strerror(errno));
     return false;
   }
   forgetLookups();
@@ -433,8 +430,7 @@ bool FileUtils::removeDirectory(const std::string& fullPath) const {
   fs::remove_all(fullPath, ec);
   forgetLookups();
   if (ec) {
-    __android_log_print(ANDROID_LOG_ERROR, kTag, "can't remove folder %s: %s", fullPath.c_str(),
-                        ec.message().c_str());
+    __android_log_print(ANDROID_LOG_ERROR, kTag, "can't remove folder %s: %s", fullPath.c_str(), ec.message().c_str());
     return false;
   }
   return true;

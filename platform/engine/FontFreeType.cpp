@@ -53,12 +53,12 @@ std::shared_ptr<FontFreeType> FontFreeType::fromData(std::vector<uint8_t> data, 
   std::shared_ptr<FontFreeType> font(new FontFreeType());
   font->m_data = std::move(data);
   font->m_impl = std::make_unique<Impl>();
-  FT_Error err = FT_New_Memory_Face(lib, font->m_data.data(), static_cast<FT_Long>(font->m_data.size()), 0,
-                                    &font->m_impl->face);
+  FT_Error err =
+      FT_New_Memory_Face(lib, font->m_data.data(), static_cast<FT_Long>(font->m_data.size()), 0, &font->m_impl->face);
   if (err != 0 || !font->m_impl->face) {
     font->m_impl->face = nullptr;
-    __android_log_print(ANDROID_LOG_ERROR, kTag, "font: %s is not a font FreeType can read (error %d)",
-                        what.c_str(), static_cast<int>(err));
+    __android_log_print(ANDROID_LOG_ERROR, kTag, "font: %s is not a font FreeType can read (error %d)", what.c_str(),
+                        static_cast<int>(err));
     return nullptr;
   }
   if (!(font->m_impl->face->face_flags & FT_FACE_FLAG_SCALABLE)) {
@@ -136,8 +136,7 @@ int FontFreeType::getKerning(uint32_t left, uint32_t right) {
   FT_Face face = m_impl->face;
   if (!FT_HAS_KERNING(face)) return 0;
   FT_Vector k{0, 0};
-  if (FT_Get_Kerning(face, FT_Get_Char_Index(face, left), FT_Get_Char_Index(face, right), FT_KERNING_DEFAULT,
-                     &k) != 0)
+  if (FT_Get_Kerning(face, FT_Get_Char_Index(face, left), FT_Get_Char_Index(face, right), FT_KERNING_DEFAULT, &k) != 0)
     return 0;
   return toPixels(k.x);
 }

@@ -120,8 +120,7 @@ bool GLContext::create() {
   }
   m_context = context;
   m_surface = surface;
-  __android_log_print(ANDROID_LOG_INFO, kTag, "GLContext: %s on %s", glGetString(GL_VERSION),
-                      glGetString(GL_RENDERER));
+  __android_log_print(ANDROID_LOG_INFO, kTag, "GLContext: %s on %s", glGetString(GL_VERSION), glGetString(GL_RENDERER));
   return true;
 }
 

@@ -37,8 +37,7 @@ bool GLView::initWithRect(const std::string& viewName, const Rect& rect, float f
 
 void GLView::setFrameSize(float width, float height) {
   if (width <= 0 || height <= 0) {
-    __android_log_print(ANDROID_LOG_ERROR, "engine", "GLView: frame %.0fx%.0f ignored (not positive)", width,
-                        height);
+    __android_log_print(ANDROID_LOG_ERROR, "engine", "GLView: frame %.0fx%.0f ignored (not positive)", width, height);
     return;
   }
   m_frameSize = Size(width, height);
@@ -47,8 +46,8 @@ void GLView::setFrameSize(float width, float height) {
 
 void GLView::setDesignResolutionSize(float width, float height, ResolutionPolicy policy) {
   if (width <= 0 || height <= 0 || policy == ResolutionPolicy::UNKNOWN) {
-    __android_log_print(ANDROID_LOG_ERROR, "engine", "GLView: design resolution %.0fx%.0f (policy %d) ignored",
-                        width, height, static_cast<int>(policy));
+    __android_log_print(ANDROID_LOG_ERROR, "engine", "GLView: design resolution %.0fx%.0f (policy %d) ignored", width,
+                        height, static_cast<int>(policy));
     return;
   }
   m_requestedDesignSize = Size(width, height);
@@ -69,12 +68,8 @@ void GLView::updateDesignResolution() {
   float sx = frame.width / design.width;
   float sy = frame.height / design.height;
   switch (m_policy) {
-    case ResolutionPolicy::NO_BORDER:
-      sx = sy = std::max(sx, sy);
-      break;
-    case ResolutionPolicy::SHOW_ALL:
-      sx = sy = std::min(sx, sy);
-      break;
+    case ResolutionPolicy::NO_BORDER: sx = sy = std::max(sx, sy); break;
+    case ResolutionPolicy::SHOW_ALL: sx = sy = std::min(sx, sy); break;
     case ResolutionPolicy::FIXED_HEIGHT:
       sx = sy;
       design.width = frame.width / sx;
@@ -83,8 +78,7 @@ void GLView::updateDesignResolution() {
       sy = sx;
       design.height = frame.height / sy;
       break;
-    default:
-      break;
+    default: break;
   }
   m_scaleX = sx;
   m_scaleY = sy;
@@ -111,8 +105,7 @@ Rect GLView::getVisibleRect() const { return Rect(getVisibleOrigin(), getVisible
 
 Vec2 GLView::convertToDesign(const Vec2& screenPoint) const {
   float fromBottom = m_frameSize.height - screenPoint.y;
-  return Vec2((screenPoint.x - m_viewPortRect.origin.x) / m_scaleX,
-              (fromBottom - m_viewPortRect.origin.y) / m_scaleY);
+  return Vec2((screenPoint.x - m_viewPortRect.origin.x) / m_scaleX, (fromBottom - m_viewPortRect.origin.y) / m_scaleY);
 }
 
 Vec2 GLView::convertToScreen(const Vec2& designPoint) const {

@@ -21,9 +21,21 @@ struct Vec2 {
   Vec2 operator-() const { return {-x, -y}; }
   Vec2 operator*(float s) const { return {x * s, y * s}; }
   Vec2 operator/(float s) const { return {x / s, y / s}; }
-  Vec2& operator+=(const Vec2& o) { x += o.x; y += o.y; return *this; }
-  Vec2& operator-=(const Vec2& o) { x -= o.x; y -= o.y; return *this; }
-  Vec2& operator*=(float s) { x *= s; y *= s; return *this; }
+  Vec2& operator+=(const Vec2& o) {
+    x += o.x;
+    y += o.y;
+    return *this;
+  }
+  Vec2& operator-=(const Vec2& o) {
+    x -= o.x;
+    y -= o.y;
+    return *this;
+  }
+  Vec2& operator*=(float s) {
+    x *= s;
+    y *= s;
+    return *this;
+  }
   bool operator==(const Vec2& o) const { return x == o.x && y == o.y; }
   bool operator!=(const Vec2& o) const { return !(*this == o); }
 
@@ -42,9 +54,7 @@ struct Vec2 {
   Vec2 lerp(const Vec2& to, float t) const { return *this + (to - *this) * t; }
   // Rotates by `radians` counter-clockwise around `pivot`.
   Vec2 rotateByAngle(const Vec2& pivot, float radians) const;
-  bool fuzzyEquals(const Vec2& o, float eps) const {
-    return std::fabs(x - o.x) <= eps && std::fabs(y - o.y) <= eps;
-  }
+  bool fuzzyEquals(const Vec2& o, float eps) const { return std::fabs(x - o.x) <= eps && std::fabs(y - o.y) <= eps; }
   static Vec2 forAngle(float radians) { return {std::cos(radians), std::sin(radians)}; }
 
   static const Vec2 ZERO;
@@ -119,8 +129,7 @@ struct Rect {
   }
   // Rects that only touch along an edge do not intersect.
   bool intersectsRect(const Rect& o) const {
-    return !(getMaxX() < o.getMinX() || o.getMaxX() < getMinX() || getMaxY() < o.getMinY() ||
-             o.getMaxY() < getMinY());
+    return !(getMaxX() < o.getMinX() || o.getMaxX() < getMinX() || getMaxY() < o.getMinY() || o.getMaxY() < getMinY());
   }
   // The overlap; a zero rect when there is none.
   Rect intersection(const Rect& o) const;

@@ -88,8 +88,7 @@ bool Image::initWithImageData(const uint8_t* data, size_t length) {
 
 bool Image::decode(const uint8_t* data, size_t length, const std::string& what) {
   int w = 0, h = 0, channels = 0;
-  if (stb::pictureSize(data, length, &w, &h) &&
-      (w > kMaxSide || h > kMaxSide || int64_t{w} * h > kMaxPixels)) {
+  if (stb::pictureSize(data, length, &w, &h) && (w > kMaxSide || h > kMaxSide || int64_t{w} * h > kMaxPixels)) {
     __android_log_print(ANDROID_LOG_WARN, kTag,
                         "Image: %s claims %dx%d pixels, more than a texture can hold (%d a side, %lld in all)",
                         what.c_str(), w, h, kMaxSide, static_cast<long long>(kMaxPixels));
@@ -112,8 +111,7 @@ bool Image::decode(const uint8_t* data, size_t length, const std::string& what) 
   return true;
 }
 
-bool Image::initWithRawData(const uint8_t* data, size_t length, int width, int height, bool alpha,
-                            bool premultiplied) {
+bool Image::initWithRawData(const uint8_t* data, size_t length, int width, int height, bool alpha, bool premultiplied) {
   size_t need = static_cast<size_t>(width) * static_cast<size_t>(height) * (alpha ? 4 : 3);
   if (!data || width <= 0 || height <= 0 || length < need) {
     __android_log_print(ANDROID_LOG_WARN, kTag, "Image: raw data of %zu bytes does not hold %dx%d pixels", length,

@@ -41,8 +41,7 @@ class Image : public Ref {
   bool initWithImageData(const uint8_t* data, size_t length);
   // Copies raw pixels: 4 bytes per pixel when hasAlpha, 3 otherwise. Nothing
   // is premultiplied here: `premultiplied` says what the data already is.
-  bool initWithRawData(const uint8_t* data, size_t length, int width, int height, bool hasAlpha,
-                       bool premultiplied);
+  bool initWithRawData(const uint8_t* data, size_t length, int width, int height, bool hasAlpha, bool premultiplied);
 
   int getWidth() const { return m_width; }
   int getHeight() const { return m_height; }

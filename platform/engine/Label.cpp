@@ -88,8 +88,8 @@ Label* Label::createWithTTF(const TTFConfig& config, const std::string& text, Te
   });
 }
 
-Label* Label::createWithBMFont(const std::string& fntFile, const std::string& text, TextHAlignment h,
-                               int maxLineWidth, const Vec2& imageOffset) {
+Label* Label::createWithBMFont(const std::string& fntFile, const std::string& text, TextHAlignment h, int maxLineWidth,
+                               const Vec2& imageOffset) {
   return createInitialised<Label>([&](Label* l) {
     if (!l->init()) return false;
     l->m_dimensions = Size(static_cast<float>(std::max(0, maxLineWidth)), 0);
@@ -284,8 +284,8 @@ void Label::layoutBitmapFont() {
       if (c->rect.size.width > 0 && c->rect.size.height > 0) {
         Piece piece;
         float glyphTop = top + static_cast<float>(li) * lineHeight + c->yOffset;
-        piece.rect = Rect(pen + c->xOffset, boxH - glyphTop - c->rect.size.height, c->rect.size.width,
-                          c->rect.size.height);
+        piece.rect =
+            Rect(pen + c->xOffset, boxH - glyphTop - c->rect.size.height, c->rect.size.width, c->rect.size.height);
         piece.pixelRect = Rect(c->rect.origin + m_imageOffset, c->rect.size);
         piece.page = c->page;
         m_pieces.push_back(piece);
@@ -340,8 +340,8 @@ void Label::draw(Renderer* renderer, const Mat4& transform, uint32_t flags) {
   if (m_quadsDirty) rebuildQuads();
   for (auto& batch : m_batches) {
     if (batch->quads.empty()) continue;
-    batch->command.init(m_globalZOrder, batch->texture, nullptr, m_blendFunc, batch->quads.data(),
-                        batch->quads.size(), transform, flags);
+    batch->command.init(m_globalZOrder, batch->texture, nullptr, m_blendFunc, batch->quads.data(), batch->quads.size(),
+                        transform, flags);
     batch->command.setOwner(this);
     renderer->addCommand(&batch->command);
   }

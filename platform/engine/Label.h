@@ -51,8 +51,8 @@ class Label : public Node {
   static Label* createWithTTF(const std::string& text, const std::string& fontFile, float fontSize,
                               const Size& dimensions = Size(), TextHAlignment h = TextHAlignment::LEFT,
                               TextVAlignment v = TextVAlignment::TOP);
-  static Label* createWithTTF(const TTFConfig& config, const std::string& text,
-                              TextHAlignment h = TextHAlignment::LEFT, int maxLineWidth = 0);
+  static Label* createWithTTF(const TTFConfig& config, const std::string& text, TextHAlignment h = TextHAlignment::LEFT,
+                              int maxLineWidth = 0);
   static Label* createWithBMFont(const std::string& fntFile, const std::string& text,
                                  TextHAlignment h = TextHAlignment::LEFT, int maxLineWidth = 0,
                                  const Vec2& imageOffset = Vec2());

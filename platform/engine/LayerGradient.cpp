@@ -37,8 +37,7 @@ std::array<Color4F, 4> LayerGradient::getSquareColors() const {
   Color4F s(m_startColor, m_startOpacity / 255.0f), e(m_endColor, m_endOpacity / 255.0f);
   auto mix = [&](float startWeight) {
     auto lerp = [startWeight](float a, float b) { return b + (a - b) * startWeight; };
-    return Color4F(lerp(s.r, e.r) * tint[0], lerp(s.g, e.g) * tint[1], lerp(s.b, e.b) * tint[2],
-                   lerp(s.a, e.a) * fade);
+    return Color4F(lerp(s.r, e.r) * tint[0], lerp(s.g, e.g) * tint[1], lerp(s.b, e.b) * tint[2], lerp(s.a, e.a) * fade);
   };
   float length = std::sqrt(m_vector.x * m_vector.x + m_vector.y * m_vector.y);
   if (length == 0) return {mix(1), mix(1), mix(1), mix(1)};

@@ -26,9 +26,7 @@ class LayerGradient : public LayerColor {
   virtual bool initWithColor(const Color4B& start, const Color4B& end, const Vec2& vector);
   using LayerColor::init;
   using LayerColor::initWithColor;
-  bool init(const Color4B& start, const Color4B& end, const Vec2& vector) {
-    return initWithColor(start, end, vector);
-  }
+  bool init(const Color4B& start, const Color4B& end, const Vec2& vector) { return initWithColor(start, end, vector); }
 
   void setStartColor(const Color3B& color) { m_startColor = color; }
   const Color3B& getStartColor() const { return m_startColor; }

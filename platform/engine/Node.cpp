@@ -134,9 +134,7 @@ void Node::fillWindow() {
   setContentSize(Director::getInstance()->getWinSize());
 }
 
-void Node::childrenSnapshot(std::vector<RefPtr<Node>>& out) const {
-  out.assign(m_children.begin(), m_children.end());
-}
+void Node::childrenSnapshot(std::vector<RefPtr<Node>>& out) const { out.assign(m_children.begin(), m_children.end()); }
 
 void Node::keepChildrenForWalk() {
   if (m_visitWalks == 0 || m_walkSnapshot) return;
@@ -146,8 +144,8 @@ void Node::keepChildrenForWalk() {
 
 void Node::setUnlistedParent(Node* owner) {
   if (owner == this) return;
-  if (m_parent && m_parent != owner && std::find(m_parent->m_children.begin(), m_parent->m_children.end(), this) !=
-                                           m_parent->m_children.end())
+  if (m_parent && m_parent != owner &&
+      std::find(m_parent->m_children.begin(), m_parent->m_children.end(), this) != m_parent->m_children.end())
     return;
   m_parent = owner;
   // (0, 0): just after the owner's own picture in the visit order, before its
@@ -288,8 +286,8 @@ AffineTransform Node::getNodeToParentAffineTransform() const {
   Vec2 anchor = m_ignoreAnchorPointForPosition ? Vec2::ZERO : getAnchorPointInPoints();
   float rx = -degreesToRadians(m_rotationSkewX);
   float ry = -degreesToRadians(m_rotationSkewY);
-  AffineTransform rs{std::cos(ry) * m_scaleX, std::sin(ry) * m_scaleX, -std::sin(rx) * m_scaleY,
-                     std::cos(rx) * m_scaleY, 0, 0};
+  AffineTransform rs{
+      std::cos(ry) * m_scaleX, std::sin(ry) * m_scaleX, -std::sin(rx) * m_scaleY, std::cos(rx) * m_scaleY, 0, 0};
   AffineTransform t = AffineTransform::translation(m_position.x, m_position.y).concat(rs);
   if (m_skewX != 0 || m_skewY != 0) {
     AffineTransform skew{1, std::tan(degreesToRadians(m_skewY)), std::tan(degreesToRadians(m_skewX)), 1, 0, 0};
@@ -368,9 +366,9 @@ void Node::setColor(const Color3B& color) {
 }
 
 void Node::updateDisplayedColor(const Color3B& p) {
-  m_displayedColor = Color3B(static_cast<uint8_t>(m_realColor.r * p.r / 255),
-                             static_cast<uint8_t>(m_realColor.g * p.g / 255),
-                             static_cast<uint8_t>(m_realColor.b * p.b / 255));
+  m_displayedColor =
+      Color3B(static_cast<uint8_t>(m_realColor.r * p.r / 255), static_cast<uint8_t>(m_realColor.g * p.g / 255),
+              static_cast<uint8_t>(m_realColor.b * p.b / 255));
   if (m_cascadeColor) cascadeColorDown();
 }
 

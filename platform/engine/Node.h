@@ -62,7 +62,9 @@ class Node : public Ref {
   Node* getChildByTag(int tag) const;
   Node* getChildByName(const std::string& name) const;
   template <typename T>
-  T getChildByName(const std::string& name) const { return dynamic_cast<T>(getChildByName(name)); }
+  T getChildByName(const std::string& name) const {
+    return dynamic_cast<T>(getChildByName(name));
+  }
   // Depth-first search below this node, first match in child order.
   Node* findDescendantByName(const std::string& name) const;
   virtual void reorderChild(Node* child, int localZOrder);

@@ -204,8 +204,8 @@ void ParticleSystem::initParticle(Particle& p) {
   Color4F start = variedColour(m_startColor, m_startColorVar);
   Color4F end = variedColour(m_endColor, m_endColorVar);
   p.color = start;
-  p.deltaColor = Color4F((end.r - start.r) / life, (end.g - start.g) / life, (end.b - start.b) / life,
-                         (end.a - start.a) / life);
+  p.deltaColor =
+      Color4F((end.r - start.r) / life, (end.g - start.g) / life, (end.b - start.b) / life, (end.a - start.a) / life);
 
   float startSize = std::max(0.0f, m_startSize + m_startSizeVar * randomMinus1To1());
   p.size = startSize;
@@ -302,12 +302,9 @@ void ParticleSystem::step(float dt) {
 
 Vec2 ParticleSystem::particlePositionInNode(const Particle& p) const {
   switch (m_positionType) {
-    case PositionType::FREE:
-      return convertToNodeSpace(p.startPos + p.pos);
-    case PositionType::RELATIVE:
-      return p.pos + p.startPos - m_position;
-    case PositionType::GROUPED:
-      break;
+    case PositionType::FREE: return convertToNodeSpace(p.startPos + p.pos);
+    case PositionType::RELATIVE: return p.pos + p.startPos - m_position;
+    case PositionType::GROUPED: break;
   }
   return p.pos;
 }

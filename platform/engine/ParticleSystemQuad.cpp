@@ -28,8 +28,7 @@ ParticleSystemQuad* ParticleSystemQuad::create(const ValueMap& dictionary) {
 }
 
 ParticleSystemQuad* ParticleSystemQuad::createWithTotalParticles(int total) {
-  return createInitialised<ParticleSystemQuad>(
-      [&](ParticleSystemQuad* p) { return p->initWithTotalParticles(total); });
+  return createInitialised<ParticleSystemQuad>([&](ParticleSystemQuad* p) { return p->initWithTotalParticles(total); });
 }
 
 bool ParticleSystemQuad::initWithDictionary(const ValueMap& dictionary, const std::string& folder) {
@@ -81,8 +80,8 @@ Texture2D* ParticleSystemQuad::loadTexture(const ValueMap& d, const std::string&
     return nullptr;
   }
   // One texture per embedded picture: keyed by its name beside the list.
-  std::string key = name.empty() ? (m_plistFile.empty() ? std::string("particle-texture") : m_plistFile + "#texture")
-                                 : folder + name;
+  std::string key =
+      name.empty() ? (m_plistFile.empty() ? std::string("particle-texture") : m_plistFile + "#texture") : folder + name;
   return cache->addImage(image.get(), key);
 }
 

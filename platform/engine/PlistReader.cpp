@@ -28,8 +28,8 @@ bool textOf(const XMLElement* e, std::string& out, std::string& error) {
     return true;
   }
   if (!child->ToText() || child->NextSibling()) {
-    error = std::string("<") + e->Name() + "> on line " + std::to_string(e->GetLineNum()) +
-            " holds markup instead of text";
+    error =
+        std::string("<") + e->Name() + "> on line " + std::to_string(e->GetLineNum()) + " holds markup instead of text";
     return false;
   }
   out = child->Value();
@@ -44,8 +44,8 @@ std::string trimmed(const std::string& s) {
 }
 
 std::string badNumber(const XMLElement* e, const std::string& text) {
-  return std::string("<") + e->Name() + "> on line " + std::to_string(e->GetLineNum()) +
-         " is not a number: \"" + text.substr(0, 40) + "\"";
+  return std::string("<") + e->Name() + "> on line " + std::to_string(e->GetLineNum()) + " is not a number: \"" +
+         text.substr(0, 40) + "\"";
 }
 
 // Integers come back as int when they fit, else unsigned, else double, so
@@ -90,16 +90,15 @@ bool readValue(const XMLElement* e, Value& out, std::string& error);
 bool readDict(const XMLElement* dict, ValueMap& out, std::string& error) {
   for (const XMLElement* key = dict->FirstChildElement(); key; key = key->NextSiblingElement()) {
     if (std::strcmp(key->Name(), "key") != 0) {
-      error = std::string("expected <key> in <dict> on line ") + std::to_string(key->GetLineNum()) +
-              ", found <" + key->Name() + ">";
+      error = std::string("expected <key> in <dict> on line ") + std::to_string(key->GetLineNum()) + ", found <" +
+              key->Name() + ">";
       return false;
     }
     std::string name;
     if (!textOf(key, name, error)) return false;
     const XMLElement* value = key->NextSiblingElement();
     if (!value) {
-      error = "key \"" + name.substr(0, 40) + "\" on line " + std::to_string(key->GetLineNum()) +
-              " has no value";
+      error = "key \"" + name.substr(0, 40) + "\" on line " + std::to_string(key->GetLineNum()) + " has no value";
       return false;
     }
     Value v;
@@ -163,8 +162,8 @@ bool readValue(const XMLElement* e, Value& out, std::string& error) {
 
 // The top container: the only element inside <plist>, or a bare dict/array
 // root as some tools write.
-const XMLElement* topContainer(tinyxml2::XMLDocument& doc, const char* data, size_t size,
-                               const char* wanted, std::string& error) {
+const XMLElement* topContainer(tinyxml2::XMLDocument& doc, const char* data, size_t size, const char* wanted,
+                               std::string& error) {
   if (!data || size == 0) {
     error = "empty document";
     return nullptr;

@@ -72,8 +72,9 @@ class PlistPrinter : public tinyxml2::XMLPrinter {
 
   void begin() {
     PushDeclaration("xml version=\"1.0\" encoding=\"UTF-8\"");
-    PushUnknown("DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
-                "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\"");
+    PushUnknown(
+        "DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
+        "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\"");
     OpenElement("plist");
     PushAttribute("version", "1.0");
   }

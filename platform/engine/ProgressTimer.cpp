@@ -99,8 +99,8 @@ void ProgressTimer::draw(Renderer* renderer, const Mat4& transform, uint32_t fla
     }
   }
   if (m_quads.empty()) return;
-  m_command.init(m_globalZOrder, texture, nullptr, m_sprite->getBlendFunc(), m_quads.data(), m_quads.size(),
-                 transform, flags);
+  m_command.init(m_globalZOrder, texture, nullptr, m_sprite->getBlendFunc(), m_quads.data(), m_quads.size(), transform,
+                 flags);
   m_command.setOwner(this);
   renderer->addCommand(&m_command);
 }

@@ -20,9 +20,8 @@ uint8_t toByte(float v) { return static_cast<uint8_t>(v <= 0 ? 0 : v >= 1 ? 255 
 
 RenderTexture* RenderTexture::create(int width, int height, Texture2D::PixelFormat format,
                                      unsigned depthStencilFormat) {
-  return createInitialised<RenderTexture>([&](RenderTexture* rt) {
-    return rt->initWithWidthAndHeight(width, height, format, depthStencilFormat);
-  });
+  return createInitialised<RenderTexture>(
+      [&](RenderTexture* rt) { return rt->initWithWidthAndHeight(width, height, format, depthStencilFormat); });
 }
 
 RenderTexture::RenderTexture() = default;

@@ -38,8 +38,7 @@ class RenderTexture : public Node {
   static constexpr unsigned CLEAR_COLOR = 0x4000, CLEAR_DEPTH = 0x0100, CLEAR_STENCIL = 0x0400;
 
   // depthStencilFormat: 0 for none, or DEPTH24_STENCIL8. Null on failure.
-  static RenderTexture* create(int width, int height,
-                               Texture2D::PixelFormat format = Texture2D::PixelFormat::RGBA8888,
+  static RenderTexture* create(int width, int height, Texture2D::PixelFormat format = Texture2D::PixelFormat::RGBA8888,
                                unsigned depthStencilFormat = 0);
   RenderTexture();
   ~RenderTexture() override;
@@ -119,7 +118,6 @@ class RenderTexture : public Node {
   int m_savedFbo = 0;
   int m_savedViewport[4] = {0, 0, 0, 0};
   bool m_savedScissor = false;
-
 };
 
 }  // namespace engine

@@ -225,9 +225,7 @@ void Renderer::executeQueue(std::vector<Queue>& queues, int id) {
   for (const Entry& entry : entries) {
     RenderCommand* cmd = entry.command;
     switch (cmd->getType()) {
-      case RenderCommand::Type::QUAD:
-        executeQuad(*static_cast<QuadCommand*>(cmd));
-        break;
+      case RenderCommand::Type::QUAD: executeQuad(*static_cast<QuadCommand*>(cmd)); break;
       case RenderCommand::Type::CUSTOM: {
         flushBatch();
         auto* custom = static_cast<CustomCommand*>(cmd);
@@ -363,8 +361,8 @@ void Renderer::executeScissorPush(const ScissorCommand& cmd) {
   // The rect's corners through the captured transforms into the viewport.
   const Rect& r = cmd.getRect();
   Mat4 mvp = cmd.getProjection() * cmd.getModelView();
-  const Vec2 corners[4] = {{r.getMinX(), r.getMinY()}, {r.getMaxX(), r.getMinY()}, {r.getMinX(), r.getMaxY()},
-                           {r.getMaxX(), r.getMaxY()}};
+  const Vec2 corners[4] = {
+      {r.getMinX(), r.getMinY()}, {r.getMaxX(), r.getMinY()}, {r.getMinX(), r.getMaxY()}, {r.getMaxX(), r.getMaxY()}};
   float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
   for (const auto& c : corners) {
     Vec4 clip = mvp.transformVector(Vec4(c.x, c.y, 0, 1));

@@ -16,8 +16,8 @@ bool isPathInsideFolder(const std::string& relative) {
 }
 
 bool isPlainFileName(const std::string& name) {
-  return !name.empty() && name != "." && name.find_first_of("/\\") == std::string::npos && name.find("..") == std::string::npos &&
-         name.find('\0') == std::string::npos;
+  return !name.empty() && name != "." && name.find_first_of("/\\") == std::string::npos &&
+         name.find("..") == std::string::npos && name.find('\0') == std::string::npos;
 }
 
 std::string folderOfPath(const std::string& path) {

@@ -4,8 +4,8 @@
 
 #include "android/log.h"
 #include "engine/GLContext.h"
-#include "engine/InitCreate.h"
 #include "engine/GLProgramCache.h"
+#include "engine/InitCreate.h"
 #include "engine/Renderer.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
@@ -15,7 +15,6 @@ namespace engine {
 namespace {
 const char* kTag = "engine";
 const char* kGreyProgram = "position-texture-grey";
-
 
 GLProgram* greyProgram() {
   auto* cache = GLProgramCache::getInstance();
@@ -71,8 +70,9 @@ bool Scale9Sprite::initWithFile(const std::string& file, const Rect& rect, const
     __android_log_print(ANDROID_LOG_WARN, kTag, "Scale9Sprite: no picture '%s'", file.c_str());
     return false;
   }
-  Rect r = rect.size.width > 0 ? rect : Rect(0, 0, static_cast<float>(texture->getPixelsWide()),
-                                             static_cast<float>(texture->getPixelsHigh()));
+  Rect r = rect.size.width > 0
+               ? rect
+               : Rect(0, 0, static_cast<float>(texture->getPixelsWide()), static_cast<float>(texture->getPixelsHigh()));
   return initWithSpriteFrame(SpriteFrame::createWithTexture(texture, r), capInsets);
 }
 
@@ -100,8 +100,8 @@ void Scale9Sprite::setSpriteFrame(SpriteFrame* frame, const Rect& capInsets) {
   m_frameRotated = frame->isRotated();
   m_originalSize = frame->getRect().size;
   m_capInsets = capInsets;
-  m_blendFunc = m_texture->hasPremultipliedAlpha() ? BlendFunc::ALPHA_PREMULTIPLIED
-                                                   : BlendFunc::ALPHA_NON_PREMULTIPLIED;
+  m_blendFunc =
+      m_texture->hasPremultipliedAlpha() ? BlendFunc::ALPHA_PREMULTIPLIED : BlendFunc::ALPHA_NON_PREMULTIPLIED;
   if (!hadPicture) Node::setContentSize(m_originalSize);
   m_dirty = true;
 }
@@ -183,8 +183,8 @@ void Scale9Sprite::rebuildQuads() {
         continue;
       V3F_C4B_T2F_Quad q;
       Rect part(px[col], py[row], px[col + 1] - px[col], py[row + 1] - py[row]);
-      frameTexCoords(m_texture.get(), m_frameRect, m_frameRotated, part, q.tl.texCoords, q.bl.texCoords,
-                     q.tr.texCoords, q.br.texCoords);
+      frameTexCoords(m_texture.get(), m_frameRect, m_frameRotated, part, q.tl.texCoords, q.bl.texCoords, q.tr.texCoords,
+                     q.br.texCoords);
       q.tl.vertices = Vec3(nx[col], ny[row], 0);
       q.tr.vertices = Vec3(nx[col + 1], ny[row], 0);
       q.bl.vertices = Vec3(nx[col], ny[row + 1], 0);

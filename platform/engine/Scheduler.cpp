@@ -30,8 +30,7 @@ void Scheduler::schedule(const Callback& callback, void* target, float interval,
   if (!m_inTick) purge();
 }
 
-void Scheduler::schedule(const Callback& callback, void* target, float interval, bool paused,
-                         const std::string& key) {
+void Scheduler::schedule(const Callback& callback, void* target, float interval, bool paused, const std::string& key) {
   schedule(callback, target, interval, REPEAT_FOREVER, 0.0f, paused, key);
 }
 
@@ -191,9 +190,9 @@ void Scheduler::purge() {
                   m_updates.end());
   for (auto it = m_timers.begin(); it != m_timers.end();) {
     auto& timers = it->second.timers;
-    timers.erase(std::remove_if(timers.begin(), timers.end(),
-                                [](const std::shared_ptr<Timer>& t) { return t->removed; }),
-                 timers.end());
+    timers.erase(
+        std::remove_if(timers.begin(), timers.end(), [](const std::shared_ptr<Timer>& t) { return t->removed; }),
+        timers.end());
     if (timers.empty())
       it = m_timers.erase(it);
     else

@@ -35,8 +35,8 @@ class Scheduler {
   // Runs `callback` every `interval` seconds, `repeat` + 1 times in all (or
   // forever), the first time after `delay` (or `interval` when delay is 0).
   // The same key on the same target replaces the earlier timer.
-  void schedule(const Callback& callback, void* target, float interval, unsigned repeat, float delay,
-                bool paused, const std::string& key);
+  void schedule(const Callback& callback, void* target, float interval, unsigned repeat, float delay, bool paused,
+                const std::string& key);
   void schedule(const Callback& callback, void* target, float interval, bool paused, const std::string& key);
   void scheduleOnce(const Callback& callback, void* target, float delay, const std::string& key);
   void unschedule(const std::string& key, void* target);

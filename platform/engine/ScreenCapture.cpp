@@ -22,8 +22,8 @@ Image* ScreenCapture::captureNode(Node* node, const Rect& rect, float scale) {
     __android_log_print(ANDROID_LOG_WARN, "engine", "ScreenCapture: nothing to capture (%dx%d)", w, h);
     return nullptr;
   }
-  RefPtr<RenderTexture> rt(RenderTexture::create(w, h, Texture2D::PixelFormat::RGBA8888,
-                                                 RenderTexture::DEPTH24_STENCIL8));
+  RefPtr<RenderTexture> rt(
+      RenderTexture::create(w, h, Texture2D::PixelFormat::RGBA8888, RenderTexture::DEPTH24_STENCIL8));
   if (!rt) return nullptr;
   Renderer* renderer = Renderer::getInstance();
   rt->beginWithClear(0, 0, 0, 0);

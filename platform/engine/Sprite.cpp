@@ -4,8 +4,8 @@
 
 #include "android/log.h"
 #include "engine/GLContext.h"
-#include "engine/InitCreate.h"
 #include "engine/GLProgramCache.h"
+#include "engine/InitCreate.h"
 #include "engine/Renderer.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
@@ -14,14 +14,13 @@ namespace engine {
 namespace {
 const char* kTag = "engine";
 
-
 Rect wholeTexture(const Texture2D* t) {
   return t ? Rect(0, 0, static_cast<float>(t->getPixelsWide()), static_cast<float>(t->getPixelsHigh())) : Rect::ZERO;
 }
 }  // namespace
 
-void frameTexCoords(const Texture2D* texture, const Rect& frame, bool rotated, const Rect& part, Tex2F& tl,
-                    Tex2F& bl, Tex2F& tr, Tex2F& br) {
+void frameTexCoords(const Texture2D* texture, const Rect& frame, bool rotated, const Rect& part, Tex2F& tl, Tex2F& bl,
+                    Tex2F& tr, Tex2F& br) {
   float aw = texture ? static_cast<float>(texture->getPixelsWide()) : 1.0f;
   float ah = texture ? static_cast<float>(texture->getPixelsHigh()) : 1.0f;
   if (aw <= 0) aw = 1;
@@ -226,8 +225,7 @@ void Sprite::setFlippedY(bool flipped) {
 
 GLProgramState* Sprite::getGLProgramState() {
   if (!m_programState && GLContext::isCurrent()) {
-    m_programState =
-        GLProgramState::getOrCreateWithGLProgramName(GLProgramCache::SHADER_POSITION_TEXTURE_COLOR_NO_MVP);
+    m_programState = GLProgramState::getOrCreateWithGLProgramName(GLProgramCache::SHADER_POSITION_TEXTURE_COLOR_NO_MVP);
   }
   return m_programState.get();
 }

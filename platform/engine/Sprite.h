@@ -111,7 +111,7 @@ class Sprite : public Node {
 // Maps a sub-rectangle of a frame (in the frame's own pixels, y down from
 // its top-left) to texture coordinates, honouring a rotated frame. Used by
 // nodes that draw parts of a frame (nine-slice sprites).
-void frameTexCoords(const Texture2D* texture, const Rect& frameRect, bool rotated, const Rect& part,
-                    Tex2F& tl, Tex2F& bl, Tex2F& tr, Tex2F& br);
+void frameTexCoords(const Texture2D* texture, const Rect& frameRect, bool rotated, const Rect& part, Tex2F& tl,
+                    Tex2F& bl, Tex2F& tr, Tex2F& br);
 
 }  // namespace engine

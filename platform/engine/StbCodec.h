@@ -18,7 +18,6 @@ uint8_t* decode(const uint8_t* data, size_t length, int* width, int* height, int
 void freePixels(uint8_t* pixels);
 const char* failureReason();
 bool encodePng(std::vector<uint8_t>& out, const uint8_t* pixels, int width, int height, int channels);
-bool encodeJpg(std::vector<uint8_t>& out, const uint8_t* pixels, int width, int height, int channels,
-               int quality);
+bool encodeJpg(std::vector<uint8_t>& out, const uint8_t* pixels, int width, int height, int channels, int quality);
 
 }  // namespace engine::stb

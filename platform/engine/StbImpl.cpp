@@ -143,8 +143,7 @@ bool encodePng(std::vector<uint8_t>& out, const uint8_t* pixels, int width, int 
   return stbi_write_png_to_func(appendBytes, &out, width, height, channels, pixels, width * channels) != 0;
 }
 
-bool encodeJpg(std::vector<uint8_t>& out, const uint8_t* pixels, int width, int height, int channels,
-               int quality) {
+bool encodeJpg(std::vector<uint8_t>& out, const uint8_t* pixels, int width, int height, int channels, int quality) {
   return stbi_write_jpg_to_func(appendBytes, &out, width, height, channels, pixels, quality) != 0;
 }
 

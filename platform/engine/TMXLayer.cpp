@@ -107,8 +107,8 @@ void TMXLayer::draw(Renderer* renderer, const Mat4& transform, uint32_t flags) {
     if (batch->quads.empty()) continue;
     BlendFunc blend =
         batch->texture->hasPremultipliedAlpha() ? BlendFunc::ALPHA_PREMULTIPLIED : BlendFunc::ALPHA_NON_PREMULTIPLIED;
-    batch->command.init(m_globalZOrder, batch->texture.get(), nullptr, blend, batch->quads.data(),
-                        batch->quads.size(), transform, flags);
+    batch->command.init(m_globalZOrder, batch->texture.get(), nullptr, blend, batch->quads.data(), batch->quads.size(),
+                        transform, flags);
     batch->command.setOwner(this);
     renderer->addCommand(&batch->command);
   }

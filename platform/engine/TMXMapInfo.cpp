@@ -3,8 +3,8 @@
 #include <tinyxml2.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cerrno>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
@@ -87,8 +87,7 @@ bool readLayer(Parser& ps, const tinyxml2::XMLElement* e, TMXLayerInfo& out) {
   if (const char* n = e->Attribute("name")) out.name = n;
   out.width = intAttr(e, "width", 0);
   out.height = intAttr(e, "height", 0);
-  if (out.width <= 0 || out.height <= 0 ||
-      static_cast<long>(out.width) * out.height > TMXMapInfo::kMaxTilesPerLayer)
+  if (out.width <= 0 || out.height <= 0 || static_cast<long>(out.width) * out.height > TMXMapInfo::kMaxTilesPerLayer)
     return ps.fail("bad layer size in layer ", out.name.c_str());
   out.visible = intAttr(e, "visible", 1) != 0;
   float opacity = 1;
@@ -201,8 +200,8 @@ std::shared_ptr<TMXMapInfo> TMXMapInfo::parse(const std::string& xml, const std:
   auto info = std::make_shared<TMXMapInfo>();
   int mw = intAttr(map, "width", 0), mh = intAttr(map, "height", 0);
   int tw = intAttr(map, "tilewidth", 0), th = intAttr(map, "tileheight", 0);
-  if (mw <= 0 || mh <= 0 || static_cast<long>(mw) * mh > kMaxTilesPerLayer || tw <= 0 || th <= 0 ||
-      tw > kMaxTileSide || th > kMaxTileSide) {
+  if (mw <= 0 || mh <= 0 || static_cast<long>(mw) * mh > kMaxTilesPerLayer || tw <= 0 || th <= 0 || tw > kMaxTileSide ||
+      th > kMaxTileSide) {
     ps.fail("bad map or tile size");
     return nullptr;
   }

@@ -56,8 +56,7 @@ class TMXMapInfo {
   static std::shared_ptr<TMXMapInfo> create(const std::string& tmxFile);
   // `folder` (ending in '/') is where tile-set files and pictures are looked
   // for; `what` names the source in log lines.
-  static std::shared_ptr<TMXMapInfo> parse(const std::string& xml, const std::string& folder,
-                                           const std::string& what);
+  static std::shared_ptr<TMXMapInfo> parse(const std::string& xml, const std::string& folder, const std::string& what);
 
   Orientation getOrientation() const { return Orientation::ORTHOGONAL; }
   const Size& getMapSize() const { return m_mapSize; }    // tiles

@@ -25,8 +25,7 @@ class Texture2D : public Ref {
 
   // Takes the image's pixels (copied; the image stays the caller's).
   bool initWithImage(const Image* image);
-  bool initWithData(const uint8_t* data, size_t length, PixelFormat format, int width, int height,
-                    bool premultiplied);
+  bool initWithData(const uint8_t* data, size_t length, PixelFormat format, int width, int height, bool premultiplied);
   // An empty RGBA texture of a size (render textures draw into it); the
   // memory copy is transparent black.
   bool initEmpty(int width, int height);

@@ -71,8 +71,13 @@ Texture2D* TextureCache::addImage(Image* image, const std::string& key) {
 void TextureCache::addImageAsync(const std::string& path, Callback callback) {
   auto shared = std::make_shared<Callback>(std::move(callback));
   addImageAsync(
-      path, [shared](Texture2D* t) { if (*shared) (*shared)(t); },
-      [shared] { if (*shared) (*shared)(nullptr); });
+      path,
+      [shared](Texture2D* t) {
+        if (*shared) (*shared)(t);
+      },
+      [shared] {
+        if (*shared) (*shared)(nullptr);
+      });
 }
 
 void TextureCache::addImageAsync(const std::string& path, std::function<void(Texture2D*)> onSuccess,

@@ -28,9 +28,7 @@ double validPeriod(float period) { return period > 0 ? period : kDefaultPeriod; 
 
 double powIn(double t, double p) { return std::pow(t, p); }
 double powOut(double t, double p) { return 1 - std::pow(1 - t, p); }
-double powInOut(double t, double p) {
-  return t < 0.5 ? std::pow(2 * t, p) / 2 : 1 - std::pow(2 - 2 * t, p) / 2;
-}
+double powInOut(double t, double p) { return t < 0.5 ? std::pow(2 * t, p) / 2 : 1 - std::pow(2 - 2 * t, p) / 2; }
 
 double expoIn(double t) { return (std::pow(2.0, 10 * (t - 1)) - kExpoFloor) / (1 - kExpoFloor); }
 double elasticIn(double t, double p) {
@@ -122,9 +120,8 @@ float circEaseOut(float t) {
   return pinned(t, [](double x) { return std::sqrt(std::fmax(0.0, 1 - (x - 1) * (x - 1))); });
 }
 float circEaseInOut(float t) {
-  return pinned(t, [](double x) {
-    return inOutOf(x, [](double u) { return 1 - std::sqrt(std::fmax(0.0, 1 - u * u)); });
-  });
+  return pinned(t,
+                [](double x) { return inOutOf(x, [](double u) { return 1 - std::sqrt(std::fmax(0.0, 1 - u * u)); }); });
 }
 
 float elasticEaseIn(float t, float period) {

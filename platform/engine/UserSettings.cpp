@@ -79,9 +79,10 @@ void UserSettings::load() {
     // Left as it is until a flush: then it is kept aside as ".bad" so that
     // nothing saved is destroyed without a trace.
     m_keepBadFile = true;
-    __android_log_print(ANDROID_LOG_ERROR, kTag,
-                        "UserSettings: %s is unreadable (%s); starting empty, the file is kept as %s.bad on the next flush",
-                        m_path.c_str(), error.c_str(), kFileName);
+    __android_log_print(
+        ANDROID_LOG_ERROR, kTag,
+        "UserSettings: %s is unreadable (%s); starting empty, the file is kept as %s.bad on the next flush",
+        m_path.c_str(), error.c_str(), kFileName);
     return;
   }
   size_t skipped = 0;

@@ -24,8 +24,8 @@ Value::Value(const ValueMap& v) : m_type(Type::MAP), m_map(std::make_unique<Valu
 Value::Value(ValueMap&& v) : m_type(Type::MAP), m_map(std::make_unique<ValueMap>(std::move(v))) {}
 Value::Value(const Value& o) { copyFrom(o); }
 Value::Value(Value&& o) noexcept
-    : m_type(o.m_type), m_scalar(o.m_scalar), m_string(std::move(o.m_string)),
-      m_vector(std::move(o.m_vector)), m_map(std::move(o.m_map)) {
+    : m_type(o.m_type), m_scalar(o.m_scalar), m_string(std::move(o.m_string)), m_vector(std::move(o.m_vector)),
+      m_map(std::move(o.m_map)) {
   o.m_type = Type::NONE;
 }
 Value::~Value() = default;
@@ -89,8 +89,7 @@ bool Value::asBool() const {
     case Type::FLOAT: return m_scalar.f != 0;
     case Type::DOUBLE: return m_scalar.d != 0;
     case Type::STRING:
-      return !(m_string.empty() || m_string == "0" || m_string == "false" || m_string == "NO" ||
-               m_string == "no");
+      return !(m_string.empty() || m_string == "0" || m_string == "false" || m_string == "NO" || m_string == "no");
     default: return false;
   }
 }
@@ -148,12 +147,8 @@ std::string Value::asString() const {
     case Type::BOOLEAN: return m_scalar.b ? "true" : "false";
     case Type::INTEGER: return std::to_string(m_scalar.i);
     case Type::UNSIGNED: return std::to_string(m_scalar.u);
-    case Type::FLOAT:
-      std::snprintf(buf, sizeof buf, "%.7g", static_cast<double>(m_scalar.f));
-      return buf;
-    case Type::DOUBLE:
-      std::snprintf(buf, sizeof buf, "%.17g", m_scalar.d);
-      return buf;
+    case Type::FLOAT: std::snprintf(buf, sizeof buf, "%.7g", static_cast<double>(m_scalar.f)); return buf;
+    case Type::DOUBLE: std::snprintf(buf, sizeof buf, "%.17g", m_scalar.d); return buf;
     case Type::STRING: return m_string;
     default: return "";
   }

@@ -276,43 +276,29 @@ std::string FakeJavaSide::defaultReply(int code, const std::string& text) const 
       std::filesystem::create_directories(folder, ec);
       return folder;
     }
-    case 28:
-      return listFolder(text);
+    case 28: return listFolder(text);
     case 32:  // back pressed: not handled by the Java side
       return "0";
-    case 33:
-      return m_settings.deviceType;
+    case 33: return m_settings.deviceType;
     case 36:
     case 57:
-    case 118:
-      return "0";  // no ads shown or ready
-    case 40:
-      return engine::FileUtils::getInstance()->getTemporaryPath();
+    case 118: return "0";  // no ads shown or ready
+    case 40: return engine::FileUtils::getInstance()->getTemporaryPath();
     case 64:
     case 104:
     case 136:
-    case 6000:
-      return "Y";
-    case 78:
-      return m_settings.storeName;
-    case 79:
-      return "0";  // no cross-promotion on a desktop
-    case 80:
-      return std::to_string(engine::Clock::monotonicMillis());
-    case 102:
-      return "{" + std::to_string(m_settings.bannerWidth) + "," + std::to_string(m_settings.bannerHeight) + "}";
-    case 106:
-      return m_settings.osFullName;
-    case 107:
-      return m_settings.analyticsDeviceType;
+    case 6000: return "Y";
+    case 78: return m_settings.storeName;
+    case 79: return "0";  // no cross-promotion on a desktop
+    case 80: return std::to_string(engine::Clock::monotonicMillis());
+    case 102: return "{" + std::to_string(m_settings.bannerWidth) + "," + std::to_string(m_settings.bannerHeight) + "}";
+    case 106: return m_settings.osFullName;
+    case 107: return m_settings.analyticsDeviceType;
     case 114:  // no translations: the key itself
       return text;
-    case 126:
-      return m_settings.channel;
-    case 148:
-      return "{}";
-    default:
-      return "";
+    case 126: return m_settings.channel;
+    case 148: return "{}";
+    default: return "";
   }
 }
 
@@ -329,12 +315,9 @@ std::vector<FakeJavaSide::Callback> FakeJavaSide::defaultCallbacks(int code, int
     case 30:
     case 45:
     case 47:
-    case 90:
-      return {{0, "", code}};
-    case 6001:
-      return {{0, "Y", 6002}};
-    default:
-      return {};
+    case 90: return {{0, "", code}};
+    case 6001: return {{0, "Y", 6002}};
+    default: return {};
   }
 }
 

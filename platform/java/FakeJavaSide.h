@@ -64,12 +64,12 @@ class FakeJavaSide {
 
   // What a desktop answers; the host sets these from its configuration.
   struct Settings {
-    std::string storeName = "GooglePlay";     // action 78
-    std::string channel = "GOOGLE_PLAY";      // action 126
-    std::string deviceType = "Desktop";       // action 33
-    std::string osFullName = "Linux";         // action 106
+    std::string storeName = "GooglePlay";         // action 78
+    std::string channel = "GOOGLE_PLAY";          // action 126
+    std::string deviceType = "Desktop";           // action 33
+    std::string osFullName = "Linux";             // action 106
     std::string analyticsDeviceType = "Desktop";  // action 107
-    int bannerWidth = 320, bannerHeight = 50;      // action 102, screen pixels
+    int bannerWidth = 320, bannerHeight = 50;     // action 102, screen pixels
   };
 
   static FakeJavaSide& instance();

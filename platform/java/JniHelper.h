@@ -30,8 +30,7 @@ class JniHelper {
   // Finds the static method `name` with `signature` of `className` (slashes,
   // "vh/utils/VHUtils"). False when the class or the method is missing; the
   // Java exception raised by the failed look-up is cleared, nothing is logged.
-  static bool getStaticMethodInfo(JniMethodInfo& info, const char* className, const char* name,
-                                  const char* signature);
+  static bool getStaticMethodInfo(JniMethodInfo& info, const char* className, const char* name, const char* signature);
 
   // Clears a pending Java exception; true when there was one.
   static bool clearException(JNIEnv* env);

@@ -58,8 +58,7 @@ const std::string& AnimationState::currentAnimationName(int track) const {
   return entry && entry->m_animation ? entry->m_animation->name() : kNone;
 }
 
-TrackEntry* AnimationState::newEntry(int track, const Animation* animation, bool loop,
-                                     const TrackEntry* previous) {
+TrackEntry* AnimationState::newEntry(int track, const Animation* animation, bool loop, const TrackEntry* previous) {
   std::unique_ptr<TrackEntry> entry(new TrackEntry());
   entry->m_trackIndex = track;
   entry->m_animation = animation;

@@ -103,7 +103,7 @@ class TrackEntry {
   float m_delay = 0;
   float m_mixDuration = 0;
   float m_mixTime = 0;
-  bool m_fresh = true;      // not advanced yet: keys at its start still due
+  bool m_fresh = true;       // not advanced yet: keys at its start still due
   bool m_completed = false;  // a non-looping entry reported its completion
   TrackEntry* m_mixingFrom = nullptr;
   TrackEntry* m_next = nullptr;

@@ -40,8 +40,10 @@ bool parseInt(std::string_view s, int& out) {
 
 AtlasFilter filterFromName(std::string_view name) {
   static const std::pair<const char*, AtlasFilter> kNames[] = {
-      {"Nearest", AtlasFilter::Nearest}, {"Linear", AtlasFilter::Linear},
-      {"MipMap", AtlasFilter::MipMap}, {"MipMapNearestNearest", AtlasFilter::MipMapNearestNearest},
+      {"Nearest", AtlasFilter::Nearest},
+      {"Linear", AtlasFilter::Linear},
+      {"MipMap", AtlasFilter::MipMap},
+      {"MipMapNearestNearest", AtlasFilter::MipMapNearestNearest},
       {"MipMapLinearNearest", AtlasFilter::MipMapLinearNearest},
       {"MipMapNearestLinear", AtlasFilter::MipMapNearestLinear},
       {"MipMapLinearLinear", AtlasFilter::MipMapLinearLinear}};
@@ -118,8 +120,8 @@ class Atlas::Parser {
 
   bool pageEntry(std::string_view key, const std::vector<std::string_view>& v) {
     if (key == "size") {
-      return v.size() == 2 && parseInt(v[0], m_page->width) && parseInt(v[1], m_page->height) &&
-             m_page->width >= 0 && m_page->height >= 0;
+      return v.size() == 2 && parseInt(v[0], m_page->width) && parseInt(v[1], m_page->height) && m_page->width >= 0 &&
+             m_page->height >= 0;
     }
     if (key == "format") {
       m_page->format = std::string(v[0]);
@@ -142,9 +144,12 @@ class Atlas::Parser {
     AtlasRegion& r = *m_current;
     if (key == "rotate") {
       if (v.size() != 1) return false;
-      if (v[0] == "true") r.degrees = 90;
-      else if (v[0] == "false") r.degrees = 0;
-      else if (!parseInt(v[0], r.degrees)) return false;
+      if (v[0] == "true")
+        r.degrees = 90;
+      else if (v[0] == "false")
+        r.degrees = 0;
+      else if (!parseInt(v[0], r.degrees))
+        return false;
       r.rotate = r.degrees == 90;
       return true;
     }
@@ -161,8 +166,8 @@ class Atlas::Parser {
     }
     if (key == "offsets") {
       int ox, oy;
-      if (v.size() != 4 || !parseInt(v[0], ox) || !parseInt(v[1], oy) ||
-          !parseInt(v[2], r.originalWidth) || !parseInt(v[3], r.originalHeight))
+      if (v.size() != 4 || !parseInt(v[0], ox) || !parseInt(v[1], oy) || !parseInt(v[2], r.originalWidth) ||
+          !parseInt(v[3], r.originalHeight))
         return false;
       r.offsetX = static_cast<float>(ox);
       r.offsetY = static_cast<float>(oy);
@@ -186,8 +191,7 @@ class Atlas::Parser {
   AtlasRegion* m_current = nullptr;
 };
 
-std::unique_ptr<Atlas> Atlas::createFromText(std::string_view text, const std::string& folder,
-                                             std::string* error) {
+std::unique_ptr<Atlas> Atlas::createFromText(std::string_view text, const std::string& folder, std::string* error) {
   std::unique_ptr<Atlas> atlas(new Atlas());
   std::string message;
   Parser parser(*atlas, folder);
@@ -220,7 +224,7 @@ std::unique_ptr<Atlas> Atlas::createFromFile(const std::string& path, std::strin
   }
   size_t slash = path.find_last_of('/');
   std::string folder = slash == std::string::npos ? std::string()
-                      : slash == 0                ? std::string("/")
+                       : slash == 0               ? std::string("/")
                                                   : path.substr(0, slash);
   return createFromText(text, folder, error);
 }

@@ -16,20 +16,27 @@
 
 namespace skeleton {
 
-enum class AtlasFilter { Nearest, Linear, MipMap, MipMapNearestNearest, MipMapLinearNearest,
-                         MipMapNearestLinear, MipMapLinearLinear };
+enum class AtlasFilter {
+  Nearest,
+  Linear,
+  MipMap,
+  MipMapNearestNearest,
+  MipMapLinearNearest,
+  MipMapNearestLinear,
+  MipMapLinearLinear
+};
 enum class AtlasWrap { ClampToEdge, Repeat };
 
 class AtlasPage {
  public:
-  std::string name;        // as written in the atlas
-  std::string path;        // folder + name: what the texture loader is given
+  std::string name;  // as written in the atlas
+  std::string path;  // folder + name: what the texture loader is given
   std::string format = "RGBA8888";
   AtlasFilter minFilter = AtlasFilter::Nearest;
   AtlasFilter magFilter = AtlasFilter::Nearest;
   AtlasWrap uWrap = AtlasWrap::ClampToEdge;
   AtlasWrap vWrap = AtlasWrap::ClampToEdge;
-  int width = 0;           // pixels; 0 until known
+  int width = 0;  // pixels; 0 until known
   int height = 0;
   // The engine's texture, owned through the texture hooks; null by default.
   void* texture = nullptr;
@@ -39,8 +46,8 @@ class AtlasRegion {
  public:
   std::string name;
   AtlasPage* page = nullptr;
-  int x = 0, y = 0;              // top-left corner on the page, pixels
-  int width = 0, height = 0;     // packed size (before rotation on the page)
+  int x = 0, y = 0;                           // top-left corner on the page, pixels
+  int width = 0, height = 0;                  // packed size (before rotation on the page)
   int originalWidth = 0, originalHeight = 0;  // size before whitespace was stripped
   float offsetX = 0, offsetY = 0;             // stripped margin, bottom-left
   int index = -1;

@@ -28,8 +28,7 @@ class AtlasAttachmentLoader {
                                                                 const std::string& path);
   virtual std::unique_ptr<MeshAttachment> newMeshAttachment(const Skin* skin, const std::string& name,
                                                             const std::string& path);
-  virtual std::unique_ptr<BoundingBoxAttachment> newBoundingBoxAttachment(const Skin* skin,
-                                                                          const std::string& name);
+  virtual std::unique_ptr<BoundingBoxAttachment> newBoundingBoxAttachment(const Skin* skin, const std::string& name);
   // Called once the attachment is complete (placement and geometry set).
   virtual void configureAttachment(Attachment& attachment) {}
 

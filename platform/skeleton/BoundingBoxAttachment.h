@@ -6,8 +6,7 @@ namespace skeleton {
 
 class BoundingBoxAttachment : public VertexAttachment {
  public:
-  explicit BoundingBoxAttachment(std::string name)
-      : VertexAttachment(std::move(name), AttachmentType::BoundingBox) {}
+  explicit BoundingBoxAttachment(std::string name) : VertexAttachment(std::move(name), AttachmentType::BoundingBox) {}
 };
 
 }  // namespace skeleton

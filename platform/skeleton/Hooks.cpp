@@ -44,8 +44,6 @@ Hooks currentHooks() {
   return installed();
 }
 
-bool readFile(const std::string& path, std::string& out) {
-  return currentHooks().readFile(path, out);
-}
+bool readFile(const std::string& path, std::string& out) { return currentHooks().readFile(path, out); }
 
 }  // namespace skeleton

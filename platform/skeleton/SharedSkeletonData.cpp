@@ -35,8 +35,8 @@ SharedSkeletonData::~SharedSkeletonData() {
   m_loader.reset();
 }
 
-SharedSkeletonData* SharedSkeletonData::load(const std::string& jsonPath, const std::string& atlasPath,
-                                             float scale, std::string* error) {
+SharedSkeletonData* SharedSkeletonData::load(const std::string& jsonPath, const std::string& atlasPath, float scale,
+                                             std::string* error) {
   std::unique_ptr<Atlas> atlas = Atlas::createFromFile(atlasPath, error);
   if (!atlas) return nullptr;
   const Atlas& pages = *atlas;

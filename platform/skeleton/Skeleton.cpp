@@ -78,8 +78,7 @@ void Skeleton::setSkin(const Skin* skin) {
             slot->setAttachment(replacement);
         }
       } else if (!slot->data.attachmentName.empty()) {
-        if (const Attachment* setup = skin->getAttachment(index, slot->data.attachmentName))
-          slot->setAttachment(setup);
+        if (const Attachment* setup = skin->getAttachment(index, slot->data.attachmentName)) slot->setAttachment(setup);
       }
     }
   }

@@ -54,8 +54,8 @@ class SkeletonJson::Reader {
       m_data->width = num(*header, "width", 0);
       m_data->height = num(*header, "height", 0);
     }
-    if (!readBones(root) || !readSlots(root) || !readSkins(root) || !resolveLinkedMeshes() ||
-        !readEvents(root) || !readAnimations(root) || !m_error.empty())
+    if (!readBones(root) || !readSlots(root) || !readSkins(root) || !resolveLinkedMeshes() || !readEvents(root) ||
+        !readAnimations(root) || !m_error.empty())
       return failed(m_error);
     return std::move(m_data);
   }
@@ -152,15 +152,15 @@ class SkeletonJson::Reader {
             {"noScale", TransformMode::NoScale},
             {"noScaleOrReflection", TransformMode::NoScaleOrReflection}};
         std::string mode = str(map, "transform", "normal");
-        auto found = std::find_if(std::begin(kModes), std::end(kModes),
-                                  [&](const auto& entry) { return mode == entry.first; });
+        auto found =
+            std::find_if(std::begin(kModes), std::end(kModes), [&](const auto& entry) { return mode == entry.first; });
         if (found == std::end(kModes)) return fail("Unknown bone transform: " + mode);
         bone->transformMode = found->second;
       } else {
         // The older pair of inherit flags.
         const bool rotation = flag(map, "inheritRotation", true);
         const bool scale = flag(map, "inheritScale", true);
-        bone->transformMode = rotation && scale ? TransformMode::Normal
+        bone->transformMode = rotation && scale     ? TransformMode::Normal
                               : !rotation && !scale ? TransformMode::OnlyTranslation
                               : !rotation           ? TransformMode::NoRotationOrReflection
                                                     : TransformMode::NoScale;
@@ -186,11 +186,16 @@ class SkeletonJson::Reader {
       color(map, "color", slot->color);
       slot->attachmentName = str(map, "attachment", "");
       std::string blend = str(map, "blend", "normal");
-      if (blend == "normal") slot->blendMode = BlendMode::Normal;
-      else if (blend == "additive") slot->blendMode = BlendMode::Additive;
-      else if (blend == "multiply") slot->blendMode = BlendMode::Multiply;
-      else if (blend == "screen") slot->blendMode = BlendMode::Screen;
-      else return fail("Unknown slot blend mode: " + blend);
+      if (blend == "normal")
+        slot->blendMode = BlendMode::Normal;
+      else if (blend == "additive")
+        slot->blendMode = BlendMode::Additive;
+      else if (blend == "multiply")
+        slot->blendMode = BlendMode::Multiply;
+      else if (blend == "screen")
+        slot->blendMode = BlendMode::Screen;
+      else
+        return fail("Unknown slot blend mode: " + blend);
       if (!ok()) return false;
       m_data->slots.push_back(std::move(slot));
     }
@@ -327,7 +332,8 @@ class SkeletonJson::Reader {
     const int boneCount = static_cast<int>(m_data->bones.size());
     size_t i = 0;
     for (int vertex = 0; vertex < length / 2; ++vertex) {
-      if (i >= values.size()) return fail("attachment " + std::string(attachment.name()) + " has too few weighted vertices");
+      if (i >= values.size())
+        return fail("attachment " + std::string(attachment.name()) + " has too few weighted vertices");
       const float countValue = values[i++];
       if (!(countValue >= 0 && countValue <= static_cast<float>(boneCount))) return fail("bad bone count in weights");
       const int count = static_cast<int>(countValue);
@@ -413,8 +419,10 @@ class SkeletonJson::Reader {
     const Json* item = frame.get("curve");
     if (!item) return;
     if (item->isString()) {
-      if (item->stringValue() == "stepped") out.kind = Curve::Kind::Stepped;
-      else if (item->stringValue() != "linear") fail("Unknown curve: " + std::string(item->stringValue()));
+      if (item->stringValue() == "stepped")
+        out.kind = Curve::Kind::Stepped;
+      else if (item->stringValue() != "linear")
+        fail("Unknown curve: " + std::string(item->stringValue()));
     } else if (item->isArray()) {
       if (item->size() < 4 || !item->at(0)->isNumber() || !item->at(1)->isNumber() || !item->at(2)->isNumber() ||
           !item->at(3)->isNumber()) {
@@ -441,11 +449,16 @@ class SkeletonJson::Reader {
         const std::string_view kind = timelineMap.name();
         TimelineType type;
         float defaultValue = 0, factor = 1;
-        if (kind == "rotate") type = TimelineType::Rotate;
-        else if (kind == "translate") type = TimelineType::Translate, factor = m_scale;
-        else if (kind == "scale") type = TimelineType::Scale, defaultValue = 1;
-        else if (kind == "shear") type = TimelineType::Shear;
-        else continue;  // timelines this runtime does not play
+        if (kind == "rotate")
+          type = TimelineType::Rotate;
+        else if (kind == "translate")
+          type = TimelineType::Translate, factor = m_scale;
+        else if (kind == "scale")
+          type = TimelineType::Scale, defaultValue = 1;
+        else if (kind == "shear")
+          type = TimelineType::Shear;
+        else
+          continue;  // timelines this runtime does not play
         auto key = [&](const Json& frame) {
           BoneTimeline::Frame read;
           read.time = num(frame, "time", 0);
@@ -458,8 +471,7 @@ class SkeletonJson::Reader {
           curve(frame, read.curve);
           return read;
         };
-        if (!readTimeline(timelineMap, std::make_unique<BoneTimeline>(type, boneIndex), key, timelines))
-          return false;
+        if (!readTimeline(timelineMap, std::make_unique<BoneTimeline>(type, boneIndex), key, timelines)) return false;
       }
     }
     return true;

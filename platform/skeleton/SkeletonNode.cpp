@@ -44,8 +44,7 @@ SkeletonNode* SkeletonNode::createWithFile(const std::string& jsonPath, const At
   return finish(node, node && node->initWithFile(jsonPath, atlas, scale));
 }
 
-SkeletonNode* SkeletonNode::createWithFile(const std::string& jsonPath, const std::string& atlasPath,
-                                           float scale) {
+SkeletonNode* SkeletonNode::createWithFile(const std::string& jsonPath, const std::string& atlasPath, float scale) {
   auto* node = new (std::nothrow) SkeletonNode();
   return finish(node, node && node->initWithFile(jsonPath, atlasPath, scale));
 }
@@ -253,13 +252,9 @@ const Attachment* SkeletonNode::getAttachment(std::string_view slotName, std::st
   return m_skeleton ? m_skeleton->getAttachment(slotName, attachmentName) : nullptr;
 }
 
-Bone* SkeletonNode::findBone(std::string_view name) const {
-  return m_skeleton ? m_skeleton->findBone(name) : nullptr;
-}
+Bone* SkeletonNode::findBone(std::string_view name) const { return m_skeleton ? m_skeleton->findBone(name) : nullptr; }
 
-Slot* SkeletonNode::findSlot(std::string_view name) const {
-  return m_skeleton ? m_skeleton->findSlot(name) : nullptr;
-}
+Slot* SkeletonNode::findSlot(std::string_view name) const { return m_skeleton ? m_skeleton->findSlot(name) : nullptr; }
 
 // ---- geometry ----
 

@@ -49,8 +49,7 @@ class SkeletonNode : public engine::Node {
   // outlive the node.
   static SkeletonNode* createWithFile(const std::string& jsonPath, const Atlas* atlas, float scale = 1);
   // Reads the atlas and the data for this node alone.
-  static SkeletonNode* createWithFile(const std::string& jsonPath, const std::string& atlasPath,
-                                      float scale = 1);
+  static SkeletonNode* createWithFile(const std::string& jsonPath, const std::string& atlasPath, float scale = 1);
 
   // The second phase of the create functions, for subclasses. Each may be
   // called once; false leaves the node without a skeleton.

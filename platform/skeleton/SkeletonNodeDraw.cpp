@@ -121,8 +121,8 @@ void SkeletonNode::draw(engine::Renderer* renderer, const engine::Mat4& transfor
       r->computeWorldVertices(slot->bone, cache.world.data());
       // Attachment order bottom-left, top-left, top-right, bottom-right.
       const float* w = cache.world.data();
-      open->quads.push_back({corner(w, r->uvs, 1, vertex), corner(w, r->uvs, 0, vertex),
-                             corner(w, r->uvs, 2, vertex), corner(w, r->uvs, 3, vertex)});
+      open->quads.push_back({corner(w, r->uvs, 1, vertex), corner(w, r->uvs, 0, vertex), corner(w, r->uvs, 2, vertex),
+                             corner(w, r->uvs, 3, vertex)});
     } else {
       const auto* m = static_cast<const MeshAttachment*>(attachment);
       const size_t count = static_cast<size_t>(m->worldVerticesLength) / 2;
@@ -141,8 +141,8 @@ void SkeletonNode::draw(engine::Renderer* renderer, const engine::Mat4& transfor
   for (size_t i = 0; i < used; ++i) {
     DrawCache::Batch& batch = *cache.batches[i];
     if (batch.quads.empty()) continue;
-    batch.command.init(getGlobalZOrder(), batch.texture, nullptr, batch.blend, batch.quads.data(),
-                       batch.quads.size(), transform, flags);
+    batch.command.init(getGlobalZOrder(), batch.texture, nullptr, batch.blend, batch.quads.data(), batch.quads.size(),
+                       transform, flags);
     batch.command.setOwner(this);
     renderer->addCommand(&batch.command);
   }

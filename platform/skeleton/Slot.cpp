@@ -6,8 +6,7 @@ namespace skeleton {
 
 void Slot::setToSetupPose() {
   color = data.color;
-  m_attachment = data.attachmentName.empty() ? nullptr
-                                             : skeleton.getAttachment(data.index, data.attachmentName);
+  m_attachment = data.attachmentName.empty() ? nullptr : skeleton.getAttachment(data.index, data.attachmentName);
 }
 
 }  // namespace skeleton

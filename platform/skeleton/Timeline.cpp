@@ -11,8 +11,8 @@ namespace {
 // Index of the last frame at or before `time`; -1 before the first frame.
 template <typename Frames>
 int frameAt(const Frames& frames, float time) {
-  auto after = std::upper_bound(frames.begin(), frames.end(), time,
-                                [](float t, const auto& frame) { return t < frame.time; });
+  auto after =
+      std::upper_bound(frames.begin(), frames.end(), time, [](float t, const auto& frame) { return t < frame.time; });
   return static_cast<int>(after - frames.begin()) - 1;
 }
 
@@ -38,12 +38,9 @@ float shortestAngle(float degrees) {
 
 float Curve::ease(float fraction) const {
   switch (kind) {
-    case Kind::Linear:
-      return fraction;
-    case Kind::Stepped:
-      return fraction < 1 ? 0 : 1;
-    case Kind::Bezier:
-      break;
+    case Kind::Linear: return fraction;
+    case Kind::Stepped: return fraction < 1 ? 0 : 1;
+    case Kind::Bezier: break;
   }
   // Cubic from (0,0) to (1,1) with control points (cx1,cy1), (cx2,cy2):
   // solve x(s) = fraction by bisection (x is monotonic for cx in 0..1),
@@ -56,8 +53,10 @@ float Curve::ease(float fraction) const {
   float low = 0, high = 1, s = fraction;
   for (int i = 0; i < 30; ++i) {
     s = (low + high) / 2;
-    if (bezier(x1, x2, s) < fraction) low = s;
-    else high = s;
+    if (bezier(x1, x2, s) < fraction)
+      low = s;
+    else
+      high = s;
   }
   return bezier(cy1, cy2, s);
 }
@@ -78,14 +77,11 @@ void BoneTimeline::apply(Skeleton& skeleton, float time, float alpha) const {
     const float f = fractionAt(frames, i, time);
     const Frame& from = frames[static_cast<size_t>(i)];
     const Frame& to = frames[static_cast<size_t>(i) + 1];
-    x = m_type == TimelineType::Rotate ? from.x + shortestAngle(to.x - from.x) * f
-                                       : from.x + (to.x - from.x) * f;
+    x = m_type == TimelineType::Rotate ? from.x + shortestAngle(to.x - from.x) * f : from.x + (to.x - from.x) * f;
     y = from.y + (to.y - from.y) * f;
   }
   switch (m_type) {
-    case TimelineType::Rotate:
-      bone.rotation += shortestAngle(setup.rotation + x - bone.rotation) * alpha;
-      break;
+    case TimelineType::Rotate: bone.rotation += shortestAngle(setup.rotation + x - bone.rotation) * alpha; break;
     case TimelineType::Translate:
       bone.x += (setup.x + x - bone.x) * alpha;
       bone.y += (setup.y + y - bone.y) * alpha;
@@ -99,8 +95,7 @@ void BoneTimeline::apply(Skeleton& skeleton, float time, float alpha) const {
       bone.shearX += (setup.shearX + x - bone.shearX) * alpha;
       bone.shearY += (setup.shearY + y - bone.shearY) * alpha;
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

@@ -66,9 +66,7 @@ class CommonAdsTest : public carnival::test::JavaSideFixture {
     JavaSideFixture::SetUp();
     VHUtils::start();  // the banner refuses to show before the bridge has started
   }
-  void TearDown() override {
-    JavaSideFixture::TearDown();
-  }
+  void TearDown() override { JavaSideFixture::TearDown(); }
 };
 
 TEST_F(CommonAdsTest, BannerGoesTopOrBottomWithTheTablesUnitAndRepeatsItsLastPlace) {

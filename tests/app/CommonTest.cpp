@@ -61,9 +61,8 @@ TEST(CommonWideScreen, TheLimitItselfIsNotWide) {
     Size size;
     bool wide;
   } cases[] = {
-      {{limit, 1}, false}, {{above, 1}, true}, {{below, 1}, false},
-      {{1, limit}, false}, {{1, above}, true}, {{1, below}, false},
-      {{1, 1}, false},
+      {{limit, 1}, false}, {{above, 1}, true},  {{below, 1}, false}, {{1, limit}, false},
+      {{1, above}, true},  {{1, below}, false}, {{1, 1}, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.size.width << " x " << c.size.height);
@@ -105,8 +104,8 @@ TEST(CommonNames, UnknownNamesGiveTheNumberAfterTheFirstCharacter) {
     const char* name;
     int number;
   } cases[] = {
-      {"P019", 19}, {"P026", 26}, {"P006Mask", 23},  // the exact name wins over its digits
-      {"P014MainX", 14}, {"Pxyz", 0}, {"P", 0}, {"", 0}, {"X-3", -3},
+      {"P019", 19},      {"P026", 26}, {"P006Mask", 23},  // the exact name wins over its digits
+      {"P014MainX", 14}, {"Pxyz", 0},  {"P", 0},         {"", 0}, {"X-3", -3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

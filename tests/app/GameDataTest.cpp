@@ -158,11 +158,9 @@ TEST_F(GameData, PatternKeysAreStoredNormalised) {
     const char* key;
     const char* stored;
   } cases[] = {
-      {"p003_pattern_07", "p003_pattern_7"},
-      {"p003_pattern_12", "p003_pattern_12"},
-      {"p003_pattern", "p003_pattern_0"},     // no number at the end
-      {"p003_pattern_x", "p003_pattern_0"},
-      {"p003_paster_07", "p003_paster_07"},   // other keys as given
+      {"p003_pattern_07", "p003_pattern_7"},  {"p003_pattern_12", "p003_pattern_12"},
+      {"p003_pattern", "p003_pattern_0"},                                            // no number at the end
+      {"p003_pattern_x", "p003_pattern_0"},   {"p003_paster_07", "p003_paster_07"},  // other keys as given
       {"fguest_crown_08", "fguest_crown_08"},
   };
   for (const Case& c : cases) {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "LogCapture.h"
 #include "app/DataManager.h"
 #include "engine/FileUtils.h"
-#include "LogCapture.h"
 #include "engine/UserSettings.h"
 #include "support/FilesFixture.h"
 
@@ -48,9 +48,11 @@ TEST_F(PhotoLists, NewPhotosTakeTheLowestFreeNumberThenReplaceTheOldest) {
   } cases[] = {
       {"", "alter_1.jpg", {"alter_1.jpg"}},
       {"alter_1.jpg#alter_3.jpg", "alter_2.jpg", {"alter_1.jpg", "alter_3.jpg", "alter_2.jpg"}},
-      {"alter_2.jpg#alter_1.jpg#alter_4.jpg#alter_5.jpg", "alter_3.jpg",
+      {"alter_2.jpg#alter_1.jpg#alter_4.jpg#alter_5.jpg",
+       "alter_3.jpg",
        {"alter_2.jpg", "alter_1.jpg", "alter_4.jpg", "alter_5.jpg", "alter_3.jpg"}},
-      {"alter_4.jpg#alter_1.jpg#alter_2.jpg#alter_3.jpg#alter_5.jpg", "alter_4.jpg",
+      {"alter_4.jpg#alter_1.jpg#alter_2.jpg#alter_3.jpg#alter_5.jpg",
+       "alter_4.jpg",
        {"alter_1.jpg", "alter_2.jpg", "alter_3.jpg", "alter_5.jpg", "alter_4.jpg"}},
   };
   for (const Case& c : cases) {

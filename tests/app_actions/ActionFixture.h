@@ -33,7 +33,6 @@ class ActionFixture : public EngineFixture {
   // A w x h picture in the scratch folder (a search path), by name.
   std::string picture(int w, int h);
 
-
  private:
   engine::Scene* m_scene = nullptr;
 };

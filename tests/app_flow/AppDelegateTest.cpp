@@ -6,8 +6,8 @@
 #include "engine/Clock.h"
 #include "engine/EventDispatcher.h"
 #include "engine/FileUtils.h"
-#include "engine/Scheduler.h"
 #include "engine/GLView.h"
+#include "engine/Scheduler.h"
 #include "engine/UserSettings.h"
 
 namespace flow {
@@ -49,7 +49,7 @@ TEST_F(App, LaunchFixesTheDesignResolutionAndRunsTheSplash) {
   EXPECT_FALSE(director()->isDisplayStats());
   step();
   EXPECT_NE(dynamic_cast<Splash*>(stageLayer()), nullptr);
-  EXPECT_EQ(javaSide().callsWithCode(89).size(), 1u);  // cross-promotion events on
+  EXPECT_EQ(javaSide().callsWithCode(89).size(), 1u);   // cross-promotion events on
   EXPECT_EQ(javaSide().callsWithCode(136).size(), 1u);  // native version 2
   EXPECT_EQ(javaSide().callsWithCode(136)[0].text, "2");
   EXPECT_TRUE(platform::log::contains("VHUtils", "applicationDidFinishLaunching: -- APP TARGET Google --"));
@@ -113,8 +113,10 @@ TEST_F(App, SplashHandsOverToTheWelcomeScene) {
     EXPECT_EQ(javaSide().callsWithCode(14).empty(), !c.shownInTheBuildFrame);
     int64_t shownAt = -1;
     for (int i = 0; i < 400 && shownAt < 0; ++i) {
-      if (!javaSide().callsWithCode(14).empty()) shownAt = VHUtils::millisecond();
-      else step();
+      if (!javaSide().callsWithCode(14).empty())
+        shownAt = VHUtils::millisecond();
+      else
+        step();
     }
     ASSERT_GE(shownAt, 0);
     // No sooner than 3000 ms, and in the first frame that may show it.

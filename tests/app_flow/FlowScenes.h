@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/core/VHLayer.h"
 #include "app/GameNumber.h"
+#include "framework/core/VHLayer.h"
 
 namespace flow {
 

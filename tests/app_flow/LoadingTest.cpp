@@ -31,7 +31,7 @@ TEST_F(LoadsWithPreloadThreads, ASwitchFadesToTheLoadingSceneWaitsForThePreloads
   EXPECT_EQ(shownLoading(), loading);
   EXPECT_EQ(Loading::s_intoMiniGameCount, 1);
   EXPECT_EQ(javaSide().callsWithCode(135).size(), 1u);  // the cross interstitial
-  EXPECT_EQ(probe().loads, 0);  // the work waits 0.1 s
+  EXPECT_EQ(probe().loads, 0);                          // the work waits 0.1 s
 
   advance(Loading::kWorkDelaySeconds + 0.02);
   EXPECT_EQ(probe().loads, 1);
@@ -161,7 +161,7 @@ TEST_F(LoadsWithPreloadThreads, TheWaitGoesByThePreloadersTaskCount) {
 TEST_F(LoadsWithPreloadThreads, TheSceneShowsNoSoonerThanTheMinimumAfterTheWorkBegan) {
   struct Case {
     GameNumber game;
-    double completeAfter;  // seconds after the work began
+    double completeAfter;    // seconds after the work began
     double shownAfterBuild;  // seconds from the build to the start of the fade
   };
   const Case cases[] = {
@@ -248,8 +248,8 @@ TEST_F(Loads, TheFirstRegistrationOfANumberStays) {
 TEST_F(Loads, EnteringTheHubAfterThreeMiniGamesShowsTheStoreInterstitial) {
   struct Case {
     int entries;
-    size_t crossShown;   // action 135 on entering the hub
-    size_t storeShown;   // action 31 with location 3
+    size_t crossShown;  // action 135 on entering the hub
+    size_t storeShown;  // action 31 with location 3
     int countAfter;
   };
   const Case cases[] = {{1, 1, 0, 1}, {2, 1, 0, 2}, {3, 0, 1, 0}};
@@ -281,8 +281,8 @@ TEST_F(Loads, StepScenesAndTheMaskMenuDoNotCount) {
 
 TEST_F(Loads, SoundGroupsByGameNumber) {
   const std::pair<int, const char*> groups[] = {
-      {1, "P001"}, {6, "P006"}, {8, "P008"},  {13, nullptr}, {14, "Home"}, {15, "P007"}, {17, "P011"},
-      {19, "P010"}, {22, "P004"}, {23, "P006"}, {24, "P006"}, {25, nullptr},
+      {1, "P001"},  {6, "P006"},  {8, "P008"},  {13, nullptr}, {14, "Home"}, {15, "P007"},
+      {17, "P011"}, {19, "P010"}, {22, "P004"}, {23, "P006"},  {24, "P006"}, {25, nullptr},
   };
   for (const auto& [n, group] : groups) {
     const char* got = Loading::soundGroupOf(static_cast<GameNumber>(n));

@@ -70,8 +70,8 @@ TEST_F(Base, ButtonSlotsOnTheFrame) {
     engine::Vec2 expected;
   };
   const Case cases[] = {
-      {1363, true, 1, {65, 703}},     {1363, true, 2, {65, 703}},     {1363, false, 1, {1298, 703}},
-      {1363, false, 2, {1168, 703}},  {1600, true, 1, {183.5f, 703}}, {1600, false, 1, {1416.5f, 703}},
+      {1363, true, 1, {65, 703}},       {1363, true, 2, {65, 703}},     {1363, false, 1, {1298, 703}},
+      {1363, false, 2, {1168, 703}},    {1600, true, 1, {183.5f, 703}}, {1600, false, 1, {1416.5f, 703}},
       {1600, false, 2, {1286.5f, 703}},
   };
   for (const Case& c : cases) {
@@ -146,7 +146,7 @@ TEST_F(Base, TheBackKeyOfEachKindOfScene) {
 
 TEST_F(Base, MusicByGameNumber) {
   const std::pair<int, const char*> music[] = {
-      {1, "BGM:001"}, {3, "BGM:001"},  {5, "BGM:002"},  {24, "BGM:002"}, {4, "BGM:004"},  {21, "BGM:004"},
+      {1, "BGM:001"},  {3, "BGM:001"},  {5, "BGM:002"}, {24, "BGM:002"}, {4, "BGM:004"},  {21, "BGM:004"},
       {13, "BGM:005"}, {14, "BGM:005"}, {7, "BGM:003"}, {22, "BGM:003"}, {25, "BGM:003"}, {15, "BGM:003"},
   };
   for (const auto& [n, key] : music) EXPECT_STREQ(PBase::backgroundMusicKey(static_cast<GameNumber>(n)), key) << n;
@@ -227,8 +227,8 @@ TEST_F(Base, TheCommonButtonsWaitParkedAboveTheirSlots) {
 TEST_F(Base, ShowingFliesAButtonToItsSlotOnceAndDisabledOnTheWay) {
   struct Case {
     _eButtonActionType type;
-    float midY;          // y half-way through the flight (0.25 s)
-    int midOpacity;      // opacity half-way
+    float midY;      // y half-way through the flight (0.25 s)
+    int midOpacity;  // opacity half-way
     bool rotatesOnTheWay;
   };
   const Case cases[] = {
@@ -459,7 +459,8 @@ TEST_F(Base, TheHomeButtonGoesHome) {
     step();
     EXPECT_FALSE(scene->isEnabled());
     bool clicked = false;
-    for (const auto& call : engine::AudioEngine::callLog()) clicked |= call.op == "play" && call.path == "sound/button.mp3";
+    for (const auto& call : engine::AudioEngine::callLog())
+      clicked |= call.op == "play" && call.path == "sound/button.mp3";
     EXPECT_TRUE(clicked);
     advance(0.15);
     EXPECT_FALSE(Loading::s_isLoading);

@@ -9,7 +9,7 @@
 #include <thread>
 
 #include "FlowScenes.h"
-#include "framework/widgets/QBToolbar.h"
+#include "LogCapture.h"
 #include "app/Loading.h"
 #include "bridge/VHUtils.h"
 #include "engine/Director.h"
@@ -17,7 +17,7 @@
 #include "engine/Scene.h"
 #include "engine/TransitionScene.h"
 #include "framework/core/VHLayerJsonPreload.h"
-#include "LogCapture.h"
+#include "framework/widgets/QBToolbar.h"
 #include "support/JavaSideFixture.h"
 
 namespace flow {

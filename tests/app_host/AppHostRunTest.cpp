@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "app/AppDelegate.h"
+#include "app/AppFactory.h"
 #include "app/Loading.h"
 #include "engine/GLContext.h"
 #include "engine/Image.h"
-#include "app/AppFactory.h"
 #include "host/core/Host.h"
 #include "support/GLFixture.h"
 
@@ -27,9 +27,9 @@ class AppHostRun : public carnival::test::GLFixture {
     const std::string script = scratch() + "script.txt";
     std::ofstream(script) << scriptText;
     testing::internal::CaptureStdout();
-    const int code = carnival::host::hostMain(
-        {"--resources", "resources", "--out", out(), "--size", size, "--script", script},
-        [] { return carnival::createApplication(); });
+    const int code =
+        carnival::host::hostMain({"--resources", "resources", "--out", out(), "--size", size, "--script", script},
+                                 [] { return carnival::createApplication(); });
     stdoutText = testing::internal::GetCapturedStdout();
     return code;
   }

@@ -15,9 +15,7 @@ class KXFixture : public JavaSideFixture {
     JavaSideFixture::SetUp();
     VHUtils::start();  // the banner the fade shows again refuses otherwise
   }
-  void TearDown() override {
-    JavaSideFixture::TearDown();
-  }
+  void TearDown() override { JavaSideFixture::TearDown(); }
 
   // A window of `frame` pixels at the launch's 768-high fixed-height design
   // resolution; wide frames put the 1363-wide play frame in the middle.

@@ -131,12 +131,9 @@ TEST_F(KXGeometry, ASkeletonHitsOnlyInsideTheBoundingBoxItsSlotShows) {
     const char* slot;
     bool hit;
   } cases[] = {
-      {"centre", {420, 240}, "hit", true},
-      {"inside near a corner", {438, 222}, "hit", true},
-      {"outside", {445, 240}, "hit", false},
-      {"a slot without a box", {420, 240}, "face", false},
-      {"an empty slot", {420, 240}, "empty", false},
-      {"no such slot", {420, 240}, "nothing", false},
+      {"centre", {420, 240}, "hit", true},           {"inside near a corner", {438, 222}, "hit", true},
+      {"outside", {445, 240}, "hit", false},         {"a slot without a box", {420, 240}, "face", false},
+      {"an empty slot", {420, 240}, "empty", false}, {"no such slot", {420, 240}, "nothing", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

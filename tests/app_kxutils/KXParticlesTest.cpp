@@ -65,8 +65,7 @@ TEST_F(KXParticles, AListPlaysItsNamesInTurnAndTheOtherOrderHasATurnOfItsOwn) {
       EXPECT_EQ(particles->getLocalZOrder(), 200);
     }
   }
-  EXPECT_EQ(played(KXUtils::orderPlayParticle(node, 2, "star", "magic")), kStarParticles)
-      << "B, A starts with B";
+  EXPECT_EQ(played(KXUtils::orderPlayParticle(node, 2, "star", "magic")), kStarParticles) << "B, A starts with B";
   EXPECT_EQ(played(KXUtils::orderPlayParticle(node, 2, "magic", "star")), kStarParticles)
       << "A, B went on where it was";
   // "ma" + "gicstar" joins to the same text as "magic" + "star": one turn.

@@ -87,8 +87,8 @@ TEST_F(KXPictures, TheGreyLookDrawsLuminanceAndTurnsBackToTheStandardProgram) {
   files->setSearchPaths({"resources/"});
   const Color4B red(255, 0, 0, 255);
   engine::Sprite* sprite = spriteOf(picture(2, 2, {red, red, red, red}));
-  engine::GLProgram* standard = engine::GLProgramCache::getInstance()->getGLProgram(
-      engine::GLProgramCache::SHADER_POSITION_TEXTURE_COLOR_NO_MVP);
+  engine::GLProgram* standard =
+      engine::GLProgramCache::getInstance()->getGLProgram(engine::GLProgramCache::SHADER_POSITION_TEXTURE_COLOR_NO_MVP);
   ASSERT_EQ(sprite->getGLProgram(), standard);
 
   KXUtils::setNodeGrayEffect(sprite, true);

@@ -81,22 +81,30 @@ TEST_F(KXSkeleton, AQueuePlaysBackToBackAndAnswersItsLength) {
     // 2.0); a finished last entry stays current, holding its pose.
     Strings timeline;
   } cases[] = {
-      {"one name, looping", true,
-       [](VHSkeletonAnimation* t, bool l) { return KXUtils::playSkeletonAnimationQueue(t, l, 1, "half"); }, 0.5f,
+      {"one name, looping",
+       true,
+       [](VHSkeletonAnimation* t, bool l) { return KXUtils::playSkeletonAnimationQueue(t, l, 1, "half"); },
+       0.5f,
        {"half", "half", "half", "half", "half"}},
-      {"two names, the last looping", true,
+      {"two names, the last looping",
+       true,
        [](VHSkeletonAnimation* t, bool l) { return KXUtils::playSkeletonAnimationQueue(t, l, 2, "half", "one"); },
-       1.5f, {"half", "one", "one", "one", "one"}},
-      {"three names back to back", false,
+       1.5f,
+       {"half", "one", "one", "one", "one"}},
+      {"three names back to back",
+       false,
        [](VHSkeletonAnimation* t, bool l) {
          return KXUtils::playSkeletonAnimationQueue(t, l, 3, "half", "one", "quarter");
        },
-       1.75f, {"half", "one", "one", "quarter", "quarter"}},
-      {"null and unknown names are skipped", false,
+       1.75f,
+       {"half", "one", "one", "quarter", "quarter"}},
+      {"null and unknown names are skipped",
+       false,
        [](VHSkeletonAnimation* t, bool l) {
          return KXUtils::playSkeletonAnimationQueue(t, l, 4, nullptr, "nothing", "one", "quarter");
        },
-       1.25f, {"one", "one", "quarter", "quarter", "quarter"}},
+       1.25f,
+       {"one", "one", "quarter", "quarter", "quarter"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -62,12 +62,8 @@ TEST_F(KXClicks, TheBridgesTableAndTheGamesTableDoNotShareKeys) {
     const char* key;
     int64_t interval;
   } cases[] = {
-      {kBridge, kGame, "click_camera", 1000},
-      {kBridge, kGame, "photos", 2000},
-      {kBridge, kGame, "save_photo", 2500},
-      {kGame, kBridge, "click_camera", 1000},
-      {kGame, kBridge, "photos", 2000},
-      {kGame, kBridge, "star_particle", 500},
+      {kBridge, kGame, "click_camera", 1000}, {kBridge, kGame, "photos", 2000}, {kBridge, kGame, "save_photo", 2500},
+      {kGame, kBridge, "click_camera", 1000}, {kGame, kBridge, "photos", 2000}, {kGame, kBridge, "star_particle", 500},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.first.name) + " then " + c.second.name + ", " + c.key);
@@ -258,7 +254,8 @@ TEST_F(KXFade, TheSevenStepsRunInOrder) {
 }
 
 TEST_F(KXFade, EmptyFunctionsAreSkippedAndAReplacedSceneRunsNoLaterFunction) {
-  KXUtils::changeScene({}, [this] { calls.push_back("second"); }, 0);
+  KXUtils::changeScene(
+      {}, [this] { calls.push_back("second"); }, 0);
   advance(0.8);
   EXPECT_NE(cover(), nullptr);
   runScene(engine::Scene::create());

@@ -40,8 +40,11 @@ TEST_F(ContestTest, TheTipShowsOncePerGameAcrossRuns) {
     bool tip;
   };
   // Each row is a new run of the app: what was flushed survives it.
-  const Run runs[] = {{GameNumber::P003, true}, {GameNumber::P003, false}, {GameNumber::P005, true},
-                      {GameNumber::P003, false}, {GameNumber::P005, false}};
+  const Run runs[] = {{GameNumber::P003, true},
+                      {GameNumber::P003, false},
+                      {GameNumber::P005, true},
+                      {GameNumber::P003, false},
+                      {GameNumber::P005, false}};
   for (const Run& run : runs) {
     SCOPED_TRACE(static_cast<int>(run.game));
     engine::UserSettings::simulateKill();
@@ -118,8 +121,8 @@ TEST_F(ContestTest, TheContestAnswerOfAMessage) {
     const char* reply;
     bool sends;
   };
-  const Case cases[] = {{115, "Y", true}, {115, "Yes", true}, {115, "N", false}, {115, "", false},
-                        {115, nullptr, false}, {114, "Y", false}};
+  const Case cases[] = {{115, "Y", true}, {115, "Yes", true},    {115, "N", false},
+                        {115, "", false}, {115, nullptr, false}, {114, "Y", false}};
   PBase* scene = photoIn<GameNumber::P003>();
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.tag << " " << (c.reply ? c.reply : "(null)"));

@@ -91,8 +91,8 @@ TEST_F(HubMenuTest, EachMenuButtonTapped) {
       {111, [this](PBase*) { EXPECT_EQ(runningDialogs().size(), 1u) << "the info dialog"; }},
       {114,
        [this](PBase*) {
-         EXPECT_EQ(sent(29), std::vector<std::string>{std::string(kAppId) +
-                                                        "|https://www.pirra-carnival.example/award"});
+         EXPECT_EQ(sent(29),
+                   std::vector<std::string>{std::string(kAppId) + "|https://www.pirra-carnival.example/award"});
        }},
       {3105,
        [this](PBase* s) {
@@ -262,7 +262,8 @@ TEST_F(HubMenuTest, TheMoreGamesButtonsWhenEnabled) {
     bool main;
     std::vector<std::string> sent;
   };
-  const Case cases[] = {{"1", false, {"20,130,1,1,0"}}, {"1", true, {"20,10,1,2,1"}}, {"0", false, {}}, {"0", true, {}}};
+  const Case cases[] = {
+      {"1", false, {"20,130,1,1,0"}}, {"1", true, {"20,10,1,2,1"}}, {"0", false, {}}, {"0", true, {}}};
   PBase* scene = show<Scene<GameNumber::P003>>();
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.enabled << " " << c.main);

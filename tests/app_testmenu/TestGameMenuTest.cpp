@@ -45,9 +45,7 @@ class TestGameMenuTest : public carnival::test::JavaSideFixture {
     holder->addChild(m_hub);
     runScene(holder);
   }
-  void TearDown() override {
-    JavaSideFixture::TearDown();
-  }
+  void TearDown() override { JavaSideFixture::TearDown(); }
 
   QBModalDialog* menuDialog() const {
     for (engine::Node* child : director()->getRunningScene()->getChildren()) {

@@ -187,10 +187,10 @@ TEST_F(AudioControllerTest, ExclusiveKeysRefuseEachOther) {
     const char* second;
     bool refused;
   } cases[] = {
-      {"Common:popup", "Common:popup", true},  {"P003:001", "P003:002", true}, {"P003:001", "P003:005", false},
-      {"Common:035", "Common:038", true},      {"P008:005", "P008:005", false}, {"P008:006", "P008:005", true},
-      {"P008:005", "P008:006", false},         {"Home:011", "Home:010", true},  {"Home:010", "Home:011", false},
-      {"Title:003", "Title:001", true},        {nullptr, "Home:010", false},    {"Common:button", "Common:popup", false},
+      {"Common:popup", "Common:popup", true}, {"P003:001", "P003:002", true},  {"P003:001", "P003:005", false},
+      {"Common:035", "Common:038", true},     {"P008:005", "P008:005", false}, {"P008:006", "P008:005", true},
+      {"P008:005", "P008:006", false},        {"Home:011", "Home:010", true},  {"Home:010", "Home:011", false},
+      {"Title:003", "Title:001", true},       {nullptr, "Home:010", false},    {"Common:button", "Common:popup", false},
   };
   for (const auto& c : cases) {
     unloadAll();
@@ -354,8 +354,8 @@ TEST_F(AudioControllerTest, SplitKeepsEmptyPieces) {
     char separator;
     std::vector<std::string> pieces;
   } cases[] = {
-      {"a:b", ':', {"a", "b"}},     {"a", ':', {"a"}},          {"", ':', {""}},
-      {"a:", ':', {"a", ""}},       {"::", ':', {"", "", ""}},  {"P001:001,P001:002", ',', {"P001:001", "P001:002"}},
+      {"a:b", ':', {"a", "b"}}, {"a", ':', {"a"}},         {"", ':', {""}},
+      {"a:", ':', {"a", ""}},   {"::", ':', {"", "", ""}}, {"P001:001,P001:002", ',', {"P001:001", "P001:002"}},
   };
   for (const auto& c : cases) {
     std::vector<std::string> out{"kept"};

@@ -46,16 +46,16 @@ TEST_F(SoundTableTest, RowsAreTheSameInEverySet) {
       {"Common:060", "sound/Common_08.mp3", "NoRepetitionRandom", 0, 0, false, "", 1},
       {"Title:002", "sound/Pirra_060.mp3", "NoRepetitionRandom", 0, 0, false, "Title:002,Title:001,Title:003", 1},
       {"BGM:003", "sound/BGM_003.mp3", "NoRepetitionRandom", 0, 0, true, "", 1},
-      {"Home:010", "sound/Pirra_004.mp3:sound/Pirra_017.mp3", "NoRepetitionRandom", 0, 0, false,
-       "Home:010,Home:011", 1},
+      {"Home:010", "sound/Pirra_004.mp3:sound/Pirra_017.mp3", "NoRepetitionRandom", 0, 0, false, "Home:010,Home:011",
+       1},
       {"Home:011", "sound/Pirra_052.mp3:sound/Pirra_053.mp3", "NoRepetitionRandom", 0, 0, false, "", 1},
       {"P004:009", "sound/P004_009.mp3", "NoRepetitionRandom", 0, 0.3f, false, "", 1},
       {"P004:012", "sound/P004_011.mp3", "NoRepetitionRandom", 0, 0, true, "", 1},
       {"P007:006", "sound/Common_040.mp3", "NoRepetitionRandom", 0, 0.2f, false, "", 1},
       {"P008:005", "sound/Animal_003.mp3", "NoRepetitionRandom", 0, 0, false, "P008:006,P008:007", 1},
       {"P009:014", "sound/Pirra_043.mp3", "NoRepetitionRandom", 0, 0, false, "P009:005,P009:006,P009:007,P009:014", 1},
-      {"P011:010", "sound/cutfood_1.mp3:sound/cutfood_2.mp3:sound/cutfood_3.mp3", "NoRepetitionRandom", 0, 0, false,
-       "", 1},
+      {"P011:010", "sound/cutfood_1.mp3:sound/cutfood_2.mp3:sound/cutfood_3.mp3", "NoRepetitionRandom", 0, 0, false, "",
+       1},
       {"P012:018", "sound/P012_018.mp3", "NoRepetitionRandom", 0, 0, false, "", 1},
   };
   for (int code : {1, 0, 6, 9}) {
@@ -82,14 +82,22 @@ TEST_F(SoundTableTest, GroupsHoldTheirKeys) {
     const char* first;
     const char* last;
   } groups[] = {
-      {"Common", 70, "Common:001", "Common:popup"}, {"Title", 3, "Title:001", "Title:003"},
-      {"BGM", 5, "BGM:001", "BGM:005"},             {"Home", 16, "Home:001", "Home:016"},
-      {"P001", 2, "P001:001", "P001:002"},          {"P002", 9, "P002:001", "P002:009"},
-      {"P003", 15, "P003:001", "P003:016"},         {"P004", 18, "P004:001", "P004:022"},
-      {"P005", 7, "P005:001", "P005:008"},          {"P006", 10, "P006:001", "P006:010"},
-      {"P007", 12, "P007:001", "P007:013"},         {"P008", 13, "P008:001", "P008:013"},
-      {"P009", 20, "P009:001", "P009:020"},         {"P010", 24, "P010:001", "P010:025"},
-      {"P011", 20, "P011:001", "P011:021"},         {"P012", 17, "P012:001", "P012:018"},
+      {"Common", 70, "Common:001", "Common:popup"},
+      {"Title", 3, "Title:001", "Title:003"},
+      {"BGM", 5, "BGM:001", "BGM:005"},
+      {"Home", 16, "Home:001", "Home:016"},
+      {"P001", 2, "P001:001", "P001:002"},
+      {"P002", 9, "P002:001", "P002:009"},
+      {"P003", 15, "P003:001", "P003:016"},
+      {"P004", 18, "P004:001", "P004:022"},
+      {"P005", 7, "P005:001", "P005:008"},
+      {"P006", 10, "P006:001", "P006:010"},
+      {"P007", 12, "P007:001", "P007:013"},
+      {"P008", 13, "P008:001", "P008:013"},
+      {"P009", 20, "P009:001", "P009:020"},
+      {"P010", 24, "P010:001", "P010:025"},
+      {"P011", 20, "P011:001", "P011:021"},
+      {"P012", 17, "P012:001", "P012:018"},
   };
   for (const auto& g : groups) {
     const auto keys = keysOf(Table::Lis(g.group));
@@ -104,12 +112,13 @@ TEST_F(SoundTableTest, GroupsHoldTheirKeys) {
 }
 
 TEST_F(SoundTableTest, RulesSitOnTheirRows) {
-  EXPECT_EQ(keysWhere([](const SoundTemplate& r) { return r.playMode == "Order"; }),
-            (std::set<std::string>{"Common:035", "Common:036", "Common:037", "Common:038", "Home:012", "Home:013",
-                                   "Home:014", "Home:015", "P001:001", "P002:001", "P002:002", "P003:016",
-                                   "P009:007"}));
-  EXPECT_EQ(keysWhere([](const SoundTemplate& r) { return r.playMode != "Order" && r.playMode != "NoRepetitionRandom"; }),
-            std::set<std::string>{});
+  EXPECT_EQ(
+      keysWhere([](const SoundTemplate& r) { return r.playMode == "Order"; }),
+      (std::set<std::string>{"Common:035", "Common:036", "Common:037", "Common:038", "Home:012", "Home:013", "Home:014",
+                             "Home:015", "P001:001", "P002:001", "P002:002", "P003:016", "P009:007"}));
+  EXPECT_EQ(
+      keysWhere([](const SoundTemplate& r) { return r.playMode != "Order" && r.playMode != "NoRepetitionRandom"; }),
+      std::set<std::string>{});
   EXPECT_EQ(keysWhere([](const SoundTemplate& r) { return r.delay != 0; }),
             (std::set<std::string>{"Common:032", "P004:009", "P007:006", "P011:019"}));
   EXPECT_EQ(keysWhere([](const SoundTemplate& r) { return r.loop; }),
@@ -155,12 +164,8 @@ TEST_F(SoundTableTest, ListingByPrefix) {
     const char* prefix;
     std::vector<std::string> keys;
   } cases[] = {
-      {"P00", {}},
-      {"", {}},
-      {"Common:button", {"Common:button"}},
-      {"Common:button1", {"Common:button1"}},
-      {"common", {}},
-      {"P011:01", {}},
+      {"P00", {}},    {"", {}},        {"Common:button", {"Common:button"}}, {"Common:button1", {"Common:button1"}},
+      {"common", {}}, {"P011:01", {}},
   };
   for (const auto& c : cases) EXPECT_EQ(keysOf(Table::Lis(c.prefix)), c.keys) << '"' << c.prefix << '"';
 }
@@ -170,9 +175,10 @@ TEST_F(SoundTableTest, KeysAreExactBytes) {
     const char* key;
     bool known;
   } cases[] = {
-      {"Common:Homepage1", true}, {"Common:homepage1", false}, {"Home:017", false}, {"Common:button", true},
-      {"Common:popup", true},     {"Common:close", true},      {"Common:button ", false}, {"Common", false},
-      {"", false},                {"BGM:001", true},
+      {"Common:Homepage1", true}, {"Common:homepage1", false}, {"Home:017", false},
+      {"Common:button", true},    {"Common:popup", true},      {"Common:close", true},
+      {"Common:button ", false},  {"Common", false},           {"", false},
+      {"BGM:001", true},
   };
   for (const auto& c : cases) EXPECT_EQ(hasSoundKey(c.key), c.known) << '"' << c.key << '"';
   // An unknown key adds no entry.

@@ -31,12 +31,9 @@ TEST_F(JavaEntry, Code56PostsTheNamedEventWithAValueOfTheRest) {
     const char* name;  // null: nothing posted
     const char* value;
   } cases[] = {
-      {"qbGiftNotif,3", "qbGiftNotif", "3"},
-      {"qbGiftNotif,", "qbGiftNotif", ""},
-      {"qbGiftNotif,a,b", "qbGiftNotif", "a,b"},
-      {",3", nullptr, nullptr},
-      {"qbGiftNotif", nullptr, nullptr},
-      {"", nullptr, nullptr},
+      {"qbGiftNotif,3", "qbGiftNotif", "3"},     {"qbGiftNotif,", "qbGiftNotif", ""},
+      {"qbGiftNotif,a,b", "qbGiftNotif", "a,b"}, {",3", nullptr, nullptr},
+      {"qbGiftNotif", nullptr, nullptr},         {"", nullptr, nullptr},
   };
   listen("qbGiftNotif");
   for (const Case& c : cases) {

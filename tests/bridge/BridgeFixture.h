@@ -14,12 +14,8 @@ namespace carnival::test {
 
 class BridgeFixture : public JavaSideFixture {
  protected:
-  void SetUp() override {
-    JavaSideFixture::SetUp();
-  }
-  void TearDown() override {
-    JavaSideFixture::TearDown();
-  }
+  void SetUp() override { JavaSideFixture::SetUp(); }
+  void TearDown() override { JavaSideFixture::TearDown(); }
 
   struct Posted {
     std::string name;

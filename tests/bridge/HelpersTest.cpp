@@ -18,12 +18,8 @@ TEST(Texts, SplitOnRunsOfSeparatorCharacters) {
     const char* separators;
     Pieces pieces;
   } cases[] = {
-      {"a,,b", ",", {"a", "b"}},
-      {",a", ",", {"", "a"}},
-      {"a,b,,", ",", {"a", "b"}},
-      {"", ",", {""}},
-      {"a,b", "", {"a,b"}},
-      {"{0, 635}", ", ", {"{0", "635}"}},
+      {"a,,b", ",", {"a", "b"}}, {",a", ",", {"", "a"}}, {"a,b,,", ",", {"a", "b"}},
+      {"", ",", {""}},           {"a,b", "", {"a,b"}},   {"{0, 635}", ", ", {"{0", "635}"}},
       {"x", ",", {"x"}},
   };
   for (const Case& c : cases) {
@@ -76,10 +72,7 @@ TEST(NumbersInTexts, PositionsIntegersAndColours) {
     const char* text;
     float x, y;
   } positions[] = {
-      {"{-0.7, 0.7}", -0.7f, 0.7f},
-      {"{320,50}", 320, 50},
-      {"[1,2]", 1, 2},
-      {"{3,}", 3, 0},
+      {"{-0.7, 0.7}", -0.7f, 0.7f}, {"{320,50}", 320, 50}, {"[1,2]", 1, 2}, {"{3,}", 3, 0},
       {"no comma", 11, 22},  // untouched
   };
   for (const Position& p : positions) {
@@ -142,8 +135,8 @@ TEST(FileNames, PartsNumbersAndSuffixes) {
   } cases[] = {
       {"game/01_common/animeicon/p003_002.png", "game/01_common/animeicon/p003.png"},
       {"game/01_common/x.png", "game/01_common/x.png"},  // the "_" is in a folder
-      {"a_b.c_d", "a_b.c"},                               // after the last "."
-      {"a_b", "a_b"},                                     // no "."
+      {"a_b.c_d", "a_b.c"},                              // after the last "."
+      {"a_b", "a_b"},                                    // no "."
   };
   for (const Case& c : cases) EXPECT_EQ(VHUtils::removeFileSuffix(c.name, "_"), c.removed) << c.name;
 
@@ -161,15 +154,13 @@ TEST_F(Helpers, CanClickRefusesWithinTheIntervalOfTheLastAllowedClick) {
     long interval;
     bool allowed;
   } steps[] = {
-      {0, 500, true},    // new key
-      {0, 500, false},   // same millisecond
-      {300, 500, false},
-      {200, 500, false},  // 500 ms after the allowed one: still refused
-      {1, 500, true},     // 501 ms
-      {0, 0, false},      // interval 0: the same millisecond is refused
-      {1, 0, true},
-      {-3600000, 500, true},  // the clock was set back an hour
-      {100, 500, false},      // counted from that new time
+      {0, 500, true},                            // new key
+      {0, 500, false},                           // same millisecond
+      {300, 500, false}, {200, 500, false},      // 500 ms after the allowed one: still refused
+      {1, 500, true},                            // 501 ms
+      {0, 0, false},                             // interval 0: the same millisecond is refused
+      {1, 0, true},      {-3600000, 500, true},  // the clock was set back an hour
+      {100, 500, false},                         // counted from that new time
   };
   for (size_t i = 0; i < sizeof(steps) / sizeof(steps[0]); ++i) {
     if (steps[i].advanceMs >= 0) {

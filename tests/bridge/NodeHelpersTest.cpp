@@ -66,7 +66,7 @@ TEST(Angles, DirectionsAndDifferences) {
     Vec2 to;
     float radians;
   } directions[] = {
-      {{1, 0}, 0}, {{0, 1}, pi / 2}, {{-1, 0}, pi}, {{0, -1}, 3 * pi / 2}, {{1, -1}, 7 * pi / 4},
+      {{1, 0}, 0},           {{0, 1}, pi / 2},       {{-1, 0}, pi},    {{0, -1}, 3 * pi / 2}, {{1, -1}, 7 * pi / 4},
       {{-1, 1}, 3 * pi / 4}, {{-1, -1}, 5 * pi / 4}, {{1, 1}, pi / 4}, {{0, 0}, pi},
   };
   for (const Direction& d : directions) {
@@ -94,8 +94,8 @@ TEST_F(NodeHelpers, RectanglesInWorldSpace) {
   expectRect(VHUtils::calculateAABBInWorld(a.get()), Rect(10, 20, 20, 20), "scaled parent");
   expectRect(VHUtils::combineAABBInWorld(a.get(), b.get(), static_cast<Node*>(nullptr)), Rect(10, 20, 80, 20),
              "union up to the null");
-  expectRect(VHUtils::combineAABBInWorld(static_cast<Node*>(nullptr), a.get(), static_cast<Node*>(nullptr)),
-             Rect::ZERO, "null first");
+  expectRect(VHUtils::combineAABBInWorld(static_cast<Node*>(nullptr), a.get(), static_cast<Node*>(nullptr)), Rect::ZERO,
+             "null first");
   auto lone = make(engine::Size(4, 4));
   lone->setPosition(1, 1);
   expectRect(VHUtils::calculateAABBInWorld(lone.get()), Rect(1, 1, 4, 4), "no parent: the plain box");

@@ -3,9 +3,9 @@
 // folder and to the album folder the Java side names.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
-#include <algorithm>
 
 #include "LogCapture.h"
 #include "ServicesFixture.h"
@@ -52,8 +52,7 @@ class Screenshots : public ServicesFixture {
 
   static RefPtr<Image> image(int w, int h, const std::vector<Color4B>& pixels, bool premultiplied) {
     RefPtr<Image> out = adopt(Image::create());
-    out->initWithRawData(reinterpret_cast<const uint8_t*>(pixels.data()), pixels.size() * 4, w, h, true,
-                         premultiplied);
+    out->initWithRawData(reinterpret_cast<const uint8_t*>(pixels.data()), pixels.size() * 4, w, h, true, premultiplied);
     return out;
   }
   // A 4 x 4 picture: red, green / blue, white quadrants.

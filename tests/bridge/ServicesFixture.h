@@ -20,9 +20,7 @@ class ServicesFixture : public BridgeFixture {
     VHUtils::start();
     javaSide().clearCalls();
   }
-  void TearDown() override {
-    BridgeFixture::TearDown();
-  }
+  void TearDown() override { BridgeFixture::TearDown(); }
 
   const std::vector<Call>& calls() { return javaSide().calls(); }
 

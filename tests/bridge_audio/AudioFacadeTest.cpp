@@ -25,7 +25,8 @@ class AudioFacadeTest : public EngineFixture {
     EngineFixture::SetUp();
     AudioEngine::end();
     files->setSearchPaths({scratch()});
-    for (const char* name : {"music.wav", "other.wav", "sound/button.wav", "alt/button.wav", "fx.wav", "a.wav", "b.wav"})
+    for (const char* name :
+         {"music.wav", "other.wav", "sound/button.wav", "alt/button.wav", "fx.wav", "a.wav", "b.wav"})
       writeWav(scratch() + name, 10);
   }
   void TearDown() override {
@@ -37,9 +38,8 @@ class AudioFacadeTest : public EngineFixture {
   static float heard(int id) { return AudioEngine::getEffectiveVolume(id); }
   static int plays(const std::string& path) {
     const auto& log = AudioEngine::callLog();
-    return static_cast<int>(std::count_if(log.begin(), log.end(), [&](const AudioEngine::Call& c) {
-      return c.op == "play" && c.path == path;
-    }));
+    return static_cast<int>(std::count_if(
+        log.begin(), log.end(), [&](const AudioEngine::Call& c) { return c.op == "play" && c.path == path; }));
   }
   // The volume last given to the id, from the engine's call log.
   static float lastVolumeSet(int id) {
@@ -183,8 +183,8 @@ TEST_F(AudioFacadeTest, RegistryKeysAreBaseNames) {
     const char* path;
     const char* key;
   } cases[] = {
-      {"sound/x.mp3", "x"}, {"x.mp3", "x"},         {"sound/x", "x"},       {"x", "x"},
-      {"a.b/c", "c"},       {"d/x.y.mp3", "x.y"},   {"sound/.mp3", ""},     {"", ""},
+      {"sound/x.mp3", "x"}, {"x.mp3", "x"},       {"sound/x", "x"},   {"x", "x"},
+      {"a.b/c", "c"},       {"d/x.y.mp3", "x.y"}, {"sound/.mp3", ""}, {"", ""},
   };
   for (const auto& c : cases) EXPECT_EQ(VHUtils::getEffectKeyByFileName(c.path), c.key) << c.path;
 }
@@ -224,18 +224,12 @@ TEST_F(AudioFacadeTest, ClearingKeepsKeysAndPathsInStep) {
     std::vector<std::string> keep;
     std::vector<Entry> left;
   } cases[] = {
-      {"an entry under another key",
-       {{"alias", "a.wav"}, {"b", "b.wav"}},
-       {"b.wav"},
-       {{"b", "b.wav"}}},
+      {"an entry under another key", {{"alias", "a.wav"}, {"b", "b.wav"}}, {"b.wav"}, {{"b", "b.wav"}}},
       {"a duplicate key before the kept one",
        {{"button", "sound/button.wav"}, {"button", "alt/button.wav"}},
        {"alt/button.wav"},
        {{"button", "alt/button.wav"}}},
-      {"keys that are other files' base names",
-       {{"b", "a.wav"}, {"a", "b.wav"}},
-       {"b.wav"},
-       {{"a", "b.wav"}}},
+      {"keys that are other files' base names", {{"b", "a.wav"}, {"a", "b.wav"}}, {"b.wav"}, {{"a", "b.wav"}}},
       {"nothing kept", {{"a", "a.wav"}, {"a", "a.wav"}}, {}, {}},
   };
   for (const auto& c : cases) {

@@ -13,9 +13,9 @@
 namespace carnival::test {
 namespace {
 
-const AppSetting kAll[] = {AppSetting::AppId,      AppSetting::StoreUrl,         AppSetting::StoreUrlLong,
-                           AppSetting::BannerAdId, AppSetting::InterstitialAdId, AppSetting::FeedbackAddress,
-                           AppSetting::ContestAddress, AppSetting::SocialAppId,   AppSetting::AwardPageUrl,
+const AppSetting kAll[] = {AppSetting::AppId,          AppSetting::StoreUrl,         AppSetting::StoreUrlLong,
+                           AppSetting::BannerAdId,     AppSetting::InterstitialAdId, AppSetting::FeedbackAddress,
+                           AppSetting::ContestAddress, AppSetting::SocialAppId,      AppSetting::AwardPageUrl,
                            AppSetting::ForParentsUrl,  AppSetting::MoreGamesUrl,     AppSetting::PrivacyUrlChinese,
                            AppSetting::PrivacyUrl};
 
@@ -57,8 +57,9 @@ TEST_F(AppSettingsTest, FileOverridesOneValueAndTheTableAnswersIt) {
 }
 
 TEST_F(AppSettingsTest, AddressesReachTheMailTexts) {
-  useSettingsFile(plist("<key>EMAIL_FEEDBACK_ADDRESS</key><string>help@example.org</string>\n"
-                        "<key>EMAIL_CONTEST_ADDRESS</key><string>show@example.org</string>\n"));
+  useSettingsFile(
+      plist("<key>EMAIL_FEEDBACK_ADDRESS</key><string>help@example.org</string>\n"
+            "<key>EMAIL_CONTEST_ADDRESS</key><string>show@example.org</string>\n"));
   setLanguage(0);
   EXPECT_EQ(platformValue("EMAIL_FEEDBACK"), "help@example.org|Feedback about Pirra Carnival! (Android) V");
   const auto contest = ConfigDataTemplate<TextConfig>::find("contest_email");
@@ -75,8 +76,9 @@ TEST_F(AppSettingsTest, MissingFileFallsBackToTheBuiltInValues) {
 }
 
 TEST_F(AppSettingsTest, EmptyOrNonTextValuesKeepTheBuiltInValue) {
-  useSettingsFile(plist("<key>THIS_APP_ID</key><string></string>\n"
-                        "<key>THIS_APP_STORE_URL</key><dict><key>a</key><string>b</string></dict>\n"));
+  useSettingsFile(
+      plist("<key>THIS_APP_ID</key><string></string>\n"
+            "<key>THIS_APP_STORE_URL</key><dict><key>a</key><string>b</string></dict>\n"));
   EXPECT_EQ(AppSettings::instance().get(AppSetting::AppId), "20181104kmsw");
   EXPECT_EQ(AppSettings::instance().get(AppSetting::StoreUrl), "market://details?id=com.vh.pirracarnival");
   EXPECT_EQ(platform::log::countContaining("VHUtils", "\"THIS_APP_STORE_URL\" is not a text"), 1u);

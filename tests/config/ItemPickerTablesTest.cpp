@@ -35,7 +35,7 @@ TEST_F(ItemPickerTablesTest, TitleCharacterCategoriesKeepTheirFirstRows) {
     const char* itemCount;
   } cases[] = {
       {"pirra_crown", "琪娅的皇冠", true, "10"}, {"pirra_dress", "琪娅的裙子", false, "11"},
-      {"pirra_hair", "琪娅的头发", false, "14"},  {"pirra_shoes", "琪娅的鞋子", true, "11"},
+      {"pirra_hair", "琪娅的头发", false, "14"}, {"pirra_shoes", "琪娅的鞋子", true, "11"},
       {"pirra_socks", "琪娅的袜子", true, "7"},
   };
   for (int code : {1, 0}) {
@@ -76,8 +76,7 @@ TEST_F(ItemPickerTablesTest, CategoryRowsAndTheirItemRanges) {
        "game/03_minigame/p003/icon/eyebrow/001.png"},
       {"p010_deco", 0, 12, false, false, false, "", 30, "game/01_common/ui/cancel.png"},
       {"p011_deco", 0, 11, false, false, false, "", 30, "game/01_common/ui/cancel.png"},
-      {"p007_jam", 0, 7, false, false, false, "game/03_minigame/p007/icon/jam.png", 30,
-       "game/01_common/ui/cancel.png"},
+      {"p007_jam", 0, 7, false, false, false, "game/03_minigame/p007/icon/jam.png", 30, "game/01_common/ui/cancel.png"},
       {"p007_deco", 0, 13, false, false, false, "game/03_minigame/p007/icon/deco.png", 30,
        "game/01_common/ui/cancel.png"},
       {"p005_littledeco", 0, 11, false, false, false, "game/03_minigame/p005/icon/littledeco.png", 30,
@@ -109,8 +108,7 @@ TEST_F(ItemPickerTablesTest, EveryItemOfACategoryHasARowAndItemZeroHasNone) {
       EXPECT_TRUE(ConfigDataTemplate<ScrollItemsConfig>::find(key + "_" + std::to_string(n))) << key << " " << n;
     }
     EXPECT_FALSE(ConfigDataTemplate<ScrollItemsConfig>::find(key + "_0")) << key;
-    EXPECT_FALSE(ConfigDataTemplate<ScrollItemsConfig>::find(key + "_" + std::to_string(cat->lastItem() + 1)))
-        << key;
+    EXPECT_FALSE(ConfigDataTemplate<ScrollItemsConfig>::find(key + "_" + std::to_string(cat->lastItem() + 1))) << key;
   }
   EXPECT_EQ(ConfigDataTemplate<ScrollItemsConfig>::mapdata.size(), 355u);
   EXPECT_FALSE(ConfigDataTemplate<ScrollItemsConfig>::find("fguest_crown_01"));
@@ -147,10 +145,8 @@ TEST_F(ItemPickerTablesTest, ItemRowsUnderEitherSet) {
       {"pirra_hair_12", 0, "", "", 1.2f, "{-30, 30}", "game/03_minigame/p001/icon/hair/012.png", "", 3, "5"},
       {"pirra_hair_14", 0, "", "", 1.2f, "{-30, 30}", "game/03_minigame/p001/icon/hair/014.png", "", 4, "0"},
       {"p003_eyebrow_10", 0, "", "", 1.0f, "{0, 0}", "game/03_minigame/p003/icon/eyebrow/010_b.png", "", 3, "3"},
-      {"p003_eyeshadow_2", 0, "", "", 1.0f, "{0, 0}", "game/03_minigame/p003/icon/eyeshadow/002_b.png", "", 0,
-       "0"},
-      {"p003_eyeshadow_3", 0, "", "", 1.2f, "{0, 0}", "game/03_minigame/p003/icon/eyeshadow/003_b.png", "", 0,
-       "0"},
+      {"p003_eyeshadow_2", 0, "", "", 1.0f, "{0, 0}", "game/03_minigame/p003/icon/eyeshadow/002_b.png", "", 0, "0"},
+      {"p003_eyeshadow_3", 0, "", "", 1.2f, "{0, 0}", "game/03_minigame/p003/icon/eyeshadow/003_b.png", "", 0, "0"},
       {"p003_cheek_2", 0, "", "", 1.2f, "{0, 0}", "game/03_minigame/p003/icon/cheek/002_b.png", "", 0, "0"},
       {"p003_cheek_3", 0, "", "", 1.0f, "{0, 0}", "game/03_minigame/p003/icon/cheek/003_b.png", "", 0, "0"},
       {"p003_paster_18", 0, "", "", 1.0f, "{-30, 30}", "game/03_minigame/p003/icon/paster/018.png",
@@ -158,8 +154,8 @@ TEST_F(ItemPickerTablesTest, ItemRowsUnderEitherSet) {
       {"p005_bg_4", 0, "", "", 1.2f, "{-30, 30}", "game/03_minigame/p005/icon/bg/004.png",
        "game/03_minigame/p005/bg/004.png", 3, "6"},
       {"p005_bigdeco_3", 0, "", "", 1.2f, "{-30, 30}", "game/03_minigame/p005/icon/bigdeco/003.png", "", 3, "4"},
-      {"p005_npc_1", 2, "pirra", "aniIdle", 0.4f, "{0, 0}", "game/skeleton/p001/pirra", "game/skeleton/p001/pirra",
-       0, "0"},
+      {"p005_npc_1", 2, "pirra", "aniIdle", 0.4f, "{0, 0}", "game/skeleton/p001/pirra", "game/skeleton/p001/pirra", 0,
+       "0"},
       {"p005_npc_10", 2, "bear_a", "aniIdle", 0.4f, "{0, 0}", "game/skeleton/p008/pet/pet01",
        "game/skeleton/p008/pet/pet01", 5, "8"},
       {"p005_npc_19", 2, "cat", "aniIdle", 0.4f, "{0, 0}", "game/skeleton/p008/pet/pet10",

@@ -17,10 +17,9 @@ TEST_F(LanguageSettingTest, CodesNameTheTablesRowSets) {
     int code;
     const char* name;
   } cases[] = {
-      {0, "English"},  {1, "Chinese"},   {2, "French"},     {3, "Italian"},  {4, "German"},
-      {5, "Spanish"},  {6, "Default"},   {7, "Russian"},    {8, "Korean"},   {9, "Japanese"},
-      {10, "Hungarian"}, {11, "Portuguese"}, {12, "Arabic"}, {13, "Default"}, {-1, "Default"},
-      {-2, "Default"}, {1000, "Default"},
+      {0, "English"}, {1, "Chinese"},  {2, "French"},   {3, "Italian"},  {4, "German"},     {5, "Spanish"},
+      {6, "Default"}, {7, "Russian"},  {8, "Korean"},   {9, "Japanese"}, {10, "Hungarian"}, {11, "Portuguese"},
+      {12, "Arabic"}, {13, "Default"}, {-1, "Default"}, {-2, "Default"}, {1000, "Default"},
   };
   for (const auto& c : cases) EXPECT_EQ(ConfigLanguageSetting::calcLanguageName(c.code), c.name) << c.code;
 }

@@ -97,9 +97,9 @@ TEST_F(PlatformAndDialogueTablesTest, DialogueRowsInBothSets) {
       {"P003_1", false, "dudu", "P003:002", "game/01_common/animeicon/p003_002.png", "aniFunnyface002", "P003:001",
        "game/01_common/animeicon/p003_001.png", "aniFunnyface004", 5.5f, 4.5f, 4.5f, 3.3f,
        "哎呀，脸上长痘痘了，怎么办才好啊", "Oh no, I have some pimples on my face. What should I do?"},
-      {"P005_1", true, "fguest_a", "P005:001", "game/01_common/animeicon/p005_001.png", "aniFunnyface005",
-       "P005:002", "game/01_common/animeicon/p005_002.png", "aniNod", 6.3f, 3.2f, 3.0f, 2.5f,
-       "真是个好主意！让我来帮你吧！", "Good idea! Let me help you!"},
+      {"P005_1", true, "fguest_a", "P005:001", "game/01_common/animeicon/p005_001.png", "aniFunnyface005", "P005:002",
+       "game/01_common/animeicon/p005_002.png", "aniNod", 6.3f, 3.2f, 3.0f, 2.5f, "真是个好主意！让我来帮你吧！",
+       "Good idea! Let me help you!"},
       {"P009_2", true, "mguest_b", "P009:003", "game/01_common/animeicon/p009_003.png", "aniHair", "P009:004",
        "game/01_common/animeicon/p009_004.png", "aniFunnyface004", 4.5f, 2.6f, 10.2f, 5.0f,
        "太棒啦！我最喜欢吃冰激凌了！诶呀，怎么小宠物们也在和我抢啊！",
@@ -110,9 +110,9 @@ TEST_F(PlatformAndDialogueTablesTest, DialogueRowsInBothSets) {
        "当感到疲倦的时候，喝上一杯热巧克力是极大的享受呢！",
        "It feels so good drinking hot chocolate when you feel tired!"},
       // The Chinese text keeps its trailing blank.
-      {"P012_1", false, "fguest_a", "P012:002", "game/01_common/animeicon/p012_002.png", "aniFunnyface002",
-       "P012:001", "game/01_common/animeicon/p012_001.png", "aniSmile", 7.3f, 4.3f, 4.0f, 2.2f,
-       "琪娅，连连看的消除规则是什么呀？ ", "Pirra, what are the rules for playing Zazed Uzavaza?"},
+      {"P012_1", false, "fguest_a", "P012:002", "game/01_common/animeicon/p012_002.png", "aniFunnyface002", "P012:001",
+       "game/01_common/animeicon/p012_001.png", "aniSmile", 7.3f, 4.3f, 4.0f, 2.2f, "琪娅，连连看的消除规则是什么呀？ ",
+       "Pirra, what are the rules for playing Zazed Uzavaza?"},
   };
   for (int code : {1, 0}) {
     setLanguage(code);

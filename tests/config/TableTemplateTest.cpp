@@ -23,8 +23,8 @@ struct ProbeRow {
     using Table = ConfigDataTemplate<ProbeRow>;
     if (!Table::beginBuild()) return;
     const std::string set = Table::useChineseSet() ? "cn" : "other";
-    for (const char* key : {"Common:button", "Common:button1", "Common:popup", "P004:001", "P004:002", "P0041:001",
-                            "Home:001"}) {
+    for (const char* key :
+         {"Common:button", "Common:button1", "Common:popup", "P004:001", "P004:002", "P0041:001", "Home:001"}) {
       Table::insert({key, set});
     }
     Table::insert({"Common:button", "second"});
@@ -70,12 +70,11 @@ TEST_F(TableTemplateTest, RebuildsOnlyWhenTheLanguageNameChanges) {
     int to;
     bool rebuilds;
   } cases[] = {
-      {1, 1, false},  // the same choice again
-      {1, 2, true},   // Chinese -> French
-      {2, 4, true},   // French -> German: both take the other set, names differ
-      {13, 6, false}, // both "Default"
-      {6, -2, false},
-      {2, 1, true},
+      {1, 1, false},   // the same choice again
+      {1, 2, true},    // Chinese -> French
+      {2, 4, true},    // French -> German: both take the other set, names differ
+      {13, 6, false},  // both "Default"
+      {6, -2, false}, {2, 1, true},
   };
   for (const auto& c : cases) {
     setLanguage(c.from);

@@ -43,7 +43,8 @@ TEST_F(TipFixture, TheDragHintsSlideTimeAndTurn) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.to.x << ", " << c.to.y << " in " << c.moveTime);
     int rounds = 0;
-    VHSprite* finger = KXTipHelper::playFingerDragTip(parent(), c.from, c.to, 0.5f, 2, [&] { ++rounds; }, c.moveTime, 1);
+    VHSprite* finger = KXTipHelper::playFingerDragTip(
+        parent(), c.from, c.to, 0.5f, 2, [&] { ++rounds; }, c.moveTime, 1);
     ASSERT_NE(finger, nullptr);
     markActionStart();
     EXPECT_EQ(finger->getName(), "finger_drag_tip");

@@ -116,11 +116,8 @@ TEST_F(MapLayerTest, ZoomBoundsClampTheCurrentZoomAndTheLargestWins) {
   struct Case {
     float smallest, largest, current, expected, marginX, marginY;
   } cases[] = {
-      {0.6f, 1.5f, 2.0f, 1.5f, 50, 50},
-      {0.6f, 1.5f, 0.1f, 0.6f, 50, 0},
-      {0.9f, 0.7f, 0.8f, 0.7f, 50, 50},
-      {0.3f, 1.0f, 0.4f, 0.4f, 0, 0},
-      {0.6f, 1.0f, 0.52f, 0.6f, 50, 0},
+      {0.6f, 1.5f, 2.0f, 1.5f, 50, 50}, {0.6f, 1.5f, 0.1f, 0.6f, 50, 0},  {0.9f, 0.7f, 0.8f, 0.7f, 50, 50},
+      {0.3f, 1.0f, 0.4f, 0.4f, 0, 0},   {0.6f, 1.0f, 0.52f, 0.6f, 50, 0},
   };
   for (const Case& c : cases) {
     m_mapLayer->setZoomInfo(false, c.smallest, c.largest, c.current);

@@ -20,8 +20,8 @@ namespace {
 
 using engine::Vec2;
 
-const std::set<std::string> kPirraIdleList = {"aniHair", "aniLookdown", "aniLookup", "aniNod",
-                                              "aniSalute", "aniSmile", "aniWow"};
+const std::set<std::string> kPirraIdleList = {"aniHair",   "aniLookdown", "aniLookup", "aniNod",
+                                              "aniSalute", "aniSmile",    "aniWow"};
 
 class ModelAnimation : public ModelFixture {
  protected:
@@ -113,8 +113,8 @@ TEST_F(ModelAnimation, SwitchingOnAndOff) {
          m->setAutoAnimationEnable(false, 1, 7);
        },
        true, false, false, false, 7},
-      {"taps switch on through the action even without delay",
-       [](Model* m) { m->setClickAnimationEnable(true, 0); }, false, false, false, true, 13},
+      {"taps switch on through the action even without delay", [](Model* m) { m->setClickAnimationEnable(true, 0); },
+       false, false, false, true, 13},
       {"switching taps off while an enabling waits changes nothing",
        [](Model* m) {
          m->setClickAnimationEnable(true, 1);
@@ -174,9 +174,9 @@ TEST_F(ModelAnimation, TheTapParticleStartsAtTheMouthOrTheMiddleOfTheBox) {
     const char* model;
     Vec2 point;  // in the model's space
   } cases[] = {
-      {"pirra", {90 + 6 + 80, 600}},       // mouth bone at (6, 600) above the skeleton's origin (90, 0)
-      {"fguest_a", {90 + 80, 365}},        // no mouth bone: the middle of 180 x 730
-      {"bear_a", {135 + 80, 165 - 30}},    // a pet has its own offset and no mouth
+      {"pirra", {90 + 6 + 80, 600}},     // mouth bone at (6, 600) above the skeleton's origin (90, 0)
+      {"fguest_a", {90 + 80, 365}},      // no mouth bone: the middle of 180 x 730
+      {"bear_a", {135 + 80, 165 - 30}},  // a pet has its own offset and no mouth
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.model);

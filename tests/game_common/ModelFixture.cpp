@@ -26,8 +26,8 @@ const engine::Color4B kHair1(40, 40, 40, 255), kHair2(220, 220, 220, 255);
 
 // Where each slot's picture sits in its skeleton's space (fixture JSON).
 const std::map<std::string, engine::Vec2> kPirraSlotPlaces = {
-    {"hair", {0, 650}},    {"body", {0, 400}},     {"skirt", {0, 300}}, {"arml", {-40, 420}},
-    {"shoesl", {-20, 10}}, {"shoesr", {20, 10}},   {"crown", {0, 700}}, {"crownh", {0, 690}},
+    {"hair", {0, 650}},    {"body", {0, 400}},   {"skirt", {0, 300}}, {"arml", {-40, 420}},
+    {"shoesl", {-20, 10}}, {"shoesr", {20, 10}}, {"crown", {0, 700}}, {"crownh", {0, 690}},
 };
 
 // A w x h page of one colour with some rectangles of their own.

@@ -19,11 +19,11 @@
 
 #include <string>
 
+#include "TipFixture.h"
 #include "engine/Color.h"
 #include "engine/Scene.h"
 #include "engine/Value.h"
 #include "game/common/Model.h"
-#include "TipFixture.h"
 
 namespace carnival::test {
 

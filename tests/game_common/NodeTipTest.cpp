@@ -159,8 +159,8 @@ TEST_F(NodeTip, TheCircleHintPulsesTheSpriteAndItsCopyByTurns) {
     float spriteScale;  // -1: still shrinking
     int opacityLow, opacityHigh;
   } looks[] = {
-      {1.95, false, false, 1.3f, 255, 255}, {2.0, true, false, 1.3f, 0, 0},       {2.45, true, false, -1, 160, 178},
-      {3.4, true, false, 0.013f, 25, 25},   {4.0, true, true, 0.013f, 25, 25},    {6.0, true, true, 1.3f, 0, 0},
+      {1.95, false, false, 1.3f, 255, 255}, {2.0, true, false, 1.3f, 0, 0},    {2.45, true, false, -1, 160, 178},
+      {3.4, true, false, 0.013f, 25, 25},   {4.0, true, true, 0.013f, 25, 25}, {6.0, true, true, 1.3f, 0, 0},
       {13.5, true, true, 0.013f, 25, 25},   {15.5, true, true, 1.3f, 0, 0},
   };
   for (const Look& look : looks) {

@@ -1,8 +1,8 @@
 #include "StarsFixture.h"
 
 #include "engine/GLView.h"
-#include "support/StarsResources.h"
 #include "support/SoundFiles.h"
+#include "support/StarsResources.h"
 
 namespace carnival::test {
 

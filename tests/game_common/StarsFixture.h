@@ -28,6 +28,7 @@ class StarsFixture : public GameLayerFixture {
   // A window of that frame size with the game's fixed-height design
   // resolution (1363 x 768 design height), and a fresh scene and holder on it.
   void useWindow(float width, float height);
+
  private:
   void startScene();
   engine::Scene* m_scene = nullptr;

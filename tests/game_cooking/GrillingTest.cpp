@@ -35,13 +35,14 @@ using engine::Vec2;
 // suite rather than fail it.
 class FrameBudget {
  public:
-  explicit FrameBudget(const char* what, std::chrono::seconds budget) : m_watch([this, what, budget] {
-    std::unique_lock<std::mutex> lock(m_mutex);
-    if (!m_ended.wait_for(lock, budget, [this] { return m_done; })) {
-      std::fprintf(stderr, "%s did not return within its budget\n", what);
-      std::_Exit(3);
-    }
-  }) {}
+  explicit FrameBudget(const char* what, std::chrono::seconds budget)
+      : m_watch([this, what, budget] {
+          std::unique_lock<std::mutex> lock(m_mutex);
+          if (!m_ended.wait_for(lock, budget, [this] { return m_done; })) {
+            std::fprintf(stderr, "%s did not return within its budget\n", what);
+            std::_Exit(3);
+          }
+        }) {}
   ~FrameBudget() {
     {
       std::lock_guard<std::mutex> lock(m_mutex);

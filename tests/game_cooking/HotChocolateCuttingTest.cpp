@@ -6,13 +6,13 @@
 
 #include <vector>
 
+#include "HotChocolateFixture.h"
 #include "engine/AudioEngine.h"
 #include "engine/UserSettings.h"
 #include "framework/core/VHLayer.h"
 #include "framework/core/VHSprite.h"
 #include "game/common/StarProgressBar.h"
 #include "game/cooking/P011.h"
-#include "HotChocolateFixture.h"
 #include "support/Input.h"
 
 namespace carnival::test {
@@ -27,7 +27,7 @@ struct Stroke {
   // Blade positions relative to the first sugar piece's centre: the start,
   // then one per move.
   std::vector<Vec2> blade;
-  bool lift;   // lift the finger between the moves at `liftAfter`
+  bool lift;  // lift the finger between the moves at `liftAfter`
   int liftAfter;
   bool cuts;
 };
@@ -36,9 +36,15 @@ TEST_F(Cutting, KnifeDragsAgainstTheCuttingRule) {
   const std::vector<Stroke> strokes = {
       {"a horizontal drag over the piece", {{-40, 0}, {-20, 0}, {0, 0}, {20, 0}, {40, 0}, {0, 0}}, false, 0, false},
       {"a vertical drag started within 10 points",
-       {{10, 0}, {10, -5}, {10, -10}, {10, -15}, {10, -20}, {10, -25}, {10, -30}}, false, 0, true},
+       {{10, 0}, {10, -5}, {10, -10}, {10, -15}, {10, -20}, {10, -25}, {10, -30}},
+       false,
+       0,
+       true},
       {"a drag drifting 11 points off the line before 20",
-       {{0, 0}, {5, -5}, {11, -10}, {11, -15}, {11, -20}, {11, -25}}, false, 0, false},
+       {{0, 0}, {5, -5}, {11, -10}, {11, -15}, {11, -20}, {11, -25}},
+       false,
+       0,
+       false},
       {"a drag started 11 points off the line", {{11, 0}, {11, -10}, {11, -20}, {11, -30}}, false, 0, false},
       {"a drag leaving the piece before 20", {{0, 50}, {0, 55}, {0, 65}, {0, 70}, {0, 80}}, false, 0, false},
       {"two touches of 15 points each", {{0, 0}, {0, -5}, {0, -10}, {0, -15}, {0, -25}, {0, -30}}, true, 3, false},

@@ -40,8 +40,7 @@ class HotChocolateFixture : public GameLayerFixture {
   // Picks up the knife, puts the blade at `bladeStart`, moves it through
   // `bladeMoves` (world points of the blade), one frame each, and lifts the
   // finger unless told not to; then waits for the knife to come back.
-  void knifeStroke(const engine::Vec2& bladeStart, const std::vector<engine::Vec2>& bladeMoves,
-                   bool lift = true);
+  void knifeStroke(const engine::Vec2& bladeStart, const std::vector<engine::Vec2>& bladeMoves, bool lift = true);
   // A straight downward stroke of 25 points in five moves on the piece.
   void cutPiece(engine::Node* piece);
   // Drags a node (pressed at its world position) by `by` in ten moves.

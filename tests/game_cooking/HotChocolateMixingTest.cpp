@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "HotChocolateFixture.h"
 #include "app/Common.h"
 #include "engine/ProgressTimer.h"
 #include "engine/UserSettings.h"
@@ -14,7 +15,6 @@
 #include "framework/core/VHSprite.h"
 #include "game/common/StarProgressBar.h"
 #include "game/cooking/P011_002.h"
-#include "HotChocolateFixture.h"
 #include "skeleton/Skeleton.h"
 #include "skeleton/Skin.h"
 #include "support/Input.h"

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "HotChocolateFixture.h"
 #include "app/Common.h"
 #include "engine/GLContext.h"
 #include "engine/Image.h"
@@ -20,7 +21,6 @@
 #include "game/common/StarProgressBar.h"
 #include "game/cooking/CommonEat.h"
 #include "game/cooking/P011_003.h"
-#include "HotChocolateFixture.h"
 #include "support/GLFixture.h"
 #include "support/Input.h"
 #include "support/SceneStage.h"

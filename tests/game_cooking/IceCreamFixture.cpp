@@ -6,10 +6,10 @@
 #include "engine/AudioEngine.h"
 #include "engine/Label.h"
 #include "engine/Scene.h"
-#include "framework/core/VHLayerJson.h"
-#include "framework/core/VHLayerJsonPreload.h"
 #include "framework/core/VHBase.h"
 #include "framework/core/VHButton.h"
+#include "framework/core/VHLayerJson.h"
+#include "framework/core/VHLayerJsonPreload.h"
 #include "game/common/Model.h"
 #include "game/common/NpcTalking.h"
 #include "support/Input.h"
@@ -115,7 +115,9 @@ bool IceCreamFixture::waiting(Model* customer) { return customer && customer->ge
 
 engine::Node* IceCreamFixture::cone(int type) const { return layoutNode(("cone00" + std::to_string(type)).c_str()); }
 
-engine::Node* IceCreamFixture::tub(int flavour) const { return layoutNode(("food00" + std::to_string(flavour)).c_str()); }
+engine::Node* IceCreamFixture::tub(int flavour) const {
+  return layoutNode(("food00" + std::to_string(flavour)).c_str());
+}
 
 engine::Node* IceCreamFixture::bottle(int topping) const { return scene()->getBottles()[topping - 1]; }
 

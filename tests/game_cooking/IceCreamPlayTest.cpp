@@ -13,8 +13,8 @@
 #include "engine/GLContext.h"
 #include "engine/Image.h"
 #include "engine/Label.h"
-#include "engine/Scene.h"
 #include "engine/RenderTexture.h"
+#include "engine/Scene.h"
 #include "framework/core/VHLayer.h"
 #include "framework/core/VHLayerJson.h"
 #include "framework/core/VHSkeletonAnimation.h"
@@ -134,9 +134,12 @@ TEST_F(IceCreamPlay, ABuiltWishWinsAHeartAndAWrongConeBreaksIt) {
   EXPECT_TRUE(shop->getLeftWish().empty());
 
   // A wrong cone (the other cone type) breaks the new customer's heart.
-  ASSERT_TRUE(until([this] { return waiting(scene()->getLeftCustomer()) && scene()->getLeftCustomer()->isVisible() &&
-                                    scene()->getLeftCustomer()->getOpacity() == 255; },
-                    8));
+  ASSERT_TRUE(until(
+      [this] {
+        return waiting(scene()->getLeftCustomer()) && scene()->getLeftCustomer()->isVisible() &&
+               scene()->getLeftCustomer()->getOpacity() == 255;
+      },
+      8));
   std::vector<int> wrong = shop->getLeftWish();
   wrong[0] = wrong[0] == 1 ? 2 : 1;
   build(wrong);

@@ -18,8 +18,8 @@
 #include "framework/core/VHButton.h"
 #include "framework/core/VHLayerJson.h"
 #include "framework/core/VHScrollItem.h"
-#include "framework/core/VHSprite.h"
 #include "framework/core/VHScrollLayer.h"
+#include "framework/core/VHSprite.h"
 #include "game/common/DecorationLayer.h"
 #include "game/common/ScrollDoubleLayer.h"
 #include "game/common/StarProgressBar.h"
@@ -165,15 +165,13 @@ TEST_F(Plating, TenUsesRefusedOnesAndCancelItemsIncludedLightTheThirdStar) {
     bool nextAfter;
   };
   const Use uses[] = {
-      {Scene16::kJamCategory, 0, tap, false},         // nothing to take away
-      {Scene16::kJamCategory, 1, jamFar, true},       // too far from the jam spot
-      {Scene16::kDecoCategory, 0, tap, true},         // the button stays once shown
-      {Scene16::kDecoCategory, 2, offPlate, true},    // off the plate: flies back
-      {Scene16::kPlateCategory, 2, plateFar, true},   // too far from the plate
-      {Scene16::kJamCategory, 0, tap, true},
-      {Scene16::kJamCategory, 1, jamFar, true},
-      {Scene16::kJamCategory, 0, tap, true},
-      {Scene16::kDecoCategory, 0, tap, true},
+      {Scene16::kJamCategory, 0, tap, false},        // nothing to take away
+      {Scene16::kJamCategory, 1, jamFar, true},      // too far from the jam spot
+      {Scene16::kDecoCategory, 0, tap, true},        // the button stays once shown
+      {Scene16::kDecoCategory, 2, offPlate, true},   // off the plate: flies back
+      {Scene16::kPlateCategory, 2, plateFar, true},  // too far from the plate
+      {Scene16::kJamCategory, 0, tap, true},        {Scene16::kJamCategory, 1, jamFar, true},
+      {Scene16::kJamCategory, 0, tap, true},        {Scene16::kDecoCategory, 0, tap, true},
   };
   std::string category = Scene16::kJamCategory;
   int n = 0;

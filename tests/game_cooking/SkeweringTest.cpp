@@ -9,8 +9,8 @@
 #include "engine/Scene.h"
 #include "framework/core/VHSprite.h"
 #include "framework/widgets/QBModalDialog.h"
-#include "game/cooking/P007.h"
 #include "game/common/StarProgressBar.h"
+#include "game/cooking/P007.h"
 #include "support/Input.h"
 #include "support/SceneStage.h"
 

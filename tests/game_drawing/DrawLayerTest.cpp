@@ -257,8 +257,8 @@ TEST_P(ComposeTest, EraseModeCutsTheStrokeOutOfEveryActiveCategory) {
 
 TEST_P(ComposeTest, AShapeClipsPenStrokes) {
   // "all" covers the layer; its shape is opaque on the left half only.
-  VHSprite* shape = VHSprite::create(
-      picture("shape.png", 64, 64, [](int x, int) { return x < 32 ? kWhite : kClear; }).c_str(), true);
+  VHSprite* shape =
+      VHSprite::create(picture("shape.png", 64, 64, [](int x, int) { return x < 32 ? kWhite : kClear; }).c_str(), true);
   ASSERT_NE(shape, nullptr);
   shape->setPosition(32, 32);
   ASSERT_NE(layer->addRender("all", nullptr, shape, replace()), nullptr);
@@ -346,7 +346,8 @@ TEST_P(StrokeTest, ACategoryAtAnotherScaleKeepsItsOldPaintInPlace) {
   const std::vector<Color4B> second = pixels(big);
   int changed = 0;
   for (int y = 0; y < 8; ++y)
-    for (int x = 0; x < 8; ++x) changed += !(first[static_cast<size_t>(y * 16 + x)] == second[static_cast<size_t>(y * 16 + x)]);
+    for (int x = 0; x < 8; ++x)
+      changed += !(first[static_cast<size_t>(y * 16 + x)] == second[static_cast<size_t>(y * 16 + x)]);
   EXPECT_EQ(changed, 0) << "the first spot is where it was";
   EXPECT_TRUE(near(second[static_cast<size_t>(12 * 16 + 12)], kBlue)) << "the second spot";
 }
@@ -355,8 +356,8 @@ TEST_P(StrokeTest, CategoriesWithAndWithoutAShapeComposeInListOrder) {
   VHCanvas::setUseRenderQueueMode(GetParam());
   KXDrawLayer* layer = makeLayer();
   ASSERT_NE(layer, nullptr);
-  VHSprite* shape = VHSprite::create(
-      picture("shape.png", 64, 64, [](int x, int) { return x < 32 ? kWhite : kClear; }).c_str(), true);
+  VHSprite* shape =
+      VHSprite::create(picture("shape.png", 64, 64, [](int x, int) { return x < 32 ? kWhite : kClear; }).c_str(), true);
   ASSERT_NE(shape, nullptr);
   shape->setPosition(32, 32);
   ASSERT_NE(layer->addRender("plain", nullptr, nullptr, true), nullptr);
@@ -442,8 +443,8 @@ TEST_F(DrawLayerTest, ProtectRenderBakesEveryCategoryUnderThemAndClearsThem) {
   ASSERT_NE(layer, nullptr);
   layer->addCateRender("a", kCell, kCentreA, 1, nullptr, true);
   layer->addCateRender("b", kCell, kCentreB, 1, nullptr, true);
-  layer->drawFullRenderContent({"a", "b"}, {solidPicture("green.png", 16, 16, kGreen),
-                                            solidPicture("red.png", 16, 16, kRed)});
+  layer->drawFullRenderContent({"a", "b"},
+                               {solidPicture("green.png", 16, 16, kGreen), solidPicture("red.png", 16, 16, kRed)});
   layer->protectRender("a");
   RenderTexture* baked = layer->getProtectedRender();
   ASSERT_NE(baked, nullptr);
@@ -465,10 +466,11 @@ TEST_F(DrawLayerTest, IsPointInRenderIncludesTheBorder) {
     bool inside;
   };
   const Case cases[] = {
-      {Vec2(8, 24), true},     {Vec2(24, 40), true},    {Vec2(16, 32), true},  {Vec2(8, 40), true},
+      {Vec2(8, 24), true},     {Vec2(24, 40), true},     {Vec2(16, 32), true},     {Vec2(8, 40), true},
       {Vec2(7.9f, 32), false}, {Vec2(24.1f, 32), false}, {Vec2(16, 23.9f), false}, {Vec2(16, 40.1f), false},
   };
-  for (const Case& c : cases) EXPECT_EQ(layer->isPointInRender(world(c.layerPoint), "a"), c.inside) << c.layerPoint.x << "," << c.layerPoint.y;
+  for (const Case& c : cases)
+    EXPECT_EQ(layer->isPointInRender(world(c.layerPoint), "a"), c.inside) << c.layerPoint.x << "," << c.layerPoint.y;
   EXPECT_FALSE(layer->isPointInRender(world(kCentreA), "b")) << "no such category";
   platform::log::clearCapture();
   EXPECT_FALSE(layer->isPointInRender(world(kCentreA), nullptr));

@@ -102,8 +102,8 @@ TEST_F(EraserLayerTest, TakesTheNodesPlaceAndHidesIt) {
   EXPECT_TRUE(near(pixel(canvas->getRender(), 10, 10), Color4B(4, 0, 0, 4), 0));
   EXPECT_TRUE(near(pixel(canvas->getRender(), 30, 10), kClear));
   // The cells over the upper half stay, bottom row first, left to right.
-  const std::vector<Rect> expected{Rect(0, 20, 10, 10), Rect(10, 20, 10, 10), Rect(20, 20, 10, 10),
-                                   Rect(30, 20, 10, 10), Rect(0, 30, 10, 10), Rect(10, 30, 10, 10),
+  const std::vector<Rect> expected{Rect(0, 20, 10, 10),  Rect(10, 20, 10, 10), Rect(20, 20, 10, 10),
+                                   Rect(30, 20, 10, 10), Rect(0, 30, 10, 10),  Rect(10, 30, 10, 10),
                                    Rect(20, 30, 10, 10), Rect(30, 30, 10, 10)};
   EXPECT_EQ(layer->getCheckCells(), expected);
   EXPECT_EQ(layer->getCheckTotal(), 8);
@@ -247,7 +247,8 @@ TEST_P(EraserModeTest, AStrokeIsShiftedByTheOffsetInCanvasCoordinates) {
   VHCanvas::setUseRenderQueueMode(GetParam());
   KXEraserLayer* layer = opaqueLayer(64, 64, Size(8, 8));
   ASSERT_NE(layer, nullptr);
-  addHost({[&](VHTouchEvent* e) { layer->eraseTouchBegin(e, Vec2(0, 20)); }, {},
+  addHost({[&](VHTouchEvent* e) { layer->eraseTouchBegin(e, Vec2(0, 20)); },
+           {},
            [&](VHTouchEvent* e) { layer->eraseTouchEnd(e); }});
   tap(Vec2(300, 280));  // layer (32, 12), drawn at (32, 32)
   step();
@@ -277,8 +278,8 @@ TEST_P(EraserModeTest, ErasePointsAreSpacedByTheCheckWidthFromTheLastOne) {
   VHCanvas::setUseRenderQueueMode(GetParam());
   // 100 x 100 centred on (250, 250): layer coordinates are world - (200, 200).
   // The strip x < 20 is transparent.
-  VHSprite* node = sprite(picture("strip.png", 100, 100, [](int x, int) { return x < 20 ? kClear : kBlue; }),
-                          Vec2(250, 250));
+  VHSprite* node =
+      sprite(picture("strip.png", 100, 100, [](int x, int) { return x < 20 ? kClear : kBlue; }), Vec2(250, 250));
   ASSERT_NE(node, nullptr);
   KXEraserLayer* layer = KXEraserLayer::create(node, Size(10, 10));
   ASSERT_NE(layer, nullptr);
@@ -339,12 +340,9 @@ TEST_F(EraserLayerTest, BadInputGivesNoLayerAndOneLogLine) {
   };
   engine::Node* empty = engine::Node::create();
   const Case cases[] = {
-      {node, Size(0, 10), "check size must be positive"},
-      {node, Size(10, 0), "check size must be positive"},
-      {node, Size(-5, 10), "check size must be positive"},
-      {node, Size(nan, 10), "check size must be positive"},
-      {node, Size(0.001f, 0.001f), "too many check cells"},
-      {nullptr, Size(10, 10), "no node"},
+      {node, Size(0, 10), "check size must be positive"},   {node, Size(10, 0), "check size must be positive"},
+      {node, Size(-5, 10), "check size must be positive"},  {node, Size(nan, 10), "check size must be positive"},
+      {node, Size(0.001f, 0.001f), "too many check cells"}, {nullptr, Size(10, 10), "no node"},
       {empty, Size(10, 10), "smaller than one pixel"},
   };
   for (const Case& c : cases) {

@@ -10,6 +10,7 @@
 #include "app/MainEvents.h"
 #include "engine/FileUtils.h"
 #include "engine/Image.h"
+#include "engine/RenderTexture.h"
 #include "engine/UserSettings.h"
 #include "framework/core/VHButton.h"
 #include "framework/core/VHLayerJson.h"
@@ -20,10 +21,9 @@
 #include "game/common/VScrollLayer.h"
 #include "game/dressup/P005.h"
 #include "java/FakeJavaSide.h"
+#include "support/GLFixture.h"
 #include "support/Input.h"
 #include "support/PictureFiles.h"
-#include "support/GLFixture.h"
-#include "engine/RenderTexture.h"
 
 namespace carnival::test {
 namespace {
@@ -43,9 +43,7 @@ class Parade : public ParadeFixture {
     advance(0.1);
   }
   // The camera answers with the picture at `path`.
-  void scriptCamera(const std::string& path) {
-    javaSide().setCallbacks(30, {{1, path, 30}});
-  }
+  void scriptCamera(const std::string& path) { javaSide().setCallbacks(30, {{1, path, 30}}); }
   // Takes a photo through the photo item and lets its spin end.
   void takePhoto(const std::string& path) {
     scriptCamera(path);

@@ -43,8 +43,8 @@ class Spa : public DressFixture {
 
   void SetUp() override {
     SceneFixture::SetUp();
-    ASSERT_TRUE(writePicture(scratch() + "game/skeleton/p003/dudu", "dudu.png", 16, 8,
-                             engine::Color4B(200, 170, 150, 255)));
+    ASSERT_TRUE(
+        writePicture(scratch() + "game/skeleton/p003/dudu", "dudu.png", 16, 8, engine::Color4B(200, 170, 150, 255)));
     searchPaths({"tests/fixtures/spa/", "resources/"});
   }
 
@@ -436,8 +436,8 @@ TEST_F(Spa, StickersTappedLandInsideTheOutlineAndTheCancelItemTakesTheLatestOff)
   DecorationLayer* deco = spa->getDecoLayer();
   ASSERT_EQ(deco->getDecorationsCount(DecorationLayer::kDefaultCategory), 1);
   const auto stickers = deco->getDecorations(DecorationLayer::kDefaultCategory);
-  EXPECT_TRUE(KXUtils::isPointInSkeletonBoundbox(worldOf(stickers.front().get()), spa->getDuduModel()->skeleton.get(),
-                                                 "box"));
+  EXPECT_TRUE(
+      KXUtils::isPointInSkeletonBoundbox(worldOf(stickers.front().get()), spa->getDuduModel()->skeleton.get(), "box"));
   advance(0.4);
   tapItem(0);
   advance(0.5);

@@ -2,16 +2,16 @@
 
 #include <cstdlib>
 
+#include "app/KXUtils.h"
 #include "app/Loading.h"
 #include "app/MainEvents.h"
-#include "app/KXUtils.h"
 #include "app/PBase.h"
 #include "engine/AudioEngine.h"
 #include "engine/Label.h"
+#include "framework/core/VHButton.h"
 #include "framework/core/VHLayer.h"
 #include "framework/core/VHLayerJson.h"
 #include "framework/core/VHLayerJsonPreload.h"
-#include "framework/core/VHButton.h"
 #include "framework/widgets/QBModalDialog.h"
 #include "game/common/NpcTalking.h"
 #include "game/hub/P008.h"

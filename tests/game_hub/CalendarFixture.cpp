@@ -9,8 +9,8 @@
 #include "game/common/StarBar.h"
 #include "game/hub/DailyBonus.h"
 #include "support/PictureFiles.h"
-#include "support/StarsResources.h"
 #include "support/SoundFiles.h"
+#include "support/StarsResources.h"
 
 namespace carnival::test {
 
@@ -36,8 +36,8 @@ void CalendarFixture::SetUp() {
     std::snprintf(name, sizeof name, "gift%03i_s.png", day);
     ASSERT_TRUE(writePicture(pics, name, 24, 24, engine::Color4B(90, 90, 90, 255)));
   }
-  for (const char* name : {"Common_007", "Common_08", "Common_09", "Common_19", "Pirra_004", "Pirra_017",
-                           "Pirra_052", "Pirra_053"})
+  for (const char* name :
+       {"Common_007", "Common_08", "Common_09", "Common_19", "Pirra_004", "Pirra_017", "Pirra_052", "Pirra_053"})
     writeWav(scratch() + "sound/" + name + ".mp3", 0.3);
 
   m_scene = runScene(engine::Scene::create());
@@ -76,7 +76,9 @@ void CalendarFixture::leaveOnly(int day) {
 
 DailyBonus* CalendarFixture::open() { return DailyBonus::showInNode(m_scene, m_counter); }
 
-engine::Vec2 CalendarFixture::wheelCentre(DailyBonus* calendar) const { return calendar->getWheel()->getPositionWorld(); }
+engine::Vec2 CalendarFixture::wheelCentre(DailyBonus* calendar) const {
+  return calendar->getWheel()->getPositionWorld();
+}
 
 bool CalendarFixture::runUntilDateStored(double seconds) {
   for (int frames = static_cast<int>(seconds * 60); frames > 0; --frames) {

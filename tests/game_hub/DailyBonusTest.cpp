@@ -82,8 +82,8 @@ TEST_F(Calendar, TheOfferFollowsTheStoredDateAndTheGiftsLeft) {
   } cases[] = {
       {"0", false, true, "0"},
       {kToday, false, false, kToday},
-      {"20260313", false, true, "20260313"},   // yesterday
-      {"20260315", false, false, kToday},      // tomorrow: the clock was set back
+      {"20260313", false, true, "20260313"},  // yesterday
+      {"20260315", false, false, kToday},     // tomorrow: the clock was set back
       {"0", true, false, "0"},
       {"not a date", false, true, "not a date"},
   };
@@ -172,7 +172,7 @@ TEST_F(Calendar, TheTargetsAndTheSpinArithmetic) {
     bool clockwise;
     int angle;
   } cases[] = {
-      {518, 0, true, 1958},       {518, 0, false, -1642},    {209, 300.5f, true, 1709},
+      {518, 0, true, 1958},        {518, 0, false, -1642},    {209, 300.5f, true, 1709},
       {209, -1000.7f, true, 1929}, {466, 2000, false, -1894}, {364, 364, true, 1800},
   };
   for (const Case& c : cases)

@@ -18,7 +18,6 @@
 #include "bridge/VHUtils.h"
 #include "engine/AudioEngine.h"
 #include "engine/Clock.h"
-#include "skeleton/Animation.h"
 #include "engine/FileUtils.h"
 #include "engine/Sprite.h"
 #include "engine/UserSettings.h"
@@ -29,6 +28,7 @@
 #include "game/common/DressUpShared.h"
 #include "game/common/StarBar.h"
 #include "game/hub/P014.h"
+#include "skeleton/Animation.h"
 #include "support/Input.h"
 #include "support/NodeQueries.h"
 #include "support/PictureFiles.h"
@@ -143,8 +143,9 @@ TEST_F(HubAwards, TheSpaPhotoIsOfferedOnlyAfterAFinishedSpaGameWithItsPhoto) {
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.flag << " " << c.lastGame << " " << c.photo);
     engine::FileUtils::getInstance()->removeFile(photo);
-    if (c.photo) ASSERT_TRUE(writePicture(photo.substr(0, slash), photo.substr(slash + 1), 140, 105,
-                                          engine::Color4B(200, 120, 60, 255)));
+    if (c.photo)
+      ASSERT_TRUE(
+          writePicture(photo.substr(0, slash), photo.substr(slash + 1), 140, 105, engine::Color4B(200, 120, 60, 255)));
     g_isShowDuduDialog = c.flag;
     PBase::s_lastGame = c.lastGame;
     ASSERT_NE(openHub(), nullptr);
@@ -183,10 +184,10 @@ TEST_F(HubAwards, TheIdeaBubbleSuggestsAnotherGameAndEachGameHasItsVoice) {
   EXPECT_EQ(after4, (std::vector<int>{1, 5, 6, 11, 2, 3, 7, 8, 9, 10, 12}));
   const std::vector<int> after2 = P014::ideaCandidates(2);
   EXPECT_EQ(after2, (std::vector<int>{1, 4, 5, 6, 11, 2, 3, 7, 8, 9, 10, 12}));
-  const std::map<int, std::string> voices = {
-      {1, "Home:001"}, {2, "Home:001"},  {3, "Home:002"},  {4, "Home:006"},  {5, "Home:003"},
-      {6, "Home:004"}, {7, "Home:005"},  {8, "Home:006"},  {9, "Home:007"},  {10, "Home:005"},
-      {11, "Home:005"}, {12, "Home:006"}, {0, ""},         {13, ""}};
+  const std::map<int, std::string> voices = {{1, "Home:001"}, {2, "Home:001"},  {3, "Home:002"},  {4, "Home:006"},
+                                             {5, "Home:003"}, {6, "Home:004"},  {7, "Home:005"},  {8, "Home:006"},
+                                             {9, "Home:007"}, {10, "Home:005"}, {11, "Home:005"}, {12, "Home:006"},
+                                             {0, ""},         {13, ""}};
   for (const auto& [game, voice] : voices) EXPECT_EQ(P014::ideaVoice(game), voice) << game;
   // Whatever the generator draws, game 4 never comes after game 4.
   PBase::s_lastGame = 4;

@@ -109,7 +109,9 @@ engine::Vec2 HubFixture::boothCentre(int game) const {
 StandInScene* HubFixture::shownStandIn() const { return dynamic_cast<StandInScene*>(stageLayer()); }
 
 void HubFixture::untilSwitched(double seconds) {
-  auto switched = [this] { return !Loading::s_isLoading && stageLayer() && !hub() && !dynamic_cast<Loading*>(stageLayer()); };
+  auto switched = [this] {
+    return !Loading::s_isLoading && stageLayer() && !hub() && !dynamic_cast<Loading*>(stageLayer());
+  };
   for (int i = 0; i < static_cast<int>(seconds * 60) && !switched(); ++i) {
     finishPreloads();
     step();

@@ -394,8 +394,8 @@ TEST_F(HubStreet, PirraTwoGuestsAndTwoDifferentPetsStandOnTheStreet) {
       for (engine::Node* child : page->getChildren()) {
         if (auto* model = dynamic_cast<Model*>(child)) models.push_back(model->modelName);
         auto* skeleton = dynamic_cast<VHSkeletonAnimation*>(child);
-        if (skeleton && (child == hub()->sceneJson->getSubNode("pet001") ||
-                         child == hub()->sceneJson->getSubNode("pet002"))) {
+        if (skeleton &&
+            (child == hub()->sceneJson->getSubNode("pet001") || child == hub()->sceneJson->getSubNode("pet002"))) {
           pets.push_back(skeleton->getSkeletonDataRecord());
           EXPECT_EQ(skeleton->getPlayingAnimationName(0), "aniHappy");
         }

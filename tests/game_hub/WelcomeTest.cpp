@@ -236,8 +236,10 @@ TEST_F(Welcome, StoresAndChannelsChangeTheButtonsAndTheInterstitial) {
     bool interstitial;
   };
   const Case cases[] = {
-      {"GooglePlay", "GOOGLE_PLAY", true, false, true}, {"Huawei_InTouch", "GOOGLE_PLAY", false, false, true},
-      {"China_Telecom", "GOOGLE_PLAY", false, false, true}, {"GOOGLE_PLAY", "GOOGLE_PLAY", true, false, false},
+      {"GooglePlay", "GOOGLE_PLAY", true, false, true},
+      {"Huawei_InTouch", "GOOGLE_PLAY", false, false, true},
+      {"China_Telecom", "GOOGLE_PLAY", false, false, true},
+      {"GOOGLE_PLAY", "GOOGLE_PLAY", true, false, false},
       {"Oppo", "OPPO", true, true, false},
   };
   for (const Case& c : cases) {

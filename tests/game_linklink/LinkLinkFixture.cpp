@@ -59,8 +59,8 @@ class LayoutWriter {
            "]}";
   }
   std::string panel(const std::string& name, float x, float y, float w, float h, const std::string& children = "") {
-    return common("PanelObjectData", name, x, y, 0, ++m_tag) + ",\"Size\":{\"X\":" + number(w) + ",\"Y\":" +
-           number(h) + "},\"Children\":[" + children + "]}";
+    return common("PanelObjectData", name, x, y, 0, ++m_tag) + ",\"Size\":{\"X\":" + number(w) + ",\"Y\":" + number(h) +
+           "},\"Children\":[" + children + "]}";
   }
   std::string label(const std::string& name, const std::string& text, float x, float y) {
     return common("TextObjectData", name, x, y, 0.5f, ++m_tag) + ",\"LabelText\":\"" + text +
@@ -108,8 +108,9 @@ std::string layoutText(const BoardDrawing& cells, bool withHintParticle) {
   top.push_back(w.sprite("tips", "pics/tips.png", 681.5f, 384, true, w.sprite("cancle", "pics/cancle.png", 380, 180)));
   for (int i = 1; i <= 4; ++i)
     top.push_back(w.particle("win_particle_" + std::to_string(i), "particles/p012_win.plist", 200.0f * i, 600));
-  return std::string("{\"ID\":\"p012\",\"Version\":\"3.10.0.0\",\"Name\":\"p012\",\"Type\":\"Layer\",\"Content\":"
-                     "{\"Content\":{\"ObjectData\":") +
+  return std::string(
+             "{\"ID\":\"p012\",\"Version\":\"3.10.0.0\",\"Name\":\"p012\",\"Type\":\"Layer\",\"Content\":"
+             "{\"Content\":{\"ObjectData\":") +
          "{\"ctype\":\"LayerObjectData\",\"Name\":\"p012\",\"ActionTag\":1,\"Position\":{\"X\":0,\"Y\":0},"
          "\"Scale\":{\"ScaleX\":1,\"ScaleY\":1},\"AnchorPoint\":{\"ScaleX\":0,\"ScaleY\":0},"
          "\"Size\":{\"X\":1363,\"Y\":768},\"Children\":[" +
@@ -257,14 +258,16 @@ int LinkLinkFixture::linePixels(int* outsideArea) const {
   const int width = static_cast<int>(canvas->getCanvasSize().width);
   engine::Node* area = scene()->sceneJson->getSubNode("plan_area");
   const engine::Vec2 low = area->convertToWorldSpace(engine::Vec2(0, 0));
-  const engine::Vec2 high = area->convertToWorldSpace(engine::Vec2(area->getContentSize().width, area->getContentSize().height));
+  const engine::Vec2 high =
+      area->convertToWorldSpace(engine::Vec2(area->getContentSize().width, area->getContentSize().height));
   int yellow = 0, outside = 0;
   for (size_t i = 0; i < pixels.size(); ++i) {
     const engine::Color4B& p = pixels[i];
     if (p.a < 100 || p.r < 150 || p.g < 150 || p.b > 100) continue;
     ++yellow;
-    const engine::Vec2 world = canvas->convertToWorldSpace(
-        engine::Vec2(static_cast<float>(static_cast<int>(i) % width) + 0.5f, static_cast<float>(static_cast<int>(i) / width) + 0.5f));
+    const engine::Vec2 world =
+        canvas->convertToWorldSpace(engine::Vec2(static_cast<float>(static_cast<int>(i) % width) + 0.5f,
+                                                 static_cast<float>(static_cast<int>(i) / width) + 0.5f));
     if (world.x < low.x - kPenReach || world.x > high.x + kPenReach || world.y < low.y - kPenReach ||
         world.y > high.y + kPenReach)
       ++outside;

@@ -102,7 +102,7 @@ TEST_F(LinkLinkProps, AHintFliesToTheFirstPairAndLinksItAfterASecond) {
   EXPECT_EQ(hint->getSpriteFileName(), "game/03_minigame/p012/hint_2.png");
   EXPECT_FALSE(game->isInputEnabled());
   EXPECT_EQ(soundPlays("P012_006.mp3"), 1);  // "P012:014", the wands set off
-  tapBlock(1, 4);  // input is off during the flight
+  tapBlock(1, 4);                            // input is off during the flight
   EXPECT_FALSE(isHighlighted(1, 4));
   advance(0.95);
   EXPECT_TRUE(isShown(1, 1));
@@ -232,14 +232,13 @@ TEST_P(LinkLinkEnds, TheEndShowsItsPictureAndHandsItsStarsOn) {
   EXPECT_EQ(game->getStarsShown(), c.stars);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, LinkLinkEnds,
-    ::testing::Values(EndCase{"ClearedWithBothPropsAtThree", 3, 3, "aabb......", 0, 3, "win.png"},
-                      EndCase{"ClearedWithPropsAboveThree", 5, 4, "aabb......", 0, 3, "win.png"},
-                      EndCase{"ClearedWithTwoRefreshes", 2, 3, "aabb......", 0, 2, "win.png"},
-                      EndCase{"ClearedWithTwoHints", 3, 2, "aabb......", 0, 2, "win.png"},
-                      EndCase{"NoPairAndNoRefreshLeft", 0, 3, "aabc......", 2, 1, "lose.png"}),
-    [](const ::testing::TestParamInfo<EndCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, LinkLinkEnds,
+                         ::testing::Values(EndCase{"ClearedWithBothPropsAtThree", 3, 3, "aabb......", 0, 3, "win.png"},
+                                           EndCase{"ClearedWithPropsAboveThree", 5, 4, "aabb......", 0, 3, "win.png"},
+                                           EndCase{"ClearedWithTwoRefreshes", 2, 3, "aabb......", 0, 2, "win.png"},
+                                           EndCase{"ClearedWithTwoHints", 3, 2, "aabb......", 0, 2, "win.png"},
+                                           EndCase{"NoPairAndNoRefreshLeft", 0, 3, "aabc......", 2, 1, "lose.png"}),
+                         [](const ::testing::TestParamInfo<EndCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace carnival::test

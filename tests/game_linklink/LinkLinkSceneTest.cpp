@@ -5,12 +5,12 @@
 
 #include "LinkLinkFixture.h"
 #include "app/MainEvents.h"
+#include "engine/AudioEngine.h"
 #include "engine/ProgressTimer.h"
 #include "framework/core/VHSprite.h"
 #include "framework/widgets/QBModalDialog.h"
 #include "support/Input.h"
 #include "support/NodeQueries.h"
-#include "engine/AudioEngine.h"
 
 namespace carnival::test {
 namespace {
@@ -19,10 +19,8 @@ using LinkLinkScene = LinkLinkFixture;
 
 // One row of six cells: a pair of neighbours (a), a pair with two blocks
 // between (b) that links through the ring above, and two odd ones.
-const BoardDrawing kRowBoard = {"##.####...", "..........", "..........",
-                                "..........", "..........", ".........."};
-const BoardDrawing kRowTypes = {"aa.bcdb...", "..........", "..........",
-                                "..........", "..........", ".........."};
+const BoardDrawing kRowBoard = {"##.####...", "..........", "..........", "..........", "..........", ".........."};
+const BoardDrawing kRowTypes = {"aa.bcdb...", "..........", "..........", "..........", "..........", ".........."};
 
 float foodScale(P012* game, int row, int col) {
   engine::Node* food = game->getBlockItem(row, col)->sprite->getChildByName("food");

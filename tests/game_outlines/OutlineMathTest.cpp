@@ -49,8 +49,7 @@ class OutlineMath : public ::testing::Test {
     for (const PointCase& c : kPointCases) {
       // The ray is random: ask several times.
       for (int i = 0; i < 20; ++i)
-        ASSERT_EQ(PointInPolygon(c.point, c.polygon->data(), static_cast<int>(c.polygon->size())), c.inside)
-            << c.what;
+        ASSERT_EQ(PointInPolygon(c.point, c.polygon->data(), static_cast<int>(c.polygon->size())), c.inside) << c.what;
     }
   }
 };
@@ -125,8 +124,7 @@ TEST_F(OutlineMath, PointOnSegment) {
   struct Case {
     Vec2 point;
     bool on;
-  } cases[] = {{{5, 5}, true}, {{0, 0}, true}, {{10, 10}, true}, {{11, 11}, false}, {{-1, -1}, false},
-               {{5, 6}, false}};
+  } cases[] = {{{5, 5}, true}, {{0, 0}, true}, {{10, 10}, true}, {{11, 11}, false}, {{-1, -1}, false}, {{5, 6}, false}};
   for (const Case& c : cases) EXPECT_EQ(IsOnline(c.point, line), c.on) << c.point.x << "," << c.point.y;
 }
 

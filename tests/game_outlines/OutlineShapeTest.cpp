@@ -60,8 +60,8 @@ class OutlineShape : public EngineFixture {
 ::testing::AssertionResult near(const Vec2& actual, const Vec2& expected) {
   if (std::fabs(actual.x - expected.x) < 1e-3f && std::fabs(actual.y - expected.y) < 1e-3f)
     return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "(" << actual.x << ", " << actual.y << ") is not (" << expected.x
-                                       << ", " << expected.y << ")";
+  return ::testing::AssertionFailure() << "(" << actual.x << ", " << actual.y << ") is not (" << expected.x << ", "
+                                       << expected.y << ")";
 }
 
 TEST_F(OutlineShape, ReadsBodiesAndSkipsWhatItCannotHold) {
@@ -103,9 +103,10 @@ TEST_F(OutlineShape, PointTestsFollowTheNode) {
   struct Case {
     Vec2 point;
     bool inside;
-  } cases[] = {{{200, 300}, true}, {{151, 349}, true}, {{150, 300}, true}, {{250, 350}, true},
+  } cases[] = {{{200, 300}, true},  {{151, 349}, true},  {{150, 300}, true}, {{250, 350}, true},
                {{149, 300}, false}, {{200, 351}, false}, {{0, 0}, false}};
-  for (const Case& c : cases) EXPECT_EQ(shapes->isPointInPolygon(c.point, node), c.inside) << c.point.x << "," << c.point.y;
+  for (const Case& c : cases)
+    EXPECT_EQ(shapes->isPointInPolygon(c.point, node), c.inside) << c.point.x << "," << c.point.y;
 
   node->setPosition(Vec2(500, 300));
   step();

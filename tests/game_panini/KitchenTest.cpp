@@ -36,9 +36,7 @@ class Kitchen : public PaniniFixture {
     return s;
   }
   // Drags the bottle from where it stands into the oil area of pot n.
-  void pourInto(int n) {
-    dragAlong(worldOf(scene()->getBottle()), centreOf(scene()->numbered("oil", n, 3)));
-  }
+  void pourInto(int n) { dragAlong(worldOf(scene()->getBottle()), centreOf(scene()->numbered("oil", n, 3))); }
   // The world point the drag finger slides to in its next round.
   Vec2 fingerAim() {
     engine::Node* finger = nullptr;

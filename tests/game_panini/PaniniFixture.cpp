@@ -50,8 +50,7 @@ bool PaniniFixture::until(const std::function<bool()>& done, double seconds) {
 }
 
 bool PaniniFixture::untilButtonsCome(double seconds) {
-  return until([this] { return current() && current()->homeButton->getActionByTag(PBase::kButtonActionTag); },
-               seconds);
+  return until([this] { return current() && current()->homeButton->getActionByTag(PBase::kButtonActionTag); }, seconds);
 }
 
 void PaniniFixture::finishPreloads() {

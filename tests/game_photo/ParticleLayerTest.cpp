@@ -99,8 +99,10 @@ TEST_F(ParticlePicker, SpreadingLeavesEqualGapsAndOverlapsInANarrowSpan) {
     const char* what;
     float left, extra;  // right = left + 4 w + extra
     bool animated;
-  } cases[] = {{"gaps of 20", 100, 100, false}, {"no room", 400, 0, false},
-               {"narrower than the buttons", 300, -60, false}, {"animated", 200, 250, true}};
+  } cases[] = {{"gaps of 20", 100, 100, false},
+               {"no room", 400, 0, false},
+               {"narrower than the buttons", 300, -60, false},
+               {"animated", 200, 250, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const float w = picker->getButton(1)->getContentScaleSize().width;

@@ -44,8 +44,7 @@ void PhotoFixture::window(int w, int h) {
   scene = runScene(engine::Scene::create());
 }
 
-void PhotoFixture::keepScreenshot(const std::vector<int>& widths, const std::vector<engine::Color4B>& colours,
-                                  int h) {
+void PhotoFixture::keepScreenshot(const std::vector<int>& widths, const std::vector<engine::Color4B>& colours, int h) {
   int w = 0;
   for (int width : widths) w += width;
   std::vector<engine::Color4B> pixels;
@@ -54,8 +53,8 @@ void PhotoFixture::keepScreenshot(const std::vector<int>& widths, const std::vec
   std::vector<uint8_t> png;
   ASSERT_TRUE(engine::stb::encodePng(png, reinterpret_cast<const uint8_t*>(pixels.data()), w, h, 4));
   const std::string path = pictures + "shot.png";
-  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(png.data()),
-                                              static_cast<std::streamsize>(png.size()));
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
   ASSERT_NE(VHUtils::captureScreenFromFile(path.c_str()), nullptr);
 }
 

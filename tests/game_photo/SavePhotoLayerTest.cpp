@@ -154,8 +154,10 @@ TEST_F(SavePhotoDialog, TheContestAsksAndAYesSendsTheEntry) {
   EXPECT_EQ(asked[0].text,
             "Hey~ come and take a photo for the royal friends.  Then share it with people all over the world.");
   step(2);
-  const std::string entry = "contest@pirra-carnival.example|Submit for Princess Pirra Show|"
-                            "Tell us your story about Princess Pirra.|" + photoPath();
+  const std::string entry =
+      "contest@pirra-carnival.example|Submit for Princess Pirra Show|"
+      "Tell us your story about Princess Pirra.|" +
+      photoPath();
   ASSERT_EQ(sent(2), std::vector<std::string>{entry});
 
   // Only tag 115 with an answer beginning with "Y" sends.
@@ -163,7 +165,7 @@ TEST_F(SavePhotoDialog, TheContestAsksAndAYesSendsTheEntry) {
     int tag;
     const char* answer;
     bool sends;
-  } replies[] = {{115, "Y", true}, {115, "Yes", true}, {115, "N", false}, {115, "y", false},
+  } replies[] = {{115, "Y", true}, {115, "Yes", true},    {115, "N", false}, {115, "y", false},
                  {115, "", false}, {115, nullptr, false}, {114, "Y", false}, {0, "Y", false}};
   for (const Reply& r : replies) {
     javaSide().clearCalls();
@@ -211,7 +213,8 @@ TEST_F(SavePhotoDialog, TheGameAlbumTakesThePictureAndItFliesIn) {
   EXPECT_EQ(album->getOpacity(), 255);
   EXPECT_EQ(plays("sound/Ninaprincess_012.mp3"), 1);
   bool sparkle = false;
-  for (engine::Node* child : album->getChildren()) sparkle |= dynamic_cast<engine::ParticleSystemQuad*>(child) != nullptr;
+  for (engine::Node* child : album->getChildren())
+    sparkle |= dynamic_cast<engine::ParticleSystemQuad*>(child) != nullptr;
   EXPECT_TRUE(sparkle);
   advance(1.5);
   EXPECT_FALSE(icon->isVisible());

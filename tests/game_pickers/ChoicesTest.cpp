@@ -64,8 +64,8 @@ TEST_F(Choices, TapsChooseByTheCategorysRules) {
       std::snprintf(key, sizeof key, "%s_%03d", c.category, static_cast<int>(frame->getUserTag()));
       const bool chosen = std::find(c.chosen.begin(), c.chosen.end(), key) != c.chosen.end();
       EXPECT_EQ(frame->isSelected(), chosen) << key;
-      EXPECT_EQ(frame->getSpriteFileName(), chosen ? "game/01_common/ui/frame006_l.png"
-                                                    : "game/01_common/ui/frame006.png")
+      EXPECT_EQ(frame->getSpriteFileName(),
+                chosen ? "game/01_common/ui/frame006_l.png" : "game/01_common/ui/frame006.png")
           << key;
     }
     std::vector<engine::Node*> icons;

@@ -35,8 +35,8 @@ class ItemList : public PickerFixture {
       frames.push_back(frame);
       items.emplace_back(VHScrollItem::create(frame, 80, h));
     }
-    list->initWithItems(items, engine::Rect(10, 43, 140, 304), nullptr, false, 255, engine::Color3B::GRAY, false,
-                        false, true, kSpacing, 0);
+    list->initWithItems(items, engine::Rect(10, 43, 140, 304), nullptr, false, 255, engine::Color3B::GRAY, false, false,
+                        true, kSpacing, 0);
   }
 
   // Where each frame's top sits after laying out (in list order).
@@ -96,8 +96,8 @@ TEST_F(ItemList, RemovingFadesTheItemAndClosesTheGapOnlyWhenTakenOut) {
   } cases[] = {{false, true}, {true, true}, {true, false}, {false, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "animated " << c.animated << " take out " << c.takeOut);
-    list->initWithItems(items, engine::Rect(10, 43, 140, 304), nullptr, false, 255, engine::Color3B::GRAY, false,
-                        false, true, kSpacing, 0);
+    list->initWithItems(items, engine::Rect(10, 43, 140, 304), nullptr, false, 255, engine::Color3B::GRAY, false, false,
+                        true, kSpacing, 0);
     list->refreshCoordinate(false, -1);
     const float belowBefore = frames[2]->getPositionY();
     int done = 0;
@@ -138,8 +138,8 @@ TEST_F(ItemList, InsertingClampsTheIndexKeepsTheNodesPlaceAndFadesItIn) {
   } cases[] = {{99, 3}, {-3, 0}, {1, 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.index);
-    list->initWithItems(items, engine::Rect(10, 43, 140, 304), nullptr, false, 255, engine::Color3B::GRAY, false,
-                        false, true, kSpacing, 0);
+    list->initWithItems(items, engine::Rect(10, 43, 140, 304), nullptr, false, 255, engine::Color3B::GRAY, false, false,
+                        true, kSpacing, 0);
     list->removeItem(items[3].get(), false, true, nullptr);
     advance(0.5);
     // The frame stands elsewhere on screen meanwhile.
@@ -150,8 +150,7 @@ TEST_F(ItemList, InsertingClampsTheIndexKeepsTheNodesPlaceAndFadesItIn) {
     list->insertItem(c.index, items[3].get(), [&done](VHScrollLayer*) { ++done; });
     EXPECT_EQ(indexInList(items[3].get()), c.expected);
     EXPECT_EQ(frames[3]->getParent(), static_cast<engine::Node*>(list));
-    EXPECT_FLOAT_EQ(list->convertToWorldSpace(frames[3]->getPosition()).x, 500)
-        << "keeps its place on screen";
+    EXPECT_FLOAT_EQ(list->convertToWorldSpace(frames[3]->getPosition()).x, 500) << "keeps its place on screen";
     EXPECT_EQ(frames[3]->getOpacity(), 0) << "fades in from where it was";
     std::vector<float> target;
     float y = kTop;

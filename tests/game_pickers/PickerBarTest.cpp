@@ -44,9 +44,9 @@ TEST_F(PickerBar, ACategoryGivesItsNumberedItemsAndStopsAtAMissingIcon) {
     std::vector<int> items;
     const char* firstIcon;
   } cases[] = {
-      {"p005_littledeco", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, "game/01_common/ui/cancel.png"},  // "11+1"
+      {"p005_littledeco", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, "game/01_common/ui/cancel.png"},   // "11+1"
       {"pirra_crown", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, "game/03_minigame/p001/icon/crown/001.png"},  // "10"
-      {"p007_plate", {1, 2, 3}, "game/03_minigame/p007/icon/plate/001.png"},  // no fourth icon
+      {"p007_plate", {1, 2, 3}, "game/03_minigame/p007/icon/plate/001.png"},                         // no fourth icon
       {"no_such_category", {}, ""},
   };
   for (const Case& c : cases) {
@@ -109,13 +109,16 @@ TEST_F(PickerBar, StartsHiddenAtTheEdgeAndHidesAndShowsByKindAndSide) {
     _eDirection side;
     float width, partHide;
   } cases[] = {
-      {1, kDirectionRight, kPanelWidth1, 0.58f}, {1, kDirectionLeft, kPanelWidth1, 0.82f},
-      {2, kDirectionRight, kPanelWidth2, 0.75f}, {2, kDirectionLeft, kPanelWidth2, 0.92f},
+      {1, kDirectionRight, kPanelWidth1, 0.58f},
+      {1, kDirectionLeft, kPanelWidth1, 0.82f},
+      {2, kDirectionRight, kPanelWidth2, 0.75f},
+      {2, kDirectionLeft, kPanelWidth2, 0.92f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "kind " << c.kind << " side " << c.side);
-    ScrollBaseLayer* bar = c.kind == 1 ? static_cast<ScrollBaseLayer*>(ScrollLayer::create(c.side, "pirra_crown", stage()))
-                                       : ScrollDoubleLayer::create(c.side, stage());
+    ScrollBaseLayer* bar = c.kind == 1
+                               ? static_cast<ScrollBaseLayer*>(ScrollLayer::create(c.side, "pirra_crown", stage()))
+                               : ScrollDoubleLayer::create(c.side, stage());
     ASSERT_NE(bar, nullptr);
     const bool right = c.side == kDirectionRight;
     const float out = right ? 1 : -1;

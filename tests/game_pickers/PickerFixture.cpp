@@ -33,9 +33,9 @@ struct Icons {
   std::vector<int> missing;
 };
 const Icons kIcons[] = {
-    {"game/03_minigame/p001/icon/crown/", 10, {}},   {"game/03_minigame/p001/icon/dress/", 11, {}},
-    {"game/03_minigame/p001/icon/shoes/", 11, {}},   {"game/03_minigame/p001/icon/socks/", 7, {}},
-    {"game/03_minigame/p001/icon/hair/", 14, {}},    {"game/03_minigame/p005/icon/npc/", 19, {}},
+    {"game/03_minigame/p001/icon/crown/", 10, {}},      {"game/03_minigame/p001/icon/dress/", 11, {}},
+    {"game/03_minigame/p001/icon/shoes/", 11, {}},      {"game/03_minigame/p001/icon/socks/", 7, {}},
+    {"game/03_minigame/p001/icon/hair/", 14, {}},       {"game/03_minigame/p005/icon/npc/", 19, {}},
     {"game/03_minigame/p005/icon/littledeco/", 11, {}}, {"game/03_minigame/p007/icon/plate/", 6, {4}},
 };
 
@@ -85,9 +85,8 @@ class Resources {
     writePicture(root + "game/skeleton/p002/fguest/", "fguest.png", 32, 16);
     writePicture(root + "game/skeleton/common/air/", "air.png", 8, 8);
     writePicture(root + "base/", "none.png", 8, 8);
-    for (const char* key :
-         {"Common:001", "Common:002", "Common:005", "Common:016", "Common:058", "Common:popup", "Common:close",
-          "Common:button"})
+    for (const char* key : {"Common:001", "Common:002", "Common:005", "Common:016", "Common:058", "Common:popup",
+                            "Common:close", "Common:button"})
       writeWav(root + soundFile(key), 0.2);
   }
   ~Resources() { removeFolder(root); }

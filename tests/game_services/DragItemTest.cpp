@@ -28,7 +28,8 @@ class DragItem : public ServicesFixture {
       lifted = scene->touchAbleWithDragItem(item, event, 1.5f, engine::Vec2(0, 40), "Common:015");
       return true;
     });
-    item->setOnMoving([this](engine::Node*, VHTouchEvent* event) { moved = scene->touchMoveWithDragItem(item, event); });
+    item->setOnMoving(
+        [this](engine::Node*, VHTouchEvent* event) { moved = scene->touchMoveWithDragItem(item, event); });
     item->setOnTouchEnded([this](engine::Node*, VHTouchEvent*) {
       ended = scene->touchEndedWithDragItem(item, 3.0f, [this] { ++dropped; });
     });

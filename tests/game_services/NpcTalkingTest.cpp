@@ -4,9 +4,9 @@
 // alternation of visits, and the talk index rules.
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <functional>
-#include <chrono>
 #include <string>
 #include <thread>
 
@@ -14,12 +14,12 @@
 #include "app/KXActionHelper.h"
 #include "app/Loading.h"
 #include "config/ModelConfig.h"
-#include "framework/core/VHSkeletonDataCache.h"
 #include "engine/Image.h"
 #include "engine/RenderTexture.h"
 #include "framework/core/VHButton.h"
 #include "framework/core/VHLayerJson.h"
 #include "framework/core/VHSkeletonAnimation.h"
+#include "framework/core/VHSkeletonDataCache.h"
 #include "game/common/Model.h"
 #include "game/common/NpcTalking.h"
 #include "support/Input.h"
@@ -241,7 +241,8 @@ TEST_F(Dialogue, TheStillIsTheSceneLayoutBlurredOnce) {
     for (int x = 240; x < 360; x += 3) {
       const uint8_t* pixel = data + (static_cast<size_t>(h - 1 - y) * w + x) * 4;
       const auto expected = blurredPixel(x, y);
-      for (int c = 0; c < 3; ++c) worst = std::max(worst, static_cast<int>(std::lround(std::fabs(pixel[c] - expected[c]))));
+      for (int c = 0; c < 3; ++c)
+        worst = std::max(worst, static_cast<int>(std::lround(std::fabs(pixel[c] - expected[c]))));
       const auto sharp = sharpPixel(x, y);
       if (std::fabs(expected[0] - sharp[0]) > 20) ++blurredEdge;
     }

@@ -132,8 +132,8 @@ TEST_F(StarDialog, TheDialogLightsAsManyStarsAsItAwards) {
       const engine::Color4B pixel =
           GLFixture::pixelAt(shot.get(), static_cast<int>(middle.x), static_cast<int>(middle.y));
       const bool gold = near(pixel, engine::Color4B(0xff, 0xd2, 0x3c, 255), 12);
-      EXPECT_EQ(gold, i <= stars) << "star " << i << " at " << middle.x << "," << middle.y << ": "
-                                  << int(pixel.r) << "," << int(pixel.g) << "," << int(pixel.b);
+      EXPECT_EQ(gold, i <= stars) << "star " << i << " at " << middle.x << "," << middle.y << ": " << int(pixel.r)
+                                  << "," << int(pixel.g) << "," << int(pixel.b);
     }
   }
 }
@@ -155,8 +155,8 @@ TEST_F(StarDialog, MilestoneFinishesSendTheirEvent) {
     int before;
     bool sent;
   };
-  for (const Case& c : {Case{4, true}, Case{9, true}, Case{14, false}, Case{29, true}, Case{89, true},
-                        Case{99, false}, Case{0, false}}) {
+  for (const Case& c : {Case{4, true}, Case{9, true}, Case{14, false}, Case{29, true}, Case{89, true}, Case{99, false},
+                        Case{0, false}}) {
     SCOPED_TRACE(c.before);
     javaSide().clearCalls();
     Loading::resetForTests();

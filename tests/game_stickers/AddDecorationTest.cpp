@@ -118,7 +118,10 @@ TEST_F(AddDecoration, OnlyBothCoordinatesBelowMinus999AskForARandomSpot) {
   struct Case {
     Vec2 point;
     bool random;
-  } cases[] = {{{-999, -999}, false}, {{-1000, 50}, false}, {{50, -1000}, false}, {{-999.5f, -999.5f}, true},
+  } cases[] = {{{-999, -999}, false},
+               {{-1000, 50}, false},
+               {{50, -1000}, false},
+               {{-999.5f, -999.5f}, true},
                {{-1000, -1000}, true}};
   for (const Case& c : cases) {
     engine::Node* sticker = layer->addDecoration(kSticker, c.point, true, nullptr, false);

@@ -127,9 +127,9 @@ TEST_F(DropMask, ALayerMadeFromASizeAcceptsItsWholeRectangleEdgesIncluded) {
   struct Case {
     Vec2 local;
     bool accepted;
-  } cases[] = {{{0, 0}, true},      {{200, 100}, true},    {{200, 0}, true},       {{0, 100}, true},
-               {{100, 50}, true},   {{200.5f, 50}, false}, {{-0.5f, 50}, false},   {{100, 100.5f}, false},
-               {{100, -0.5f}, false}};
+  } cases[] = {{{0, 0}, true},       {{200, 100}, true},     {{200, 0}, true},
+               {{0, 100}, true},     {{100, 50}, true},      {{200.5f, 50}, false},
+               {{-0.5f, 50}, false}, {{100, 100.5f}, false}, {{100, -0.5f}, false}};
   for (const Case& c : cases)
     EXPECT_EQ(layer->isAddDecorationEnable(Vec2(300, 250) + c.local), c.accepted) << c.local.x << "," << c.local.y;
 }

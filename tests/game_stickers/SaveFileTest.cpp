@@ -27,8 +27,7 @@ class SaveFile : public carnival::test::OnMaskLayer {
   std::vector<std::string> entries(const std::string& fileName) const {
     std::vector<std::string> out;
     engine::ValueMap root = files->getValueMapFromFile(writable() + fileName);
-    for (const engine::Value& v : root["decos"].asValueVector())
-      out.push_back(v.asString());
+    for (const engine::Value& v : root["decos"].asValueVector()) out.push_back(v.asString());
     return out;
   }
 };
@@ -85,8 +84,8 @@ TEST_F(SaveFile, AnEmptyLayerSavesAnEmptyListThatLoadsNothing) {
 TEST_F(SaveFile, LoadingTwiceDoublesUpToEachLimit) {
   layer->setMaxDecorations(3, nullptr);
   layer->setMaxDecorations(10, "deco");
-  writeSave("twice.plist", {"star.png#{320.0,260.0}#0#1#common_category",
-                            "star.png#{330.0,260.0}#0#1#common_category", "star.png#{340.0,260.0}#0#1#deco"});
+  writeSave("twice.plist", {"star.png#{320.0,260.0}#0#1#common_category", "star.png#{330.0,260.0}#0#1#common_category",
+                            "star.png#{340.0,260.0}#0#1#deco"});
   layer->addDecosFromFile("twice");
   EXPECT_EQ(layer->getDecorationsCount(nullptr), 3);
   layer->addDecosFromFile("twice");
@@ -96,11 +95,10 @@ TEST_F(SaveFile, LoadingTwiceDoublesUpToEachLimit) {
 
 TEST_F(SaveFile, UnreadableEntriesAreSkippedWithOneLinePerFile) {
   writeSave("odd.plist", {
-                             "a#b.png#{320.0,260.0}#0#1#common_category",    // "#" in the file name
+                             "a#b.png#{320.0,260.0}#0#1#common_category",   // "#" in the file name
                              "star.png#{320.0,260.0}#0#1#common#category",  // "#" in the category
-                             "star.png#{320.0,260.0}#0#1",                   // four fields
-                             "star.png#{nan,260.0}#0#1#common_category",
-                             "star.png#{320.0,260.0}#inf#1#common_category",
+                             "star.png#{320.0,260.0}#0#1",                  // four fields
+                             "star.png#{nan,260.0}#0#1#common_category", "star.png#{320.0,260.0}#inf#1#common_category",
                              "star.png#{320.0,260.0}#0#1e39#common_category",
                              "star.png#{330.0,270.0}#0#1#common_category",  // the one to keep
                              "star.png#{320.0,260.0}#0#1#no_limit",         // dropped silently

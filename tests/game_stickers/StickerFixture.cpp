@@ -71,8 +71,8 @@ void StickerFixture::openWindow(const engine::Size& frame) {
 void StickerFixture::writePixels(const std::string& name, int w, int h,
                                  const std::vector<engine::Color4B>& pixels) const {
   engine::RefPtr<engine::Image> image = engine::adopt(engine::Image::create());
-  ASSERT_TRUE(image->initWithRawData(reinterpret_cast<const uint8_t*>(pixels.data()), pixels.size() * 4, w, h, true,
-                                     false));
+  ASSERT_TRUE(
+      image->initWithRawData(reinterpret_cast<const uint8_t*>(pixels.data()), pixels.size() * 4, w, h, true, false));
   const std::string path = scratch() + "pics/" + name;
   files->createDirectory(path.substr(0, path.rfind('/')));
   ASSERT_TRUE(image->saveToFile(path, false)) << path;

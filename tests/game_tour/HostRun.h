@@ -21,9 +21,9 @@ inline int runHostScript(const std::string& scratch, const std::string& out, con
   const std::string path = scratch + "script.txt";
   std::ofstream(path) << script;
   testing::internal::CaptureStdout();
-  const int code = carnival::host::hostMain(
-      {"--resources", "resources", "--out", out, "--size", "682x384", "--script", path},
-      [] { return carnival::createApplication(); });
+  const int code =
+      carnival::host::hostMain({"--resources", "resources", "--out", out, "--size", "682x384", "--script", path},
+                               [] { return carnival::createApplication(); });
   scenes = testing::internal::GetCapturedStdout();
   return code;
 }

@@ -75,9 +75,9 @@ class Tour : public carnival::test::GLFixture {
     std::fputs(text, file);
     std::fclose(file);
     testing::internal::CaptureStdout();
-    const int code = carnival::host::hostMain(
-        {"--resources", "resources", "--out", out(), "--size", "682x384", "--script", script},
-        [] { return carnival::createApplication(); });
+    const int code =
+        carnival::host::hostMain({"--resources", "resources", "--out", out(), "--size", "682x384", "--script", script},
+                                 [] { return carnival::createApplication(); });
     const std::string scenes = testing::internal::GetCapturedStdout();
     EXPECT_EQ(code, 0);
     return code == 0 ? scenes : std::string();
@@ -104,13 +104,12 @@ TEST_F(Tour, TheDefaultTourGoesFromTheWelcomeSceneToTheHubAndThroughItsBooths) {
   // spa, the mask menu.
   EXPECT_NE(scenes.find("scene 1: Splash at "), std::string::npos) << scenes;
   EXPECT_NE(scenes.find("scene 2: P013 at 3.02 s"), std::string::npos) << scenes;
-  const std::vector<std::string> walk = {"Loading", "P004", "Loading", "P014", "Loading", "P008", "Loading", "P014",
-                                         "Loading", "P012", "Loading", "P014", "Loading", "P009", "Loading", "P014",
-                                         "Loading", "P007", "Loading", "P014", "Loading", "P002", "Loading", "P014",
-                                         "Loading", "P001", "Loading", "P014", "Loading", "P011", "Loading", "P014",
-                                         "Loading", "P010", "Loading", "P014", "Loading", "P003", "Loading",
-                                         "P014", "Loading", "P006_Menu", "Loading", "P014", "Loading", "P005",
-                                         "Loading", "P014"};
+  const std::vector<std::string> walk = {
+      "Loading", "P004",      "Loading", "P014", "Loading", "P008", "Loading", "P014", "Loading", "P012",
+      "Loading", "P014",      "Loading", "P009", "Loading", "P014", "Loading", "P007", "Loading", "P014",
+      "Loading", "P002",      "Loading", "P014", "Loading", "P001", "Loading", "P014", "Loading", "P011",
+      "Loading", "P014",      "Loading", "P010", "Loading", "P014", "Loading", "P003", "Loading", "P014",
+      "Loading", "P006_Menu", "Loading", "P014", "Loading", "P005", "Loading", "P014"};
   const std::vector<size_t> at = inTurn(scenes, walk);
   for (size_t i = 0; i < walk.size(); ++i) {
     EXPECT_NE(at[i], std::string::npos) << "step " << i << " (" << walk[i] << ") of the walk is missing:\n" << scenes;
@@ -263,7 +262,8 @@ TEST_F(Tour, AScriptedPlayDressingFourCategoriesOfPirraEndsWithThreeStars) {
   EXPECT_NE(scenes.find(": P014 at ", game), std::string::npos) << scenes;
   EXPECT_EQ(stored("p001_finish_times"), "1");
   EXPECT_EQ(stored("total_stars"), "3");
-  const engine::ValueMap outfit = engine::FileUtils::getInstance()->getValueMapFromFile(out() + "data/dress_pirra.plist");
+  const engine::ValueMap outfit =
+      engine::FileUtils::getInstance()->getValueMapFromFile(out() + "data/dress_pirra.plist");
   for (const char* category : {"pirra_crown", "pirra_dress", "pirra_shoes", "pirra_hair"}) {
     auto found = outfit.find(category);
     EXPECT_TRUE(found != outfit.end() && found->second.asInt() == 2) << category;

@@ -18,8 +18,8 @@ TEST(HostOptions, ReadsEveryOptionInBothForms) {
   EXPECT_TRUE(defaults.options.script.empty());
   EXPECT_TRUE(defaults.options.resources.empty());
 
-  ParsedOptions p = parseHostOptions({"--size", "2400x1080", "--resources=res", "--out", "o", "--seconds=2.5",
-                                      "--script", "s.txt"});
+  ParsedOptions p =
+      parseHostOptions({"--size", "2400x1080", "--resources=res", "--out", "o", "--seconds=2.5", "--script", "s.txt"});
   ASSERT_TRUE(p.ok) << p.error;
   EXPECT_EQ(p.options.width, 2400);
   EXPECT_EQ(p.options.height, 1080);
@@ -80,9 +80,9 @@ TEST(HostOptions, HelpDescribesTheScriptFormat) {
   testing::internal::CaptureStdout();
   EXPECT_EQ(hostMain({"--help"}, {}), 0);
   std::string out = testing::internal::GetCapturedStdout();
-  for (const char* part : {"--size WxH", "--resources DIR", "--out DIR", "--seconds S", "--script FILE",
-                           "at 1.5 tap 680 384", "at 2 drag 100 100 600 100 0.5", "at 5 screenshot name",
-                           "at 4 background", "at 9 quit"})
+  for (const char* part :
+       {"--size WxH", "--resources DIR", "--out DIR", "--seconds S", "--script FILE", "at 1.5 tap 680 384",
+        "at 2 drag 100 100 600 100 0.5", "at 5 screenshot name", "at 4 background", "at 9 quit"})
     EXPECT_NE(out.find(part), std::string::npos) << part;
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "LogCapture.h"
 #include "engine/Application.h"
 #include "engine/Clock.h"
 #include "engine/Director.h"
@@ -20,7 +21,6 @@
 #include "host/core/Host.h"
 #include "host/core/PlaceholderApp.h"
 #include "host/core/PlaceholderScene.h"
-#include "LogCapture.h"
 #include "support/GLFixture.h"
 
 namespace carnival::host {
@@ -156,8 +156,7 @@ TEST_F(HostRun, ATapReachesTheSceneAndTheScreenshotHoldsTheScreenPixels) {
   std::string log = slurp(out() + "host.log");
   EXPECT_NE(log.find("W/host: no application object linked: running the placeholder scene"), std::string::npos);
   EXPECT_NE(log.find("I/host: 1.00 s: screenshot " + out() + "shot.png"), std::string::npos) << log;
-  EXPECT_NE(stdoutText.find("scene 1: carnival::host::PlaceholderScene at 0.02 s\n"), std::string::npos)
-      << stdoutText;
+  EXPECT_NE(stdoutText.find("scene 1: carnival::host::PlaceholderScene at 0.02 s\n"), std::string::npos) << stdoutText;
 }
 
 TEST_F(HostRun, FingersAndKeysArriveAtTheirTimesThroughTheDispatcher) {
@@ -170,11 +169,9 @@ TEST_F(HostRun, FingersAndKeysArriveAtTheirTimesThroughTheDispatcher) {
       "at 1.7 drag 5 5 9 9 0\n");
   ASSERT_EQ(run({"--script", script}, [&heard] { return new RecordingApp(heard); }), 0);
   std::vector<std::string> expected = {
-      "launch @0",
-      "began 680,384 @500",   "ended 680,384 @500",
-      "began 100,100 @1000",  "moved 200,300 @1016", "moved 300,500 @1033", "moved 400,700 @1050",
-      "ended 400,700 @1050",  "key 6 @1500",         "key 18 @1600",
-      "began 5,5 @1700",      "moved 9,9 @1700",     "ended 9,9 @1700",
+      "launch @0",           "began 680,384 @500",  "ended 680,384 @500",  "began 100,100 @1000", "moved 200,300 @1016",
+      "moved 300,500 @1033", "moved 400,700 @1050", "ended 400,700 @1050", "key 6 @1500",         "key 18 @1600",
+      "began 5,5 @1700",     "moved 9,9 @1700",     "ended 9,9 @1700",
   };
   EXPECT_EQ(heard.lines, expected);
 }
@@ -191,8 +188,9 @@ TEST_F(HostRun, BackgroundCancelsFingersDropsInputAndTimeRunsOnUntilForeground) 
       "at 94.5 tap 20 20\n"
       "at 95 quit\n");
   ASSERT_EQ(run({"--script", script}, [&heard] { return new RecordingApp(heard); }), 0);
-  std::vector<std::string> expected = {"launch @0", "cancelled @2000", "background @2000", "foreground @94000",
-                                       "come to foreground @94000", "began 20,20 @94500", "ended 20,20 @94500"};
+  std::vector<std::string> expected = {"launch @0",         "cancelled @2000",           "background @2000",
+                                       "foreground @94000", "come to foreground @94000", "began 20,20 @94500",
+                                       "ended 20,20 @94500"};
   // The drag's moves before the background are not of interest here.
   std::vector<std::string> heardButMoves;
   for (const std::string& line : heard.lines)
@@ -221,8 +219,9 @@ class BlueScene : public engine::Scene {
 bool RedScene::init() {
   if (!Scene::init()) return false;
   addChild(engine::LayerColor::create(Color4B(255, 0, 0, 255)));
-  scheduleOnce([](float) { Director::getInstance()->replaceScene(engine::TransitionFade::create(0.5f, BlueScene::create())); },
-               0.3f, "next");
+  scheduleOnce(
+      [](float) { Director::getInstance()->replaceScene(engine::TransitionFade::create(0.5f, BlueScene::create())); },
+      0.3f, "next");
   return true;
 }
 class TwoSceneApp : public PlaceholderApp {
@@ -249,10 +248,11 @@ TEST_F(HostRun, TheTourPicturesEachSceneItReachesAndTheEnd) {
 TEST_F(HostRun, ABadScriptStopsTheRunBeforeTheApplicationIsMade) {
   bool made = false;
   std::string script = writeScript("at 1 tap 1 2\nat one tap 1 2\n\nat 2 screenshot ../../etc/x\n");
-  EXPECT_EQ(run({"--script", script}, [&made]() -> engine::Application* {
-              made = true;
-              return nullptr;
-            }),
+  EXPECT_EQ(run({"--script", script},
+                [&made]() -> engine::Application* {
+                  made = true;
+                  return nullptr;
+                }),
             2);
   EXPECT_FALSE(made);
   EXPECT_TRUE(platform::log::contains("host", "script line 2: time \"one\""));

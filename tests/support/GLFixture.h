@@ -27,8 +27,7 @@ class GLFixture : public FilesFixture {
   static engine::RefPtr<engine::Image> quadrants();
   // A render texture cleared to `clear`, with `node` visited into it and the
   // renderer flushed.
-  static engine::RefPtr<engine::RenderTexture> drawInto(int w, int h, const engine::Color4F& clear,
-                                                        engine::Node* node);
+  static engine::RefPtr<engine::RenderTexture> drawInto(int w, int h, const engine::Color4F& clear, engine::Node* node);
   // The pixel at (x, y), y from the bottom, of a render texture's contents.
   static engine::Color4B pixelAt(engine::RenderTexture* rt, int x, int y);
   // The pixel at (x, y), y from the top, of an upright image.

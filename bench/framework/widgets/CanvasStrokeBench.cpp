@@ -21,6 +21,8 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/AllocationCounter.h"
+#include "bench/support/PlainGL.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/FileUtils.h"
@@ -29,8 +31,6 @@
 #include "engine/Renderer.h"
 #include "engine/TextureCache.h"
 #include "framework/widgets/VHCanvas.h"
-#include "bench/support/AllocationCounter.h"
-#include "bench/support/PlainGL.h"
 
 namespace {
 

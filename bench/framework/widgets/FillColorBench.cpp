@@ -75,16 +75,12 @@ Canvas colouringPage(const std::vector<engine::Color4B>& outlines) {
     const int rx = between(10, 60), ry = between(10, 60);
     const int cx = between(rx + 24, kWidth - rx - 24), cy = between(ry + 24, kHeight - ry - 24);
     switch (i % 3) {
-      case 0:
-        ellipse(canvas, cx, cy, rx, ry, c);
-        break;
+      case 0: ellipse(canvas, cx, cy, rx, ry, c); break;
       case 1:
         ellipse(canvas, cx, cy, rx, ry, c);
         ellipse(canvas, cx, cy, std::max(4, rx / 2), std::max(4, ry / 2), c);
         break;
-      default:
-        rectangle(canvas, cx - rx, cy - ry, 2 * rx, 2 * ry, c);
-        break;
+      default: rectangle(canvas, cx - rx, cy - ry, 2 * rx, 2 * ry, c); break;
     }
   }
   canvas.frame();
@@ -137,8 +133,8 @@ struct Picture {
 Picture prepare(const Canvas& canvas) {
   Picture p;
   p.original = engine::adopt(engine::Image::create());
-  p.original->initWithRawData(reinterpret_cast<const uint8_t*>(canvas.pixels.data()), canvas.pixels.size() * 4,
-                              kWidth, kHeight, true, true);
+  p.original->initWithRawData(reinterpret_cast<const uint8_t*>(canvas.pixels.data()), canvas.pixels.size() * 4, kWidth,
+                              kHeight, true, true);
   p.image = engine::adopt(engine::Image::create());
   p.image->initWithRawData(p.original->getData(), p.original->getDataLen(), kWidth, kHeight, true, true);
   p.cvOriginal.create(kHeight, kWidth, CV_8UC3);

@@ -132,8 +132,7 @@ void BM_DropTest(benchmark::State& state) {
   }
   benchmark::DoNotOptimize(accepted);
   state.counters["drop_test_vs_plain_reads"] = layerSeconds / plainSeconds;
-  state.counters["us_per_drop_test"] =
-      layerSeconds * 1e6 / (static_cast<double>(state.iterations()) * kCallsPerBatch);
+  state.counters["us_per_drop_test"] = layerSeconds * 1e6 / (static_cast<double>(state.iterations()) * kCallsPerBatch);
   engine::Director::resetInstance();
 }
 BENCHMARK(BM_DropTest)->UseManualTime()->Unit(benchmark::kMicrosecond);

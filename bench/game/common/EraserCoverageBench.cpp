@@ -97,8 +97,7 @@ void BM_EraseFinishFullScan(benchmark::State& state) {
     if (!prepare(state, coverage)) return;
     const long before = bench_support::allocations();
     for (int i = 0; i < kTests; ++i) coverage.layer->isEraseFinish(true, 0, 0.5f);
-    state.counters["allocations_per_test"] =
-        static_cast<double>(bench_support::allocations() - before) / kTests;
+    state.counters["allocations_per_test"] = static_cast<double>(bench_support::allocations() - before) / kTests;
     state.counters["cells_walked"] = static_cast<double>(coverage.layer->getCheckCells().size());
     for (auto _ : state) benchmark::DoNotOptimize(coverage.layer->isEraseFinish(true, 0, 0.5f));
   }

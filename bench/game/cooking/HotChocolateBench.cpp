@@ -73,8 +73,8 @@ void BM_SaveFrame(benchmark::State& state) {
   if (!drink.layer) return state.SkipWithError("no drink layer");
   const engine::Size size = drink.layer->getContentSize();
   const double peer = secondsOf(kPeerRounds, [&] {
-    engine::RefPtr<engine::RenderTexture> blank(engine::RenderTexture::create(
-        static_cast<int>(size.width * 0.5f), static_cast<int>(size.height * 0.6f)));
+    engine::RefPtr<engine::RenderTexture> blank(
+        engine::RenderTexture::create(static_cast<int>(size.width * 0.5f), static_cast<int>(size.height * 0.6f)));
     blank->clear(0, 0, 0, 0);
     blank->saveToFile("blank.png", true);
     drainPool();

@@ -80,8 +80,7 @@ P007Barbecue003* plating(bool decorated) {
   }
   engine::Node* jam = scene->getJamSpot();
   const engine::Vec2 jamAt = jam->getParent()->convertToWorldSpace(jam->getPosition());
-  if (!layer->addDecoration("game/03_minigame/p007/jam/001.png", jamAt, true, P007Barbecue003::kJamDecorations,
-                            false))
+  if (!layer->addDecoration("game/03_minigame/p007/jam/001.png", jamAt, true, P007Barbecue003::kJamDecorations, false))
     return nullptr;
   for (int i = 0; i < 60; ++i) frame();  // the stickers' swings end
   return scene;

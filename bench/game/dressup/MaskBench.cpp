@@ -14,9 +14,9 @@
 
 #include "bench/support/GameScenes.h"
 #include "bench/support/PlainGL.h"
-#include "engine/Ref.h"
 #include "engine/EventDispatcher.h"
 #include "engine/Image.h"
+#include "engine/Ref.h"
 #include "engine/Renderer.h"
 #include "engine/Scene.h"
 #include "engine/UserSettings.h"

@@ -116,7 +116,8 @@ void runStrokes(benchmark::State& state, bool remover) {
       stroke(layer, kDrawModePicture, 1.0f);
       state.ResumeTiming();
     }
-    const std::vector<double> times = remover ? stroke(layer, kDrawModeErase, 2.0f) : stroke(layer, kDrawModePicture, 1.0f);
+    const std::vector<double> times =
+        remover ? stroke(layer, kDrawModeErase, 2.0f) : stroke(layer, kDrawModePicture, 1.0f);
     for (double t : times) {
       total += t;
       worst = std::max(worst, t);

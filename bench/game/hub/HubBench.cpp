@@ -97,7 +97,8 @@ void BM_HubFrameWhileTheStreetScrolls(benchmark::State& state) {
 
   const auto still = std::chrono::steady_clock::now();
   for (int i = 0; i < kPeerFrames; ++i) frame(scene);
-  const double stillMs = std::chrono::duration<double>(std::chrono::steady_clock::now() - still).count() * 1e3 / kPeerFrames;
+  const double stillMs =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - still).count() * 1e3 / kPeerFrames;
   const double frameMs = total / static_cast<double>(state.iterations()) * 1e3;
   state.counters["frame_ms"] = frameMs;
   state.counters["still_street_ms"] = stillMs;

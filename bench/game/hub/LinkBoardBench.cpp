@@ -16,8 +16,8 @@
 #include <memory>
 #include <vector>
 
-#include "android/log.h"
 #include "LogCapture.h"
+#include "android/log.h"
 #include "game/hub/LinkBoard.h"
 
 namespace {

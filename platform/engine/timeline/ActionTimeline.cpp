@@ -34,9 +34,7 @@ ActionTimeline::~ActionTimeline() {
 
 void ActionTimeline::gotoFrameAndPlay(int startIndex) { gotoFrameAndPlay(startIndex, true); }
 
-void ActionTimeline::gotoFrameAndPlay(int startIndex, bool loop) {
-  gotoFrameAndPlay(startIndex, m_duration, loop);
-}
+void ActionTimeline::gotoFrameAndPlay(int startIndex, bool loop) { gotoFrameAndPlay(startIndex, m_duration, loop); }
 
 void ActionTimeline::gotoFrameAndPlay(int startIndex, int endIndex, bool loop) {
   gotoFrameAndPlay(startIndex, endIndex, startIndex, loop);
@@ -182,9 +180,7 @@ void ActionTimeline::addAnimationInfo(const AnimationInfo& info) { m_animationIn
 
 void ActionTimeline::removeAnimationInfo(const std::string& name) { m_animationInfos.erase(name); }
 
-bool ActionTimeline::isAnimationInfoExists(const std::string& name) const {
-  return m_animationInfos.count(name) != 0;
-}
+bool ActionTimeline::isAnimationInfoExists(const std::string& name) const { return m_animationInfos.count(name) != 0; }
 
 AnimationInfo ActionTimeline::getAnimationInfo(const std::string& name) const {
   auto it = m_animationInfos.find(name);

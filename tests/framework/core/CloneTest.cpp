@@ -55,7 +55,10 @@ TEST_F(CloneSource, ACopyTakesTheBehaviourAndPlainChildrenOnlyWhenAsked) {
     size_t children;
   };
   const Case cases[] = {
-      {true, true, "src:click", 2}, {true, false, "src:click", 1}, {false, true, "", 2}, {false, false, "", 1},
+      {true, true, "src:click", 2},
+      {true, false, "src:click", 1},
+      {false, true, "", 2},
+      {false, false, "", 1},
   };
   for (const Case& c : cases) {
     auto* copy = dynamic_cast<TouchNode*>(source->clone(c.withBehaviour, c.withPlainChildren));

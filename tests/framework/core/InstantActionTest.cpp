@@ -103,8 +103,8 @@ TEST_F(InstantActionTest, StopEffectStopsTheSoundWithItsId) {
   int id = engine::AudioEngine::play2d("tests/fixtures/framework/tick.wav");
   ASSERT_NE(id, engine::AudioEngine::INVALID_AUDIO_ID);
   TouchNode* node = addTouchNode(Vec2());
-  node->runAction(engine::Sequence::create(engine::DelayTime::create(0.1f),
-                                           VHActionStopEffect::create(static_cast<unsigned>(id))));
+  node->runAction(
+      engine::Sequence::create(engine::DelayTime::create(0.1f), VHActionStopEffect::create(static_cast<unsigned>(id))));
   step(3);
   EXPECT_EQ(engine::AudioEngine::getState(id), engine::AudioEngine::AudioState::PLAYING);
   step(5);

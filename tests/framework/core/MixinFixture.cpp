@@ -33,8 +33,7 @@ void MixinFixture::recordTouch(TouchNode* node, const std::string& who) {
   });
   node->setOnTouchEnded([this, who](Node*, VHTouchEvent*) { note(prefixed(who, "touchEnded")); });
   node->setOnTouchCancelled([this, who](Node*, VHTouchEvent*) { note(prefixed(who, "touchCancelled")); });
-  node->setOnSelected(
-      [this, who](Node*, bool selected) { note(prefixed(who, selected ? "selected" : "unselected")); });
+  node->setOnSelected([this, who](Node*, bool selected) { note(prefixed(who, selected ? "selected" : "unselected")); });
 }
 
 void MixinFixture::recordClicks(TouchNode* node, const std::string& who) {

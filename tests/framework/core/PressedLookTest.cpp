@@ -69,10 +69,14 @@ TEST_F(PressedLookTest, EffectSwitchesDecideTheLook) {
       {"default effect", [](TouchNode* n) { n->defaultClickMoveEffect(); }, {kGrey, 180}, "doll.png"},
       {"no effect", [](TouchNode* n) { n->noClickMoveEffect(); }, {Color3B::WHITE, 255}, "doll.png"},
       {"colour only", [](TouchNode* n) { n->setEffectOpacityEnabled(false); }, {kGrey, 255}, "doll.png"},
-      {"picture variant", [](TouchNode* n) { n->noClickMoveEffect(), n->setSelectedSpriteSuffix("_", "on", false); },
-       {Color3B::WHITE, 255}, "doll_on.png"},
-      {"pressed file", [](TouchNode* n) { n->noClickMoveEffect(), n->setSelectedFileName("doll_pressed.png"); },
-       {Color3B::WHITE, 255}, "doll_pressed.png"},
+      {"picture variant",
+       [](TouchNode* n) { n->noClickMoveEffect(), n->setSelectedSpriteSuffix("_", "on", false); },
+       {Color3B::WHITE, 255},
+       "doll_on.png"},
+      {"pressed file",
+       [](TouchNode* n) { n->noClickMoveEffect(), n->setSelectedFileName("doll_pressed.png"); },
+       {Color3B::WHITE, 255},
+       "doll_pressed.png"},
   };
   for (const Case& c : cases) {
     TouchNode* node = addTouchNode(Vec2(100, 100));

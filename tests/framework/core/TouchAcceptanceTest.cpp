@@ -61,8 +61,8 @@ TEST_F(TouchAcceptanceTest, InvisibleNodesAndNodesUnderInvisibleParentsTakeNoTou
     bool click;
   };
   const Case cases[] = {
-      {true, true, false, true},  {false, true, false, false}, {true, false, false, false},
-      {false, true, true, true},  {true, false, true, true},
+      {true, true, false, true}, {false, true, false, false}, {true, false, false, false},
+      {false, true, true, true}, {true, false, true, true},
   };
   for (const Case& c : cases) {
     Node* parent = Node::create();
@@ -73,8 +73,7 @@ TEST_F(TouchAcceptanceTest, InvisibleNodesAndNodesUnderInvisibleParentsTakeNoTou
     parent->setVisible(c.parentVisible);
     node->setInvisibleTouchAble(c.invisibleTouchAble);
     tap(Vec2(150, 150));
-    EXPECT_EQ(journal(), c.click ? "click" : "")
-        << c.nodeVisible << c.parentVisible << c.invisibleTouchAble;
+    EXPECT_EQ(journal(), c.click ? "click" : "") << c.nodeVisible << c.parentVisible << c.invisibleTouchAble;
     parent->removeFromParent();
   }
 }
@@ -94,14 +93,23 @@ TEST_F(TouchAcceptanceTest, TheTouchAreaIsTheContentOrTheCustomisedRectLessItsHo
       {"outside the content", [](TouchNode*) {}, {201, 150}, false},
       {"world rect, solid part", worldRectWithHole, {110, 110}, true},
       {"world rect, hole", worldRectWithHole, {150, 150}, false},
-      {"world rect beyond the content", [](TouchNode* n) { n->setCustomizeTouchRect(Rect(400, 400, 50, 50), false); },
-       {420, 420}, true},
+      {"world rect beyond the content",
+       [](TouchNode* n) { n->setCustomizeTouchRect(Rect(400, 400, 50, 50), false); },
+       {420, 420},
+       true},
       {"node rect", [](TouchNode* n) { n->setCustomizeTouchRect(Rect(0, 0, 50, 50), true); }, {120, 120}, true},
-      {"node rect, outside", [](TouchNode* n) { n->setCustomizeTouchRect(Rect(0, 0, 50, 50), true); }, {170, 170}, false},
-      {"hole without a rect", [](TouchNode* n) { n->setCustomizeHollowTouchRect(Rect(125, 125, 50, 50)); },
-       {150, 150}, true},
-      {"rect cancelled", [worldRectWithHole](TouchNode* n) { worldRectWithHole(n), n->cancelCustomizeTouchRect(); },
-       {150, 150}, true},
+      {"node rect, outside",
+       [](TouchNode* n) { n->setCustomizeTouchRect(Rect(0, 0, 50, 50), true); },
+       {170, 170},
+       false},
+      {"hole without a rect",
+       [](TouchNode* n) { n->setCustomizeHollowTouchRect(Rect(125, 125, 50, 50)); },
+       {150, 150},
+       true},
+      {"rect cancelled",
+       [worldRectWithHole](TouchNode* n) { worldRectWithHole(n), n->cancelCustomizeTouchRect(); },
+       {150, 150},
+       true},
   };
   for (const Case& c : cases) {
     TouchNode* node = addTouchNode(Vec2(100, 100));

@@ -141,7 +141,10 @@ TEST_F(TouchGestureTest, DragsFollowTheFingerWithinTheirLimits) {
   };
   const Case cases[] = {
       {"free", [](TouchNode*) {}, {40, 30}, {140, 130}},
-      {"rect 100 wide, 0 high", [](TouchNode* n) { n->setMoveAbleRect(Rect(90, 120, 100, 0)); }, {300, -50}, {190, 120}},
+      {"rect 100 wide, 0 high",
+       [](TouchNode* n) { n->setMoveAbleRect(Rect(90, 120, 100, 0)); },
+       {300, -50},
+       {190, 120}},
       {"horizontal off", [](TouchNode* n) { n->setHorizontalMove(false); }, {40, 30}, {100, 130}},
       {"vertical off", [](TouchNode* n) { n->setVerticalMove(false); }, {40, 30}, {140, 100}},
       {"both off", [](TouchNode* n) { n->setHorizontalMove(false), n->setVerticalMove(false); }, {40, 30}, {100, 100}},
@@ -153,9 +156,12 @@ TEST_F(TouchGestureTest, DragsFollowTheFingerWithinTheirLimits) {
            return true;
          });
        },
-       {40, 30}, {7, 9}},
-      {"will-move refuses", [](TouchNode* n) { n->setOnWillMoveTo([](Node*, VHTouchEvent*) { return false; }); },
-       {40, 30}, {100, 100}},
+       {40, 30},
+       {7, 9}},
+      {"will-move refuses",
+       [](TouchNode* n) { n->setOnWillMoveTo([](Node*, VHTouchEvent*) { return false; }); },
+       {40, 30},
+       {100, 100}},
   };
   for (const Case& c : cases) {
     TouchNode* node = addTouchNode(kCorner);
@@ -235,13 +241,9 @@ TEST_F(TouchGestureTest, DragOutTestsReadTheDistanceSinceTheTouchBegan) {
     const char* expected;  // the tests that pass, of L R LR U D UD any
   };
   const Case cases[] = {
-      {{-30, 5}, "L LR any"},
-      {{30, 0}, "R LR any"},
-      {{-30, 60}, "U UD any"},  // sideways too far for left
-      {{12, 40}, "U UD any"},   // too steep for right
-      {{5, -30}, "D UD any"},
-      {{30, 20}, "R LR U UD any"},
-      {{3, 3}, ""},
+      {{-30, 5}, "L LR any"}, {{30, 0}, "R LR any"},       {{-30, 60}, "U UD any"},  // sideways too far for left
+      {{12, 40}, "U UD any"},                                                        // too steep for right
+      {{5, -30}, "D UD any"}, {{30, 20}, "R LR U UD any"}, {{3, 3}, ""},
       {{8, 0}, ""},
   };
   for (const Case& c : cases) {

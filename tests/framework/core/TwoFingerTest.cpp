@@ -26,9 +26,9 @@ TEST_F(TwoFingerTest, PinchingScalesByTheFingersSpreadWithinTheLimitsKeepingTheS
     Vec2 expected;
   };
   const Case cases[] = {
-      {{1, 1}, 1, {1.5f, 1.5f}},       {{1.8f, 1.8f}, 1, {2, 2}},   {{0.6f, 0.6f}, -1, {0.5f, 0.5f}},
-      {{-1, -1}, 1, {-1.5f, -1.5f}},   {{-1.8f, -1.8f}, 1, {-2, -2}}, {{-0.6f, -0.6f}, -1, {-0.5f, -0.5f}},
-      {{1, -1}, 1, {1.5f, -1.5f}},     {{1, 1.6f}, 1, {1.5f, 2}},   {{1, 1}, 0, {1, 1}},
+      {{1, 1}, 1, {1.5f, 1.5f}},     {{1.8f, 1.8f}, 1, {2, 2}},     {{0.6f, 0.6f}, -1, {0.5f, 0.5f}},
+      {{-1, -1}, 1, {-1.5f, -1.5f}}, {{-1.8f, -1.8f}, 1, {-2, -2}}, {{-0.6f, -0.6f}, -1, {-0.5f, -0.5f}},
+      {{1, -1}, 1, {1.5f, -1.5f}},   {{1, 1.6f}, 1, {1.5f, 2}},     {{1, 1}, 0, {1, 1}},
   };
   for (const Case& c : cases) {
     TouchNode* node = addTouchNode(Vec2(100, 100));
@@ -54,8 +54,7 @@ TEST_F(TwoFingerTest, TwistingTurnsTheNodeAgainstTheFingersAndWrapsIntoZeroTo360
     float rotation, fromDegrees, toDegrees, expected;
   };
   const Case cases[] = {
-      {0, 45, 90, 315}, {350, 30, 10, 10}, {5, 10, 20, 355}, {90, 100, 80, 110},
-      {0, 135, 225, 270}, {0, 300, 330, 330},
+      {0, 45, 90, 315}, {350, 30, 10, 10}, {5, 10, 20, 355}, {90, 100, 80, 110}, {0, 135, 225, 270}, {0, 300, 330, 330},
   };
   auto around = [](float degrees) {
     float r = degrees / 57.29578f;

@@ -15,8 +15,8 @@
 #include "engine/Sprite.h"
 #include "engine/TextureCache.h"
 #include "framework/widgets/VHCanvas.h"
-#include "support/GLFixture.h"
 #include "framework/widgets/VHPenDouble.h"
+#include "support/GLFixture.h"
 
 using engine::Color3B;
 using engine::Color4B;
@@ -527,8 +527,9 @@ TEST_F(CanvasTest, ClearWithRandomColorUsesTheListOrThreeDraws) {
   c->clearWithRandomColor();
   engine::Renderer::getInstance()->render();
   Color4B got = pixel(c->getRender(), 3, 3);
-  EXPECT_TRUE(near(got, Color4B(static_cast<uint8_t>(r * 255 + 0.5f), static_cast<uint8_t>(g * 255 + 0.5f),
-                                static_cast<uint8_t>(b * 255 + 0.5f), 255),
+  EXPECT_TRUE(near(got,
+                   Color4B(static_cast<uint8_t>(r * 255 + 0.5f), static_cast<uint8_t>(g * 255 + 0.5f),
+                           static_cast<uint8_t>(b * 255 + 0.5f), 255),
                    1));
 }
 
@@ -536,7 +537,7 @@ TEST_F(CanvasTest, ReadsSeeAQueuedClearAndComeUprightOrBottomUp) {
   VHCanvas* c = canvas(4, 4);
   c->clear(0, 0, 1, 1);
   c->drawSprite(engine::Sprite::create(brush("r2.png", 2, 2, kRed)), Vec2(1, 3));  // top-left
-  c->clear(0, 1, 0, 1);  // queued, not flushed
+  c->clear(0, 1, 0, 1);                                                            // queued, not flushed
   RefPtr<engine::Image> upright = adopt(c->getCanvasImageNew());
   ASSERT_TRUE(upright);
   const auto* top = reinterpret_cast<const Color4B*>(upright->getData());

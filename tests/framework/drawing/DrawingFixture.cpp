@@ -12,7 +12,8 @@ namespace carnival::test {
 using engine::Color4B;
 
 const Color4B DrawingFixture::kRed(255, 0, 0, 255), DrawingFixture::kGreen(0, 255, 0, 255),
-    DrawingFixture::kBlue(0, 0, 255, 255), DrawingFixture::kWhite(255, 255, 255, 255), DrawingFixture::kClear(0, 0, 0, 0);
+    DrawingFixture::kBlue(0, 0, 255, 255), DrawingFixture::kWhite(255, 255, 255, 255),
+    DrawingFixture::kClear(0, 0, 0, 0);
 
 RecordingPen* RecordingPen::create(const std::string& file) { return engine::createObject<RecordingPen>(file); }
 

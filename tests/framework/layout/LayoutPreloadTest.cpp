@@ -18,9 +18,9 @@ class LayoutPreloadTest : public LayoutFixture {
   void SetUp() override {
     LayoutFixture::SetUp();
     // Existence is all the scan asks of a picture.
-    for (const char* name : {"pics/back.png", "pics/editor.png", "pics/under.png", "pics/normal.png",
-                             "pics/pressed.png", "pics/frame.png", "pics/notTexture.png", "pics/deeper.png",
-                             "skel/hero.png"})
+    for (const char* name :
+         {"pics/back.png", "pics/editor.png", "pics/under.png", "pics/normal.png", "pics/pressed.png", "pics/frame.png",
+          "pics/notTexture.png", "pics/deeper.png", "skel/hero.png"})
       putFile(name, "x");
     putFile("skel/hero.json", files->getStringFromFile("tests/fixtures/skeleton/hero.json"));
     putFile("skel/hero.atlas", files->getStringFromFile("tests/fixtures/skeleton/hero.atlas"));
@@ -37,9 +37,8 @@ TEST_F(LayoutPreloadTest, ScanListsWhatTheLayoutWillLoad) {
   // Missing files, editor-only and layout-only subtrees, and texture paths
   // of tracks other than "FileData" are left out.
   EXPECT_EQ(info.textures,
-            (std::set<std::string>{"digits.png", "pics/back.png", "pics/blue.png", "pics/deeper.png",
-                                   "pics/frame.png", "pics/normal.png", "pics/pressed.png", "pics/red.png",
-                                   "skel/hero.png"}));
+            (std::set<std::string>{"digits.png", "pics/back.png", "pics/blue.png", "pics/deeper.png", "pics/frame.png",
+                                   "pics/normal.png", "pics/pressed.png", "pics/red.png", "skel/hero.png"}));
   EXPECT_EQ(info.skeletons, (std::map<std::string, std::string>{{"skel/hero.json", "skel/hero.atlas"}}));
   EXPECT_EQ(info.nestedLayouts, std::set<std::string>{"nested.json"});
   EXPECT_FALSE(info.done);

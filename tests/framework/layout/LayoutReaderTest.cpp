@@ -36,9 +36,9 @@ TEST_F(LayoutReaderTest, RegistryIsInDocumentPreOrderWithDuplicatesKept) {
   for (int i = 0; i < layout->getSubNodeCount(); ++i) keys.push_back(layout->getSubKeyByIndex(i));
   // Unknown kinds, editor-only nodes and nodes that could not be built are
   // missing with their subtrees; a nested layout's nodes stay its own.
-  EXPECT_EQ(keys, (std::vector<std::string>{"hero", "hero", "panel", "label", "score", "frame", "inside", "photo",
-                                            "play", "skel", "spark", "map", "list", "item", "item", "scroll",
-                                            "pages", "nested"}));
+  EXPECT_EQ(keys,
+            (std::vector<std::string>{"hero", "hero", "panel", "label", "score", "frame", "inside", "photo", "play",
+                                      "skel", "spark", "map", "list", "item", "item", "scroll", "pages", "nested"}));
   Node* parent = layout->getSubNodeByIndex(0);
   Node* child = layout->getSubNodeByIndex(1);
   EXPECT_EQ(layout->getSubNode("hero"), parent) << "a parent wins over its own child of the same name";
@@ -113,7 +113,8 @@ TEST_F(LayoutReaderTest, GeneralOptionsOnFixtureNodes) {
          EXPECT_EQ(hero->getUserData(), nullptr);
          EXPECT_EQ(userTag(layout->getSubNode("frame")), 13) << "a plain node keeps it in its user data";
        }},
-      {"user string", [&] {
+      {"user string",
+       [&] {
          EXPECT_EQ(VHBase::convertToVHBase(hero)->getUserString(), "prize");
          EXPECT_EQ(VHBase::convertToVHBase(inner)->getUserString(), "");
        }},
@@ -192,8 +193,8 @@ TEST_F(LayoutReaderTest, EveryKindIsBuiltWithItsOptions) {
     bool horizontal;
     bool paged;
   };
-  for (const ScrollCase& c : {ScrollCase{"list", false, false}, ScrollCase{"scroll", false, false},
-                              ScrollCase{"pages", true, true}}) {
+  for (const ScrollCase& c :
+       {ScrollCase{"list", false, false}, ScrollCase{"scroll", false, false}, ScrollCase{"pages", true, true}}) {
     SCOPED_TRACE(c.key);
     VHScrollLayer* view = layout->getSubScrollLayer(c.key);
     ASSERT_NE(view, nullptr);
@@ -213,9 +214,8 @@ TEST_F(LayoutReaderTest, EveryKindIsBuiltWithItsOptions) {
 TEST_F(LayoutReaderTest, TypedGettersAnswerOnlyForTheirClass) {
   // Which getters answer for a key: a button is an image view and a sprite,
   // a scroll view and a nested layout are layers.
-  constexpr unsigned kSprite = 1u << 0, kImageView = 1u << 1, kButton = 1u << 2, kLayer = 1u << 3,
-                     kScroll = 1u << 4, kLayerJson = 1u << 5, kLabel = 1u << 6, kSkeleton = 1u << 7,
-                     kParticle = 1u << 8, kMap = 1u << 9;
+  constexpr unsigned kSprite = 1u << 0, kImageView = 1u << 1, kButton = 1u << 2, kLayer = 1u << 3, kScroll = 1u << 4,
+                     kLayerJson = 1u << 5, kLabel = 1u << 6, kSkeleton = 1u << 7, kParticle = 1u << 8, kMap = 1u << 9;
   struct Case {
     const char* key;
     unsigned answers;
@@ -355,9 +355,9 @@ TEST_F(LayoutFilesTest, EveryImageViewAndButtonKeepsOneNineSliceWithItsLook) {
     const char* picture;  // null: no picture shown
     bool mirroredX, mirroredY, oneBlend;
   } cases[] = {
-      {"plain", nullptr, true, false, true},  {"missing", nullptr, false, false, false},
-      {"shown", "pics/red.png", false, true, false}, {"bare", nullptr, true, false, true},
-      {"lost", nullptr, false, false, false}, {"play", "pics/blue.png", true, false, true},
+      {"plain", nullptr, true, false, true},          {"missing", nullptr, false, false, false},
+      {"shown", "pics/red.png", false, true, false},  {"bare", nullptr, true, false, true},
+      {"lost", nullptr, false, false, false},         {"play", "pics/blue.png", true, false, true},
       {"both", "pics/blue.png", false, false, false},
   };
   for (const auto& c : cases) {

@@ -25,9 +25,8 @@ class LayoutTimelineTest : public LayoutFixture {
 
   VHLayerJson::StartedCallback recordEvents() {
     return [this](VHActionTimeline* copy) {
-      copy->setFrameEventCallFunc([this](timeline::Frame* f) {
-        events.push_back(static_cast<timeline::EventFrame*>(f)->getEvent());
-      });
+      copy->setFrameEventCallFunc(
+          [this](timeline::Frame* f) { events.push_back(static_cast<timeline::EventFrame*>(f)->getEvent()); });
     };
   }
 
@@ -203,7 +202,8 @@ TEST_F(LayoutTimelineTest, ALayoutWithoutTimelinePlaysNothing) {
 
 TEST_F(LayoutTimelineTest, UnknownSectionStartsACopyThatPlaysNothing) {
   bool started = false;
-  VHActionTimeline* copy = layout->playAnimation("nope", true, false, nullptr, [&](VHActionTimeline*) { started = true; });
+  VHActionTimeline* copy =
+      layout->playAnimation("nope", true, false, nullptr, [&](VHActionTimeline*) { started = true; });
   ASSERT_NE(copy, nullptr);
   EXPECT_TRUE(started);
   step();

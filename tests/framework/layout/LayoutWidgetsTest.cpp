@@ -119,7 +119,7 @@ TEST_F(LayoutClickTest, FeedbackZeroAndOneSwitchTheEffectsOtherValuesKeepThem) {
     bool effects;
   };
   const Case cases[] = {
-      {"front", 2, false}, {"front", 1, true}, {"front", 0, false},
+      {"front", 2, false}, {"front", 1, true},  {"front", 0, false},
       {"plain", 2, true},  {"plain", 0, false}, {"plain", 7, false},
   };
   for (const Case& c : cases) {

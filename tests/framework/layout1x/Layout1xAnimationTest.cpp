@@ -50,8 +50,8 @@ TEST_F(Layout1xAnimationTest, EntriesKeptAndTheirDurations) {
   };
   // "bounce": frames 0, 10, 30 at 0.1 s give steps of 0, 1 and 2 s; the
   // unregistered, unnamed and frameless elements add nothing.
-  const Case cases[] = {{"bounce", 3.0f, false, 2}, {"spin", 1.0f, true, 1}, {"twice", 2.0f, false, 1},
-                        {"missing", 0, false, 0}};
+  const Case cases[] = {
+      {"bounce", 3.0f, false, 2}, {"spin", 1.0f, true, 1}, {"twice", 2.0f, false, 1}, {"missing", 0, false, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_FLOAT_EQ(layout->getAnimationDuration(c.name), c.duration);
@@ -233,11 +233,14 @@ TEST_F(Layout1xFixture, TweenTypesPickTheirEases) {
     std::string name = "n" + std::to_string(i);
     widgets += std::string(i ? "," : "") + R"({"classname": "Panel", "options": {"name": ")" + name + R"("}})";
     nodes += std::string(i ? "," : "") + R"({"name": ")" + name + R"(", "actionframelist": [{"frameid": 0},
-        {"frameid": 10, "positionx": 100, "tweenType": )" + std::to_string(cases[i].tweenType) + "}]}";
+        {"frameid": 10, "positionx": 100, "tweenType": )" +
+             std::to_string(cases[i].tweenType) + "}]}";
   }
   VHLayerJson1x* layout = loadText("tweens.json", R"({"widgetTree": {"classname": "Panel", "options":
-      {"anchorPointX": 0, "anchorPointY": 0}, "children": [)" + widgets + R"(]},
-      "animation": {"actionlist": [{"name": "all", "actionnodelist": [)" + nodes + "]}]}}");
+      {"anchorPointX": 0, "anchorPointY": 0}, "children": [)" +
+                                                      widgets + R"(]},
+      "animation": {"actionlist": [{"name": "all", "actionnodelist": [)" +
+                                                      nodes + "]}]}}");
   ASSERT_NE(layout, nullptr);
   layout->playAnimation("all", false, false, nullptr, nullptr);
   step(1 + 30);  // the starting frame, then 0.5 s

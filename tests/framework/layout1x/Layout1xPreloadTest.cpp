@@ -51,8 +51,8 @@ TEST_F(Layout1xPreloadTest, FileModeCountsTheWidgetsPicturesThatExist) {
   PreloadJsonResourceInfo info = scan(std::string(kFolder) + "files.json");
   // "pics/none.png" (pressed) does not exist; the font's page stands in for
   // the ".fnt".
-  EXPECT_EQ(info.textures, (std::set<std::string>{"digits.png", "pics/blue.png", "pics/red.png",
-                                                  "tests/fixtures/skeleton/hero.png"}));
+  EXPECT_EQ(info.textures,
+            (std::set<std::string>{"digits.png", "pics/blue.png", "pics/red.png", "tests/fixtures/skeleton/hero.png"}));
   EXPECT_EQ(info.skeletons, (std::map<std::string, std::string>{{kHeroJson, kHeroAtlas}}))
       << "the first atlas stored for a skeleton file stays";
 }

@@ -40,9 +40,9 @@ std::vector<std::string> keysOf(const VHLayerJson* layout) {
 TEST_F(Layout1xReaderTest, RegistryIsInDocumentPreOrderWithDuplicatesKept) {
   // Unknown classes and skeletons without both files are missing with their
   // subtrees; a skeleton widget's own children are read.
-  EXPECT_EQ(keysOf(layout), (std::vector<std::string>{"star", "panel", "dot", "hero", "square", "play", "plain",
-                                                      "title", "caption", "score", "list", "item", "item",
-                                                      "scroll", "pages", "twin", "twin"}));
+  EXPECT_EQ(keysOf(layout),
+            (std::vector<std::string>{"star", "panel", "dot", "hero", "square", "play", "plain", "title", "caption",
+                                      "score", "list", "item", "item", "scroll", "pages", "twin", "twin"}));
   Node* outer = layout->getSubNodeByIndex(15);
   Node* inner = layout->getSubNodeByIndex(16);
   EXPECT_EQ(layout->getSubNode("twin"), outer) << "a parent wins over its own child of the same name";
@@ -118,26 +118,31 @@ TEST_F(Layout1xReaderTest, PictureOptionsOfImageViewsAndButtons) {
          EXPECT_EQ(star->getTexture(), red->getTexture());
          EXPECT_EQ(star->getTextureRect(), Rect(0, 0, 4, 4));
        }},
-      {"image view colour and opacity", [&] {
+      {"image view colour and opacity",
+       [&] {
          EXPECT_EQ(star->getColor(), Color3B(200, 100, 50));
          EXPECT_EQ(star->getOpacity(), 128);
        }},
-      {"image view flips", [&] {
+      {"image view flips",
+       [&] {
          EXPECT_TRUE(star->isFlippedX());
          EXPECT_FALSE(star->isFlippedY());
        }},
-      {"ignoreSize false takes width x height", [&] {
+      {"ignoreSize false takes width x height",
+       [&] {
          EXPECT_EQ(dot->getTextureRect(), Rect(4, 0, 4, 4));
          EXPECT_EQ(dot->getContentSize(), Size(12, 8));
        }},
       {"ignoreSize true keeps the picture's size", [&] { EXPECT_EQ(star->getContentSize(), Size(4, 4)); }},
       {"button shows its normal frame", [&] { EXPECT_EQ(play->getTextureRect(), Rect(4, 0, 4, 4)); }},
-      {"button colour defaults per channel", [&] {
+      {"button colour defaults per channel",
+       [&] {
          EXPECT_EQ(play->getColor(), Color3B(255, 0, 255));
          EXPECT_EQ(plain->getColor(), Color3B::WHITE);
          EXPECT_EQ(plain->getOpacity(), 255);
        }},
-      {"button flips", [&] {
+      {"button flips",
+       [&] {
          EXPECT_FALSE(play->isFlippedX());
          EXPECT_TRUE(play->isFlippedY());
        }},
@@ -247,8 +252,8 @@ TEST_F(Layout1xReaderTest, ScrollViewsAndTheVerticalListsFirstItemAtItsTop) {
     bool clipped;
     int items;
   };
-  const Case cases[] = {{"list", false, false, false, 2}, {"scroll", false, false, true, 0},
-                        {"pages", true, true, false, 0}};
+  const Case cases[] = {
+      {"list", false, false, false, 2}, {"scroll", false, false, true, 0}, {"pages", true, true, false, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     VHScrollLayer* layer = layout->getSubScrollLayer(c.name);
@@ -314,8 +319,7 @@ TEST_F(Layout1xFixture, OddDocumentsStillBuildWhatTheyCan) {
     std::vector<std::string> keys;
   };
   const std::vector<Case> cases = {
-      {"no options anywhere", R"({"widgetTree": {"classname": "Panel", "children": [{"classname": "Panel"}]}})",
-       {""}},
+      {"no options anywhere", R"({"widgetTree": {"classname": "Panel", "children": [{"classname": "Panel"}]}})", {""}},
       {"root of another class is read as a panel",
        R"({"widgetTree": {"classname": "Button", "options": {"width": 5}, "children": [
             {"classname": "Panel", "options": {"name": "a"}}]}})",
@@ -325,8 +329,7 @@ TEST_F(Layout1xFixture, OddDocumentsStillBuildWhatTheyCan) {
             {"classname": "ImageView", "options": {"name": 5, "x": "far", "fileNameData": {"path": 9}}},
             {"classname": "Label", "options": {"name": "l", "hAlignment": 99, "vAlignment": -4}}]}})",
        {"", "l"}},
-      {"children that are not widgets", R"({"widgetTree": {"classname": "Panel", "children": [1, "two", null]}})",
-       {}},
+      {"children that are not widgets", R"({"widgetTree": {"classname": "Panel", "children": [1, "two", null]}})", {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -108,9 +108,12 @@ TEST_F(Model3DNode, TouchRayMeetsTheTurnedScaledBox) {
   VHSprite3D* model = onStage(kGltf, nullptr, Vec2(400, 300), 30, Vec2(2, 0.5f));
   ASSERT_NE(model, nullptr);
   const TouchCase cases[] = {
-      {"centre", {0, 0}, true},           {"near a corner", {47, 47}, true},
-      {"near the opposite corner", {-47, -47}, true}, {"right of it", {55, 0}, false},
-      {"below it", {0, -55}, false},      {"beyond a corner", {53, 53}, false},
+      {"centre", {0, 0}, true},
+      {"near a corner", {47, 47}, true},
+      {"near the opposite corner", {-47, -47}, true},
+      {"right of it", {55, 0}, false},
+      {"below it", {0, -55}, false},
+      {"beyond a corner", {53, 53}, false},
   };
   for (const TouchCase& c : cases) EXPECT_EQ(hits(model->convertToWorldSpace(c.local)), c.hits) << c.name;
   // Axis-aligned thinking would get these wrong: inside the parent-space

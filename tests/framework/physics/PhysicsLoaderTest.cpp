@@ -277,8 +277,11 @@ TEST_F(PhysicsShapes, FilesThatCannotBeUsedChangeNothing) {
       "<dict><key>fixtures</key><array><dict><key>density</key><real>1</real><key>fixture_type</key>"
       "<string>POLYGON</string><key>polygons</key><array><array><string>{0,0}</string><string>{64,0}</string>"
       "<string>{0,64}</string></array></array></dict></array></dict>";
-  const std::string bodies = "<key>bodies</key><dict><key>intruder</key>" + body + "<key>square</key>" + body + "</dict>";
-  auto ratio = [](const std::string& value) { return "<key>metadata</key><dict><key>ptm_ratio</key>" + value + "</dict>"; };
+  const std::string bodies =
+      "<key>bodies</key><dict><key>intruder</key>" + body + "<key>square</key>" + body + "</dict>";
+  auto ratio = [](const std::string& value) {
+    return "<key>metadata</key><dict><key>ptm_ratio</key>" + value + "</dict>";
+  };
   struct Case {
     const char* what;
     std::string content;  // "" writes no file
@@ -286,7 +289,8 @@ TEST_F(PhysicsShapes, FilesThatCannotBeUsedChangeNothing) {
   } cases[] = {
       {"a missing file", "", "not found"},
       {"text that is no property list", "ptm_ratio 32", "has no root dictionary"},
-      {"a root array", "<plist version=\"1.0\"><array><string>bodies</string></array></plist>", "has no root dictionary"},
+      {"a root array", "<plist version=\"1.0\"><array><string>bodies</string></array></plist>",
+       "has no root dictionary"},
       {"no metadata", shapeFile("", bodies), "lacks a \"metadata\" dictionary"},
       {"metadata as text", shapeFile("<key>metadata</key><string>32</string>", bodies), "lacks a \"metadata\""},
       {"no bodies", shapeFile(ratio("<real>32</real>"), ""), "lacks a \"bodies\" dictionary"},
@@ -390,14 +394,16 @@ TEST_F(PhysicsShapes, BadEntriesAreSkippedWithOneLineAndTheRestLoads) {
 TEST_F(PhysicsShapes, PolygonsReachBox2DAsTheirHull) {
   // A repeated corner, a point on an edge and one a hair off it: the hull is
   // the square, in whatever order the points came.
-  const std::string polygon = "<array><string>{32,32}</string><string>{0,0}</string><string>{0,0.01}</string>"
-                              "<string>{32,0}</string><string>{16,0}</string><string>{0,32}</string>"
-                              "<string>{16,32.001}</string><string>{32,32}</string></array>";
-  loader()->addShapesWithFile(putFile(
-      "hull.plist", shapeFile("<key>metadata</key><dict><key>ptm_ratio</key><real>32</real></dict>",
-                              "<key>bodies</key><dict><key>square</key><dict><key>fixtures</key><array><dict>"
-                              "<key>density</key><real>1</real><key>fixture_type</key><string>POLYGON</string>"
-                              "<key>polygons</key><array>" + polygon + "</array></dict></array></dict></dict>")));
+  const std::string polygon =
+      "<array><string>{32,32}</string><string>{0,0}</string><string>{0,0.01}</string>"
+      "<string>{32,0}</string><string>{16,0}</string><string>{0,32}</string>"
+      "<string>{16,32.001}</string><string>{32,32}</string></array>";
+  loader()->addShapesWithFile(
+      putFile("hull.plist", shapeFile("<key>metadata</key><dict><key>ptm_ratio</key><real>32</real></dict>",
+                                      "<key>bodies</key><dict><key>square</key><dict><key>fixtures</key><array><dict>"
+                                      "<key>density</key><real>1</real><key>fixture_type</key><string>POLYGON</string>"
+                                      "<key>polygons</key><array>" +
+                                          polygon + "</array></dict></array></dict></dict>")));
   std::vector<b2Fixture*> fixtures = fixturesOf("square");
   ASSERT_EQ(fixtures.size(), 1u);
   const auto* shape = static_cast<const b2PolygonShape*>(fixtures[0]->GetShape());

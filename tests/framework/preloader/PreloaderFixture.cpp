@@ -47,7 +47,8 @@ VHLayerJsonPreload::Callback PreloaderFixture::noting() {
 
 int PreloaderFixture::pending() const {
   int count = 0;
-  for (const PreloadNote& note : notes) count += note.kind == PreloadNote::Start ? 1 : note.kind == PreloadNote::Complete ? -1 : 0;
+  for (const PreloadNote& note : notes)
+    count += note.kind == PreloadNote::Start ? 1 : note.kind == PreloadNote::Complete ? -1 : 0;
   return count;
 }
 

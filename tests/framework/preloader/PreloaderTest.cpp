@@ -26,9 +26,8 @@ const char* kShelf = "preloader/shelf.json";
 // What the room names that exists as a file ("gone.png" does not; the
 // broken picture exists but cannot be decoded).
 const std::vector<std::string> kRoomTextures = {
-    "preloader/pics/broken.png", "preloader/pics/go.png",     "preloader/pics/go_down.png",
-    "preloader/pics/wall.png",   "preloader/pics/wall_lit.png", "skeleton/hero.png",
-    "skeleton/square.png"};
+    "preloader/pics/broken.png",   "preloader/pics/go.png", "preloader/pics/go_down.png", "preloader/pics/wall.png",
+    "preloader/pics/wall_lit.png", "skeleton/hero.png",     "skeleton/square.png"};
 
 class PreloaderThreads : public PreloaderFixture {
  protected:
@@ -46,7 +45,8 @@ class PreloaderThreads : public PreloaderFixture {
     return engine::TextureCache::getInstance()->getTextureForKey(path);
   }
   static bool allCached(const std::vector<std::string>& paths) {
-    return std::all_of(paths.begin(), paths.end(), [](const std::string& p) { return p.find("broken") != std::string::npos || cached(p); });
+    return std::all_of(paths.begin(), paths.end(),
+                       [](const std::string& p) { return p.find("broken") != std::string::npos || cached(p); });
   }
   static VHSkeletonData* record(const char* json) { return VHSkeletonDataCache::getInstance()->getSkeletonData(json); }
 
@@ -157,8 +157,9 @@ TEST_F(PreloaderThreads, WhatCannotBeReadStillCompletes) {
     else
       preloader()->asyncPreload(c.file, &tag, noting());
     ASSERT_TRUE(runUntilIdle());
-    EXPECT_EQ(notes, (std::vector<Note>{{Note::Start, &tag, ""}, {Note::Callback, &tag, c.file ? c.file : ""},
-                                        {Note::Complete, &tag, ""}}));
+    EXPECT_EQ(notes,
+              (std::vector<Note>{
+                  {Note::Start, &tag, ""}, {Note::Callback, &tag, c.file ? c.file : ""}, {Note::Complete, &tag, ""}}));
     if (c.logLine) {
       EXPECT_TRUE(platform::log::contains("VHUtils", c.logLine));
     }
@@ -241,7 +242,8 @@ TEST_F(PreloaderThreads, AtlasScanFindsEveryPageWhoseImageExists) {
     std::set<std::string> pages;
   };
   const Case cases[] = {
-      {"pages after empty lines", "\none.png\nsize: 4,4\nregion\n  xy: 0, 0\n\ntwo.png\nsize: 4,4\n",
+      {"pages after empty lines",
+       "\none.png\nsize: 4,4\nregion\n  xy: 0, 0\n\ntwo.png\nsize: 4,4\n",
        {"atlas/one.png", "atlas/two.png"}},
       {"first line is a page", "one.png\nsize: 4,4\n\ntwo.png\n", {"atlas/one.png", "atlas/two.png"}},
       {"last page without a line feed", "\none.png\nsize: 4,4\n\ntwo.png", {"atlas/one.png", "atlas/two.png"}},

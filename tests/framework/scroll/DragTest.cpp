@@ -47,7 +47,7 @@ struct SettleCase {
   bool animated;
   float overshoot;  // kNone: no overshoot step
   float rest;
-  float seconds;    // the move to the rest point
+  float seconds;  // the move to the rest point
 };
 
 class SettleTest : public DragFixture, public ::testing::WithParamInterface<SettleCase> {};
@@ -83,26 +83,25 @@ TEST_P(SettleTest, DragEndSettles) {
   EXPECT_EQ(view->getActionByTag(kSettleTag), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Flicks, SettleTest,
-    ::testing::Values(
-        // 31 px in 50 ms: k = 200 / 50 = 4, thrown 124 px further.
-        SettleCase{"FlickFourfold", true, false, -300, -31, 2, true, kNone, -455, 0.3f},
-        SettleCase{"FlickTwofold", true, false, -300, -60, 5, true, kNone, -480, 0.3f},
-        SettleCase{"FlickOnefold", true, false, -300, -60, 8, true, kNone, -420, 0.3f},
-        // 250 ms: k = 0, a move in place that still takes 0.3 s.
-        SettleCase{"FlickNoThrow", true, false, -300, -40, 14, true, kNone, -340, 0.3f},
-        SettleCase{"ThirtyPixelsIsNoFlick", true, false, -300, -30, 2, false, kNone, -330, 0},
-        SettleCase{"TooSlowIsNoFlick", true, false, -300, -60, 18, false, kNone, -360, 0},
-        SettleCase{"PastTheMinimum", true, false, -500, -40, 2, true, -650, -600, 0.3f},
-        SettleCase{"PastTheMaximum", true, false, -100, 40, 2, true, 50, 0, 0.3f},
-        SettleCase{"LimitedHasNoOvershoot", true, true, -500, -40, 2, true, kNone, -600, 0.3f},
-        // Slow and ending beyond the minimum: back in 0.2 s.
-        SettleCase{"SnapBack", true, false, -580, -60, 18, true, kNone, -600, 0.2f},
-        SettleCase{"ColumnFlick", false, false, 300, 31, 2, true, kNone, 455, 0.3f},
-        SettleCase{"ColumnPastTheMaximum", false, false, 500, 40, 2, true, 650, 600, 0.3f},
-        SettleCase{"ColumnPastTheMinimum", false, false, 100, -40, 2, true, -50, 0, 0.3f}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Flicks, SettleTest,
+                         ::testing::Values(
+                             // 31 px in 50 ms: k = 200 / 50 = 4, thrown 124 px further.
+                             SettleCase{"FlickFourfold", true, false, -300, -31, 2, true, kNone, -455, 0.3f},
+                             SettleCase{"FlickTwofold", true, false, -300, -60, 5, true, kNone, -480, 0.3f},
+                             SettleCase{"FlickOnefold", true, false, -300, -60, 8, true, kNone, -420, 0.3f},
+                             // 250 ms: k = 0, a move in place that still takes 0.3 s.
+                             SettleCase{"FlickNoThrow", true, false, -300, -40, 14, true, kNone, -340, 0.3f},
+                             SettleCase{"ThirtyPixelsIsNoFlick", true, false, -300, -30, 2, false, kNone, -330, 0},
+                             SettleCase{"TooSlowIsNoFlick", true, false, -300, -60, 18, false, kNone, -360, 0},
+                             SettleCase{"PastTheMinimum", true, false, -500, -40, 2, true, -650, -600, 0.3f},
+                             SettleCase{"PastTheMaximum", true, false, -100, 40, 2, true, 50, 0, 0.3f},
+                             SettleCase{"LimitedHasNoOvershoot", true, true, -500, -40, 2, true, kNone, -600, 0.3f},
+                             // Slow and ending beyond the minimum: back in 0.2 s.
+                             SettleCase{"SnapBack", true, false, -580, -60, 18, true, kNone, -600, 0.2f},
+                             SettleCase{"ColumnFlick", false, false, 300, 31, 2, true, kNone, 455, 0.3f},
+                             SettleCase{"ColumnPastTheMaximum", false, false, 500, 40, 2, true, 650, 600, 0.3f},
+                             SettleCase{"ColumnPastTheMinimum", false, false, 100, -40, 2, true, -50, 0, 0.3f}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DragFixture, BeyondAnEndTheFingerIsDamped) {
   struct Case {
@@ -110,12 +109,9 @@ TEST_F(DragFixture, BeyondAnEndTheFingerIsDamped) {
     bool horizontal;
     float start, step, moved;
   } table[] = {
-      {"FiftyBeyondTheMinimumHalves", true, -650, -2, -1},
-      {"HundredFiftyBeyondQuarters", true, -750, -4, -1},
-      {"BackTowardsTheRangeToo", true, -650, 2, 1},
-      {"BeyondTheMaximum", true, 50, 2, 1},
-      {"WithinTheRangeFollows", true, -300, -2, -2},
-      {"ColumnBeyondTheMaximum", false, 650, 2, 1},
+      {"FiftyBeyondTheMinimumHalves", true, -650, -2, -1}, {"HundredFiftyBeyondQuarters", true, -750, -4, -1},
+      {"BackTowardsTheRangeToo", true, -650, 2, 1},        {"BeyondTheMaximum", true, 50, 2, 1},
+      {"WithinTheRangeFollows", true, -300, -2, -2},       {"ColumnBeyondTheMaximum", false, 650, 2, 1},
       {"ColumnBeyondTheMinimum", false, -150, -4, -1},
   };
   for (const Case& c : table) {
@@ -158,7 +154,7 @@ TEST_F(DragFixture, PagedViewsTurnOnePageBeyondAHundredPixels) {
     float drag;
     float page;
   } table[] = {
-      {"Exactly100StaysPut", true, -100, 1}, {"LeftTurnsOn", true, -101, 2},   {"RightTurnsBack", true, 101, 0},
+      {"Exactly100StaysPut", true, -100, 1}, {"LeftTurnsOn", true, -101, 2},    {"RightTurnsBack", true, 101, 0},
       {"UpTurnsOn", false, 101, 2},          {"DownTurnsBack", false, -101, 0}, {"ColumnStaysPut", false, 100, 1},
   };
   for (const Case& c : table) {

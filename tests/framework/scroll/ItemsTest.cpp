@@ -86,7 +86,8 @@ TEST_F(ScrollFixture, InsertingOpensASlotAndPlacesTheNodeWhenTheSlideIsDone) {
     sprite->setPositionY(kAcross);
     VHScrollItem* item = VHScrollItem::create(sprite, 100, 50);
     int done = 0;
-    Vec2 placed = view->insertItem(c.asked, item, 0.3f, [&](VHScrollLayer*) { ++done; }, 0.1f);
+    Vec2 placed = view->insertItem(
+        c.asked, item, 0.3f, [&](VHScrollLayer*) { ++done; }, 0.1f);
     EXPECT_EQ(placed, Vec2(c.placedX, kAcross));
     EXPECT_EQ(view->getItem(c.index), item);
     EXPECT_EQ(tags(view), (std::vector<int>{0, 1, 2, 3, 4}));
@@ -167,8 +168,8 @@ TEST_F(ScrollFixture, SelectedSuffixTextsAreCopied) {
   std::strcpy(suffix.get(), "xx");
   marker.reset();
   suffix.reset();
-  view->initWithItems(spriteItems(true, {100, 100}), kView, nullptr, false, 255, engine::Color3B::WHITE, false,
-                      false, true, 0, 0);
+  view->initWithItems(spriteItems(true, {100, 100}), kView, nullptr, false, 255, engine::Color3B::WHITE, false, false,
+                      true, 0, 0);
   for (const auto& item : view->getItems()) {
     ASSERT_FALSE(item->getContentBase()->getSelectedMarker().empty());
     EXPECT_EQ(item->getContentBase()->getSelectedMarker(), "_");

@@ -25,8 +25,9 @@ class ScrollLayoutTest : public ScrollFixture, public ::testing::WithParamInterf
 
 TEST_P(ScrollLayoutTest, SlotsPagesAndBounds) {
   const LayoutCase& c = GetParam();
-  VHScrollLayer* view = c.horizontal ? static_cast<VHScrollLayer*>(horizontalView(c.extents, Rect(0, 0, 400, 300), c.spacing))
-                                     : verticalView(c.extents, Rect(0, 0, 300, 400), c.spacing);
+  VHScrollLayer* view = c.horizontal
+                            ? static_cast<VHScrollLayer*>(horizontalView(c.extents, Rect(0, 0, 400, 300), c.spacing))
+                            : verticalView(c.extents, Rect(0, 0, 300, 400), c.spacing);
   EXPECT_FLOAT_EQ(view->getPageCount(), c.pages);
   EXPECT_FLOAT_EQ(view->getMinPosition(), c.minimum);
   EXPECT_FLOAT_EQ(view->getMaxPosition(), c.maximum);
@@ -45,15 +46,15 @@ TEST_P(ScrollLayoutTest, SlotsPagesAndBounds) {
 // their leading edge; a negative spacing counts as none.
 INSTANTIATE_TEST_SUITE_P(
     Sizes, ScrollLayoutTest,
-    ::testing::Values(
-        LayoutCase{"ShortRow", true, {100, 100, 100}, 0, 1, 0, 0, {50, 150, 250}},
-        LayoutCase{"TwoPointZeroFiveViews", true, {400, 400, 20}, 0, 2, -420, 0, {200, 600, 810}},
-        LayoutCase{"TwoPointZeroSixViews", true, {400, 400, 24}, 0, 3, -424, 0, {200, 600, 812}},
-        LayoutCase{"Spaced", true, {190, 190, 190}, 10, 2, -200, 0, {0, 200, 400}},
-        LayoutCase{"NegativeSpacing", true, {100, 100, 100, 100, 100}, -5, 2, -100, 0, {50, 150, 250, 350, 450}},
-        LayoutCase{"ShortColumn", false, {100, 100, 100}, 0, 1, 0, 0, {350, 250, 150}},
-        LayoutCase{"LongColumn", false, {300, 300, 300}, 0, 3, 0, 500, {250, -50, -350}},
-        LayoutCase{"SpacedColumn", false, {190, 190}, 10, 1, 0, 0, {400, 200}}),
+    ::testing::Values(LayoutCase{"ShortRow", true, {100, 100, 100}, 0, 1, 0, 0, {50, 150, 250}},
+                      LayoutCase{"TwoPointZeroFiveViews", true, {400, 400, 20}, 0, 2, -420, 0, {200, 600, 810}},
+                      LayoutCase{"TwoPointZeroSixViews", true, {400, 400, 24}, 0, 3, -424, 0, {200, 600, 812}},
+                      LayoutCase{"Spaced", true, {190, 190, 190}, 10, 2, -200, 0, {0, 200, 400}},
+                      LayoutCase{
+                          "NegativeSpacing", true, {100, 100, 100, 100, 100}, -5, 2, -100, 0, {50, 150, 250, 350, 450}},
+                      LayoutCase{"ShortColumn", false, {100, 100, 100}, 0, 1, 0, 0, {350, 250, 150}},
+                      LayoutCase{"LongColumn", false, {300, 300, 300}, 0, 3, 0, 500, {250, -50, -350}},
+                      LayoutCase{"SpacedColumn", false, {190, 190}, 10, 1, 0, 0, {400, 200}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ScrollFixture, FirstAndLastSpacesWidenTheBounds) {
@@ -119,7 +120,8 @@ TEST_F(ScrollFixture, AdoptedChildrenTakeSlotsHalfwayToTheirNeighbours) {
   };
   for (const Case& c : table) {
     SCOPED_TRACE(c.name);
-    VHScrollLayer* view = c.horizontal ? static_cast<VHScrollLayer*>(VHHScrollLayer::create()) : VHVScrollLayer::create();
+    VHScrollLayer* view =
+        c.horizontal ? static_cast<VHScrollLayer*>(VHHScrollLayer::create()) : VHVScrollLayer::create();
     view->setContentSize(c.horizontal ? engine::Size(500, 200) : engine::Size(200, 500));
     std::vector<engine::Node*> mixins;
     for (const auto& [edge, mixin] : c.children) {
@@ -162,8 +164,8 @@ TEST_F(ScrollFixture, AnEmptyListClearsTheViewAndKeepsItsPages) {
 TEST_F(ScrollFixture, RefillingWithItsOwnListKeepsTheItems) {
   VHHScrollLayer* view = horizontalView({100, 100, 100}, Rect(0, 0, 400, 300));
   VHScrollItem::Items same = view->getItems();
-  view->initWithItems(view->getItems(), Rect(0, 0, 400, 300), nullptr, false, 255, engine::Color3B::WHITE, false,
-                      false, true, 0, 0);
+  view->initWithItems(view->getItems(), Rect(0, 0, 400, 300), nullptr, false, 255, engine::Color3B::WHITE, false, false,
+                      true, 0, 0);
   step();
   ASSERT_EQ(view->getItemCount(), 3);
   for (int i = 0; i < 3; ++i) {

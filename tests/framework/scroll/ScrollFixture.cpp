@@ -53,8 +53,8 @@ VHScrollItem::Items ScrollFixture::spriteItems(bool horizontal, const std::vecto
   return items;
 }
 
-void ScrollFixture::fill(VHScrollLayer* view, bool horizontal, const std::vector<float>& extents,
-                         const Rect& viewRect, float spacing, bool lazy) {
+void ScrollFixture::fill(VHScrollLayer* view, bool horizontal, const std::vector<float>& extents, const Rect& viewRect,
+                         float spacing, bool lazy) {
   view->initWithItems(spriteItems(horizontal, extents, lazy), viewRect, nullptr, lazy, 255, engine::Color3B::WHITE,
                       false, false, true, spacing, 0);
   view->setOnScrollStoped([this](VHScrollLayer*) { ++stops; });

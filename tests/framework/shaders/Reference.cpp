@@ -72,9 +72,9 @@ Rgba Sampler::bilinear(double x, double y) const {
 Rgba tentBlur(const Sampler& picture, int x, int y, double radius, double step) {
   Rgba sum;
   double total = 0;
-  for (int i = 1; -radius + step * i < radius; ++i) {
+  for (int i = 1; - radius + step * i < radius; ++i) {
     double dx = -radius + step * i;
-    for (int j = 1; -radius + step * j < radius; ++j) {
+    for (int j = 1; - radius + step * j < radius; ++j) {
       double dy = -radius + step * j;
       double w = (radius - std::abs(dx)) * (radius - std::abs(dy));
       Rgba c = picture.bilinear(x + dx, y + dy);

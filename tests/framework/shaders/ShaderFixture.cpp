@@ -54,8 +54,7 @@ void expectPixels(const std::vector<engine::Color4B>& drawn, const std::vector<e
                   const char* what) {
   ASSERT_EQ(drawn.size(), expected.size()) << what;
   for (size_t i = 0; i < drawn.size(); ++i) {
-    EXPECT_TRUE(near(drawn[i], expected[i], 2))
-        << what << " at (" << i % kSide << ", " << i / kSide << ")";
+    EXPECT_TRUE(near(drawn[i], expected[i], 2)) << what << " at (" << i % kSide << ", " << i / kSide << ")";
   }
 }
 

@@ -24,7 +24,6 @@ class ShaderFixture : public GLFixture {
   static std::vector<engine::Color4B> maskPixels();
 
  protected:
-
   // The picture saved as a PNG; answers its path.
   std::string pictureFile(const std::string& name, int w, int h, const std::vector<engine::Color4B>& pixels);
   std::string pictureFile() { return pictureFile("picture.png", kSide, kSide, picturePixels()); }

@@ -67,7 +67,9 @@ TEST_F(ShaderPixels, MaskBlendsFollowTheirFormulas) {
          return Rgba{1 - (1 - t.r) * (1 - m.r), 1 - (1 - t.g) * (1 - m.g), 1 - (1 - t.b) * (1 - m.b), t.a};
        }},
       {"screen", [](const char* f) { return VHSpriteShaderScreen::create(f); },
-       [](const Rgba& t, const Rgba& m) { return Rgba{t.r * m.r, t.g * m.g, t.b * m.b, t.a * m.a}; }},
+       [](const Rgba& t, const Rgba& m) {
+         return Rgba{t.r * m.r, t.g * m.g, t.b * m.b, t.a * m.a};
+       }},
       {"overlay", [](const char* f) { return VHSpriteShaderOverlay::create(f); },
        [](const Rgba& t, const Rgba& m) {
          return Rgba{overlayChannel(t.r, m.r), overlayChannel(t.g, m.g), overlayChannel(t.b, m.b), t.a};

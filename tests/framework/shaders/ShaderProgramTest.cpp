@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 
+#include "LogCapture.h"
 #include "ShaderFixture.h"
 #include "engine/GLProgram.h"
 #include "framework/core/VHSpriteBlendEquation.h"
@@ -21,7 +22,6 @@
 #include "framework/core/VHSpriteShaderSaturation.h"
 #include "framework/core/VHSpriteShaderScreen.h"
 #include "framework/core/VHSpriteShaderSources.h"
-#include "LogCapture.h"
 
 namespace carnival::test {
 namespace {
@@ -37,8 +37,10 @@ struct Program {
 TEST_F(ShaderPrograms, EachSpriteCompilesItsProgramIntoTheCacheAndDrawsWithIt) {
   const Program programs[] = {
       {"hue", vhshader_sprite_hue_frag, [](const char* f) { return VHSpriteShaderHue::create(f); }},
-      {"saturation", vhshader_sprite_saturation_frag, [](const char* f) { return VHSpriteShaderSaturation::create(f); }},
-      {"luminosity", vhshader_sprite_luminosity_frag, [](const char* f) { return VHSpriteShaderLuminosity::create(f); }},
+      {"saturation", vhshader_sprite_saturation_frag,
+       [](const char* f) { return VHSpriteShaderSaturation::create(f); }},
+      {"luminosity", vhshader_sprite_luminosity_frag,
+       [](const char* f) { return VHSpriteShaderLuminosity::create(f); }},
       {"color", vhshader_sprite_color_frag, [](const char* f) { return VHSpriteShaderColor::create(f); }},
       {"screen", vhshader_sprite_screen_frag, [](const char* f) { return VHSpriteShaderScreen::create(f); }},
       {"multiply", vhshader_sprite_multiply_frag, [](const char* f) { return VHSpriteShaderMultiply::create(f); }},
@@ -108,8 +110,8 @@ TEST_F(ShaderPrograms, ParametersOutOfRangeKeepTheOldValue) {
     float value;
     bool radiusTaken, samplesTaken, mosaicTaken;
   };
-  const Case cases[] = {{-1, false, false, false}, {0, false, false, false}, {1, true, false, true},
-                        {4, true, true, true}};
+  const Case cases[] = {
+      {-1, false, false, false}, {0, false, false, false}, {1, true, false, true}, {4, true, true, true}};
   for (const Case& c : cases) {
     float radius = blur->getBlurRadius(), samples = blur->getBlurSampleNum(), size = mosaic->getMosaic();
     blur->setBlurRadius(c.value);

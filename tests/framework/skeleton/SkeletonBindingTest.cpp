@@ -169,7 +169,7 @@ TEST_F(SkeletonBindingTest, BindingsAreRefusedForWhatCannotBeFollowed) {
   EXPECT_FALSE(hero->bindNodeToBone(hero, "hip"));
   EXPECT_FALSE(inner->bindNodeToBone(holder, "hip"));
   EXPECT_FALSE(hero->bindNodeToSlotAttachment(follower, "tail", false, false));
-  EXPECT_FALSE(hero->bindNodeToSlotAttachment(follower, "body", "hit", false, false));  // a bounding box
+  EXPECT_FALSE(hero->bindNodeToSlotAttachment(follower, "body", "hit", false, false));     // a bounding box
   EXPECT_TRUE(hero->bindNodeToSlotAttachment(follower, "body", "missing", false, false));  // the current one
 }
 

@@ -190,7 +190,8 @@ TEST_F(SkeletonSlotPictureTest, RegionPixelsAreRefusedForWhatCannotTakeThem) {
 TEST_F(SkeletonSlotPictureTest, RegionPixelsAreRefusedOffTheGLThread) {
   VHSkeletonAnimation* node = squareShowing("normal");
   bool written = true;
-  std::thread worker([&] { written = node->setSlotAttachmentTexture("normal", nullptr, static_cast<engine::Image*>(nullptr)); });
+  std::thread worker(
+      [&] { written = node->setSlotAttachmentTexture("normal", nullptr, static_cast<engine::Image*>(nullptr)); });
   worker.join();
   EXPECT_FALSE(written);
   expectQuarters(node, {RED, GREEN, BLUE, WHITE}, "page unchanged");

@@ -67,7 +67,6 @@ class SkeletonDataCacheTest : public carnival::test::EngineFixture {
   std::unique_ptr<VHSkeletonDataCache> m_cache;
 };
 
-
 // A node's hold on a record, as the skeleton node keeps it.
 struct Holder {
   explicit Holder(VHSkeletonData* record) : record(record) { record->retain(); }
@@ -80,7 +79,7 @@ TEST_F(SkeletonDataCacheTest, OneRecordPerFileSharedByItsUsers) {
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(first->getReferenceCount(), 1u);  // the cache's own
   ASSERT_NE(first->getSkeletonData()->findAnimation("wave"), nullptr);
-  EXPECT_FALSE(first->hasPageTextures());     // read without textures
+  EXPECT_FALSE(first->hasPageTextures());  // read without textures
 
   // The second add reads nothing, whatever atlas it names.
   VHSkeletonData* second = cache().addSkeletonData(kHeroJson, "tests/fixtures/skeleton/missing.atlas");
@@ -147,7 +146,9 @@ TEST_F(SkeletonDataCacheTest, FailedLoadsLeaveNoEntryAndSayWhy) {
       {"malformed atlas", heroJson, "page.png\nsize: x, y\n", {atlasFailed}},
       {"missing json", "", heroAtlas, {readError, dataFailed}},
       {"malformed json", "{ \"bones\": [ { \"name\": ", heroAtlas, {readError, dataFailed}},
-      {"region not in atlas", heroJson, "hero.png\nsize: 4,4\nother\n  xy: 0, 0\n  size: 1, 1\n",
+      {"region not in atlas",
+       heroJson,
+       "hero.png\nsize: 4,4\nother\n  xy: 0, 0\n  size: 1, 1\n",
        {readError, dataFailed}},
   };
   for (const Case& c : cases) {
@@ -201,7 +202,7 @@ TEST_F(SkeletonDataCacheTest, PageTexturesComeFromTheNamedRegistryFirstThenByPat
   ASSERT_NE(picture, nullptr);
   EXPECT_EQ(byPath->getAtlas()->pages()[0]->texture, picture);
   EXPECT_EQ(picture->getReferenceCount(), 2u);  // the cache's and the page's
-  EXPECT_TRUE(byPath->loadPageTextures());        // once only
+  EXPECT_TRUE(byPath->loadPageTextures());      // once only
   EXPECT_EQ(picture->getReferenceCount(), 2u);
   cache().removeSkeletonData(base + ".json");
   EXPECT_EQ(picture->getReferenceCount(), 1u);  // the page let go
@@ -298,9 +299,8 @@ TEST_F(SkeletonDataCacheTest, ConcurrentAddsOfOneFileKeepOneRecord) {
     ReadGate gate(base + ".json", 2);
     std::thread workers[2];
     for (int i = 0; i < 2; ++i) {
-      workers[i] = std::thread([&, i] {
-        results[i] = cache().addSkeletonData((base + ".json").c_str(), (base + ".atlas").c_str());
-      });
+      workers[i] = std::thread(
+          [&, i] { results[i] = cache().addSkeletonData((base + ".json").c_str(), (base + ".atlas").c_str()); });
     }
     for (auto& worker : workers) worker.join();
     EXPECT_TRUE(gate.allArrived());

@@ -149,8 +149,7 @@ TEST_F(ClippingTest, DuringAScreenCaptureTheBoxOfTheLastFrameIsShiftedIntoTheCap
 }
 
 TEST_F(ClippingTest, ProtectedNodeLiesBetweenNegativeAndOtherChildren) {
-  engine::Texture2D* white =
-      engine::TextureCache::getInstance()->addImage(picture(1, 1, {kWhite}).get(), "clip-white");
+  engine::Texture2D* white = engine::TextureCache::getInstance()->addImage(picture(1, 1, {kWhite}).get(), "clip-white");
   struct Case {
     const char* name;
     engine::Node* node;
@@ -165,7 +164,9 @@ TEST_F(ClippingTest, ProtectedNodeLiesBetweenNegativeAndOtherChildren) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     float sx = c.node->getScaleX(), sy = c.node->getScaleY();
-    auto local = [&](const Color4B& colour, float x0, float x1) { return fill(colour, x0 / sx, 0, (x1 - x0) / sx, 2 / sy); };
+    auto local = [&](const Color4B& colour, float x0, float x1) {
+      return fill(colour, x0 / sx, 0, (x1 - x0) / sx, 2 / sy);
+    };
     c.node->addChild(local(kRed, 0, 10), -1);
     c.node->addChild(local(kBlue, 4, 8), 0);
     if (auto* l = dynamic_cast<VHLayer*>(c.node)) l->getProtectedNode()->addChild(local(kGreen, 0, 6));

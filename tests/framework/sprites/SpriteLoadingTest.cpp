@@ -2,12 +2,12 @@
 // background, and what a load that finds nothing leaves.
 #include <gtest/gtest.h>
 
+#include "LogCapture.h"
 #include "SpritesFixture.h"
 #include "engine/Image.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
 #include "framework/core/VHSprite.h"
-#include "LogCapture.h"
 
 namespace carnival::test {
 namespace {
@@ -194,11 +194,26 @@ TEST_F(SpriteLoadingTest, StaleBackgroundLoadThreadDoesNotOverwriteALaterPicture
     std::string (*later)(VHSprite*);
   };
   const Case cases[] = {
-      {"sync load", [](VHSprite* s) { s->loadSpriteTexture("later.png", false, true); return std::string("later.png"); }},
+      {"sync load",
+       [](VHSprite* s) {
+         s->loadSpriteTexture("later.png", false, true);
+         return std::string("later.png");
+       }},
       {"cached background load",
-       [](VHSprite* s) { s->loadSpriteTexture("later.png", true, true); return std::string("later.png"); }},
-      {"unload", [](VHSprite* s) { s->unloadSpriteTexture(); return std::string(VHSprite::kPlaceholderFile); }},
-      {"init from file", [](VHSprite* s) { s->initWithFile("later.png", true); return std::string("later.png"); }},
+       [](VHSprite* s) {
+         s->loadSpriteTexture("later.png", true, true);
+         return std::string("later.png");
+       }},
+      {"unload",
+       [](VHSprite* s) {
+         s->unloadSpriteTexture();
+         return std::string(VHSprite::kPlaceholderFile);
+       }},
+      {"init from file",
+       [](VHSprite* s) {
+         s->initWithFile("later.png", true);
+         return std::string("later.png");
+       }},
   };
   writePicture("later.png", 3, 3);
   engine::TextureCache::getInstance()->addImage("later.png");

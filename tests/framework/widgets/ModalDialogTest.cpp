@@ -82,8 +82,8 @@ TEST_F(ModalDialogTest, ShowsOverTheMaskWithItsAnimationAndReportsTheEnd) {
     double duration;
     float peakAt, peakScale;
   };
-  for (const Case& c : {Case{QBModalDialogAnimationBounce, 0.4, 0.2f, 1.2f},
-                        Case{QBModalDialogAnimationBackOut, 0.5, 0.3f, 1.0f}}) {
+  for (const Case& c :
+       {Case{QBModalDialogAnimationBounce, 0.4, 0.2f, 1.2f}, Case{QBModalDialogAnimationBackOut, 0.5, 0.3f, 1.0f}}) {
     VHLayer* box = content();
     QBModalDialog* d = dialog(box);
     step();
@@ -121,9 +121,9 @@ TEST_F(ModalDialogTest, AnUnknownAnimationTypeShowsTheMaskButNeverTheContent) {
 TEST_F(ModalDialogTest, ClosesByButtonBackKeyOrOutsideTapThenHidesAndRemovesItself) {
   struct Case {
     const char* what;
-    int closeTag;        // 0: no close button
-    bool clickOutside;   // setClickOutsideClose(true)
-    bool back;           // the back key, else a tap
+    int closeTag;       // 0: no close button
+    bool clickOutside;  // setClickOutsideClose(true)
+    bool back;          // the back key, else a tap
     Vec2 tapAt;
     const char* expected;
   };
@@ -261,10 +261,10 @@ TEST_F(ModalDialogTest, TheCloseAnimationFollowsTheShowType) {
   };
   // A content of saved scale 2: back-out ends at the absolute scale 0.5,
   // the bounce at 0.1 of the saved scale.
-  for (const Case& c : {Case{QBModalDialogAnimationBackOut, -1, 0.5f, 0.5f},
-                        Case{QBModalDialogAnimationBounce, -1, 0.2f, 2.6f},
-                        Case{QBModalDialogAnimationBounce, -1, 0.4f, 0.2f},
-                        Case{QBModalDialogAnimationBounce, QBModalDialogAnimationBackOut, 0.5f, 0.5f}}) {
+  for (const Case& c :
+       {Case{QBModalDialogAnimationBackOut, -1, 0.5f, 0.5f}, Case{QBModalDialogAnimationBounce, -1, 0.2f, 2.6f},
+        Case{QBModalDialogAnimationBounce, -1, 0.4f, 0.2f},
+        Case{QBModalDialogAnimationBounce, QBModalDialogAnimationBackOut, 0.5f, 0.5f}}) {
     VHLayer* box = content();
     box->setScale(2);
     QBModalDialog* d = dialog(box);

@@ -38,9 +38,8 @@ class PopupMenuTest : public WidgetFixture {
   // A menu with its main button at `at`, clicks noted as "<tag>" or
   // "<tag>:null", open and close as "open" and "close". Not on stage yet.
   QBPopupMenu* menu(const Vec2& at) {
-    QBPopupMenu* m = QBPopupMenu::create([this](Node* node, VHTouchEvent* event) {
-      note(std::to_string(node->getTag()) + (event ? "" : ":null"));
-    });
+    QBPopupMenu* m = QBPopupMenu::create(
+        [this](Node* node, VHTouchEvent* event) { note(std::to_string(node->getTag()) + (event ? "" : ":null")); });
     m->setMainButton("button/menu.png", at.x, at.y, kMain, 1.0f, nullptr, nullptr, 100, 0);
     m->setOpenMenuCallBack([this] { note("open"); });
     m->setCloseMenuCallBack([this] { note("close"); });

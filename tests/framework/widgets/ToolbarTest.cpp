@@ -58,11 +58,11 @@ TEST_F(ToolbarTest, MusicButtonMutesAndUnmutesMusicAndEffectsTogether) {
     const char* shownOn;
     const char* shownOff;
   };
-  for (const Case& c : {Case{"", "", QBToolbar::kMusicOnDefault, QBToolbar::kMusicOffDefault},
-                        Case{"button/music_on.png", "button/music_off.png", "button/music_on.png",
-                             "button/music_off.png"}}) {
-    for (const char* file : {QBToolbar::kMusicOnDefault, QBToolbar::kMusicOffDefault, "button/music_on.png",
-                             "button/music_off.png"})
+  for (const Case& c :
+       {Case{"", "", QBToolbar::kMusicOnDefault, QBToolbar::kMusicOffDefault},
+        Case{"button/music_on.png", "button/music_off.png", "button/music_on.png", "button/music_off.png"}}) {
+    for (const char* file :
+         {QBToolbar::kMusicOnDefault, QBToolbar::kMusicOffDefault, "button/music_on.png", "button/music_off.png"})
       picture(file, 50, 50);
     QBToolbar* bar = QBToolbar::create(nullptr);
     bar->setMusicButtonFile(c.onFile, c.offFile);

@@ -19,7 +19,9 @@ struct Pixel {
   uint8_t r, g, b, a;
   bool operator==(const Pixel& o) const { return r == o.r && g == o.g && b == o.b && a == o.a; }
 };
-void PrintTo(const Pixel& p, std::ostream* os) { *os << "(" << +p.r << "," << +p.g << "," << +p.b << "," << +p.a << ")"; }
+void PrintTo(const Pixel& p, std::ostream* os) {
+  *os << "(" << +p.r << "," << +p.g << "," << +p.b << "," << +p.a << ")";
+}
 
 engine::RefPtr<engine::Image> rgba(const std::vector<Pixel>& pixels) {
   engine::RefPtr<engine::Image> image = engine::adopt(engine::Image::create());
@@ -43,14 +45,16 @@ void expectEachPixel(const std::vector<PixelCase>& cases, void (*op)(engine::Ima
 }
 
 TEST(VHGraphics, UnblendAlphaTurnsPremultipliedColoursStraight) {
-  expectEachPixel({
-      {"transparent black stays", {0, 0, 0, 0}, {0, 0, 0, 0}},
-      {"opaque is unchanged", {10, 200, 255, 255}, {10, 200, 255, 255}},
-      // In float, 128 / (128 / 255) falls just short of 255.
-      {"half cover doubles, truncated", {128, 64, 0, 128}, {254, 127, 0, 128}},
-      {"colour under no alpha becomes full", {5, 0, 1, 0}, {255, 0, 255, 0}},
-      {"colour above alpha is held at 255", {200, 50, 0, 100}, {255, 127, 0, 100}},
-  }, VHGraphics::unblendAlpha);
+  expectEachPixel(
+      {
+          {"transparent black stays", {0, 0, 0, 0}, {0, 0, 0, 0}},
+          {"opaque is unchanged", {10, 200, 255, 255}, {10, 200, 255, 255}},
+          // In float, 128 / (128 / 255) falls just short of 255.
+          {"half cover doubles, truncated", {128, 64, 0, 128}, {254, 127, 0, 128}},
+          {"colour under no alpha becomes full", {5, 0, 1, 0}, {255, 0, 255, 0}},
+          {"colour above alpha is held at 255", {200, 50, 0, 100}, {255, 127, 0, 100}},
+      },
+      VHGraphics::unblendAlpha);
 }
 
 TEST(VHGraphics, UnblendAlphaLeavesOtherImagesAlone) {
@@ -67,8 +71,7 @@ TEST(VHGraphics, UnblendAlphaLeavesOtherImagesAlone) {
 }
 
 // Pictures as text art, one character per pixel.
-const engine::Color4B kWhite(255, 255, 255, 255), kBlack(0, 0, 0, 255), kFill(255, 0, 0, 255),
-    kBlue(0, 0, 255, 255);
+const engine::Color4B kWhite(255, 255, 255, 255), kBlack(0, 0, 0, 255), kFill(255, 0, 0, 255), kBlue(0, 0, 255, 255);
 // 30 away from black, once in the colour and once in alpha alone.
 const engine::Color4B kNearBlack(10, 10, 10, 255), kFaintBlack(0, 0, 0, 225);
 const std::pair<char, engine::Color4B> kLegend[] = {
@@ -109,12 +112,14 @@ std::vector<std::string> art(engine::Image* image) {
 }
 
 TEST(VHGraphics, BlendAlphaPremultipliesTruncated) {
-  expectEachPixel({
-      {"transparent becomes black", {90, 255, 3, 0}, {0, 0, 0, 0}},
-      {"opaque is unchanged", {10, 200, 255, 255}, {10, 200, 255, 255}},
-      {"half cover halves, truncated", {200, 100, 7, 128}, {100, 50, 3, 128}},
-      {"a fifth of cover", {254, 13, 128, 51}, {50, 2, 25, 51}},
-  }, VHGraphics::blendAlpha);
+  expectEachPixel(
+      {
+          {"transparent becomes black", {90, 255, 3, 0}, {0, 0, 0, 0}},
+          {"opaque is unchanged", {10, 200, 255, 255}, {10, 200, 255, 255}},
+          {"half cover halves, truncated", {200, 100, 7, 128}, {100, 50, 3, 128}},
+          {"a fifth of cover", {254, 13, 128, 51}, {50, 2, 25, 51}},
+      },
+      VHGraphics::blendAlpha);
 }
 
 TEST(VHGraphics, PointColoursReadAndWriteOnePixel) {
@@ -162,7 +167,10 @@ TEST(VHGraphics, ImagesOfAnotherFormatAreLeftAlone) {
       {"setImagePointColor", [&] { VHGraphics::setImagePointColor(image.get(), 1, 1, kBlue); }},
       {"getImagePointColor",
        [&] { EXPECT_EQ(VHGraphics::getImagePointColor(image.get(), 0, 0), engine::Color4B::TRANSPARENT_BLACK); }},
-      {"fillColor", [&] { VHGraphics::fillColor(image.get(), {1, 0}, kBlue, std::vector<engine::Color4B>{}, 0); }},
+      {"fillColor",
+       [&] {
+         VHGraphics::fillColor(image.get(), {1, 0}, kBlue, std::vector<engine::Color4B>{}, 0);
+       }},
       {"searchNewSeed",
        [&] {
          VHGraphics::SeedStack stack;
@@ -188,8 +196,7 @@ TEST(VHGraphics, SearchNewSeedPushesOneSeedAtTheRightEndOfEveryRun) {
     std::vector<engine::Color4B> borders;
     std::vector<int> seedColumns;
   } cases[] = {
-      {"a run ends at a border, at the fill colour and at the walk's end", "#..#..f.", 0, 7, 1, {kBlack},
-       {3, 6, 7}},
+      {"a run ends at a border, at the fill colour and at the walk's end", "#..#..f.", 0, 7, 1, {kBlack}, {3, 6, 7}},
       {"the walk covers only left to right", "#..#..f.", 1, 5, 1, {kBlack}, {3, 5}},
       {"a lone pixel is a run", "#.#.#.#.", 0, 7, 1, {kBlack}, {2, 4, 6, 7}},
       {"no border colours: only the fill colour stops", "#..#..f.", 0, 7, 1, {}, {6, 7}},
@@ -228,41 +235,76 @@ TEST(VHGraphics, FillColorCoversTheRunsTheScansReach) {
     std::vector<std::string> after;
   } cases[] = {
       {"no border colours: all but the frame, over every colour",
-       {"......", ".#....", "......", "....#.", "......"}, {2, 2}, {}, 0,
+       {"......", ".#....", "......", "....#.", "......"},
+       {2, 2},
+       {},
+       0,
        {"......", ".ffff.", ".ffff.", ".ffff.", "......"}},
       {"a start in column 0 fills its row from column 0",
-       {".....", ".....", ".....", ".....", "....."}, {0, 2}, {}, 0,
+       {".....", ".....", ".....", ".....", "....."},
+       {0, 2},
+       {},
+       0,
        {".....", ".fff.", "ffff.", ".fff.", "....."}},
       {"a start below and left of the image is clamped to the last row's first pixel",
-       wallInTheMiddle, {-3, 40}, {kBlack}, 0,
+       wallInTheMiddle,
+       {-3, 40},
+       {kBlack},
+       0,
        {"......", ".ffff.", ".f#ff.", ".f#ff.", "fffff."}},
       {"a start right of the image is clamped to the last column",
-       wallInTheMiddle, {99, 2.5f}, {kBlack}, 0,
+       wallInTheMiddle,
+       {99, 2.5f},
+       {kBlack},
+       0,
        {"......", ".ffff.", ".f#ff.", ".f#ff.", "......"}},
       {"a start on a border pixel fills the run to its left",
-       {"#######", "#..#..#", "#..#..#", "#..#..#", "#######"}, {3, 2}, {kBlack}, 0,
+       {"#######", "#..#..#", "#..#..#", "#..#..#", "#######"},
+       {3, 2},
+       {kBlack},
+       0,
        {"#######", "#ff#..#", "#ff#..#", "#ff#..#", "#######"}},
       {"the four channel differences add up to the tolerance",
-       wallOfNearBlacks, {1, 2}, {kBlack}, 30,
+       wallOfNearBlacks,
+       {1, 2},
+       {kBlack},
+       30,
        {"#######", "#ffn..#", "#ffa..#", "#ff#..#", "#######"}},
       {"one less than the difference is no border",
-       wallOfNearBlacks, {1, 2}, {kBlack}, 29,
+       wallOfNearBlacks,
+       {1, 2},
+       {kBlack},
+       29,
        {"#######", "#fffff#", "#fffff#", "#ff#ff#", "#######"}},
       {"tolerance 0: only the exact colour is a border",
-       wallOfNearBlacks, {1, 2}, {kBlack}, 0,
+       wallOfNearBlacks,
+       {1, 2},
+       {kBlack},
+       0,
        {"#######", "#fffff#", "#fffff#", "#ff#ff#", "#######"}},
       {"a negative tolerance makes no pixel a border",
-       wallOfNearBlacks, {1, 2}, {kBlack}, -1,
+       wallOfNearBlacks,
+       {1, 2},
+       {kBlack},
+       -1,
        {"#######", "#fffff#", "#fffff#", "#fffff#", "#######"}},
       {"a pixel near any listed colour is a border",
-       {"########", "#..b...#", "#..b...#", "#..b...#", "#..b...#", "########"}, {5.9f, 1.2f},
-       {kBlack, engine::Color4B(0, 0, 250, 255)}, 5,
+       {"########", "#..b...#", "#..b...#", "#..b...#", "#..b...#", "########"},
+       {5.9f, 1.2f},
+       {kBlack, engine::Color4B(0, 0, 250, 255)},
+       5,
        {"########", "#..bfff#", "#..bfff#", "#..bfff#", "#..bfff#", "########"}},
       {"the fill colour listed as a border stops the scans",
-       wallOfFill, {1, 2}, {kBlack, kFill}, 0,
+       wallOfFill,
+       {1, 2},
+       {kBlack, kFill},
+       0,
        {"#######", "#fff..#", "#fff..#", "#fff..#", "#######"}},
       {"the fill colour not listed: the scans run through it",
-       wallOfFill, {1, 2}, {kBlack}, 0,
+       wallOfFill,
+       {1, 2},
+       {kBlack},
+       0,
        {"#######", "#fffff#", "#fffff#", "#fffff#", "#######"}},
   };
   for (const Case& c : cases) {
@@ -275,34 +317,14 @@ TEST(VHGraphics, FillColorCoversTheRunsTheScansReach) {
 TEST(VHGraphics, FillColorFollowsAMazeAndNothingElse) {
   // The closed pockets at the bottom touch the path only at corners.
   const std::vector<std::string> maze = {
-      "################",
-      "#..#.....#.....#",
-      "#..#.###.#.###.#",
-      "#....#...#...#.#",
-      "####.#.#####.#.#",
-      "#....#.....#.#.#",
-      "#.####.###.#.#.#",
-      "#.#....#.#...#.#",
-      "#.#.####.#####.#",
-      "#.#......#.#...#",
-      "#.########.#.#.#",
-      "#......#..#..#.#",
-      "################",
+      "################", "#..#.....#.....#", "#..#.###.#.###.#", "#....#...#...#.#", "####.#.#####.#.#",
+      "#....#.....#.#.#", "#.####.###.#.#.#", "#.#....#.#...#.#", "#.#.####.#####.#", "#.#......#.#...#",
+      "#.########.#.#.#", "#......#..#..#.#", "################",
   };
   const std::vector<std::string> filled = {
-      "################",
-      "#ff#fffff#fffff#",
-      "#ff#f###f#f###f#",
-      "#ffff#fff#fff#f#",
-      "####f#f#####f#f#",
-      "#ffff#fffff#f#f#",
-      "#f####f###f#f#f#",
-      "#f#ffff#f#fff#f#",
-      "#f#f####f#####f#",
-      "#f#ffffff#.#fff#",
-      "#f########.#f#f#",
-      "#ffffff#..#ff#f#",
-      "################",
+      "################", "#ff#fffff#fffff#", "#ff#f###f#f###f#", "#ffff#fff#fff#f#", "####f#f#####f#f#",
+      "#ffff#fffff#f#f#", "#f####f###f#f#f#", "#f#ffff#f#fff#f#", "#f#f####f#####f#", "#f#ffffff#.#fff#",
+      "#f########.#f#f#", "#ffffff#..#ff#f#", "################",
   };
   engine::RefPtr<engine::Image> image = picture(maze);
   VHGraphics::fillColor(image.get(), {8.5f, 7.5f}, kFill, kBlack, 0);
@@ -343,14 +365,16 @@ struct PlainFill {
   }
   void run(float sx, float sy) {
     const int w = image->getWidth(), h = image->getHeight();
-    std::vector<std::pair<int, int>> stack = {
-        {static_cast<int>(std::min(std::max(sx, 0.0f), w - 1.0f)), static_cast<int>(std::min(std::max(sy, 0.0f), h - 1.0f))}};
+    std::vector<std::pair<int, int>> stack = {{static_cast<int>(std::min(std::max(sx, 0.0f), w - 1.0f)),
+                                               static_cast<int>(std::min(std::max(sy, 0.0f), h - 1.0f))}};
     while (!stack.empty()) {
       const auto [x, y] = stack.back();
       stack.pop_back();
       int leftCount = 0, rightCount = 0;
-      for (int i = x - 1; i >= 1 && !isBorder(at(i, y)); --i, ++leftCount) VHGraphics::setImagePointColor(image, i, y, fill);
-      for (int i = x; i <= w - 2 && !isBorder(at(i, y)); ++i, ++rightCount) VHGraphics::setImagePointColor(image, i, y, fill);
+      for (int i = x - 1; i >= 1 && !isBorder(at(i, y)); --i, ++leftCount)
+        VHGraphics::setImagePointColor(image, i, y, fill);
+      for (int i = x; i <= w - 2 && !isBorder(at(i, y)); ++i, ++rightCount)
+        VHGraphics::setImagePointColor(image, i, y, fill);
       const int left = std::max(0, x - leftCount), right = std::min(w - 1, x + rightCount - 1);
       search(stack, left, right, y - 1);
       search(stack, left, right, y + 1);

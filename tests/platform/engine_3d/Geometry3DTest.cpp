@@ -45,7 +45,7 @@ TEST(Box3D, ResetIsEmptyAndMergingTakesTheOtherBox) {
 TEST(Box3D, CornersComeInTheDocumentedOrder) {
   Vec3 c[8];
   AABB(Vec3(-1, -2, -3), Vec3(1, 2, 3)).getCorners(c);
-  const Vec3 expected[8] = {{-1, 2, 3}, {-1, -2, 3}, {1, -2, 3}, {1, 2, 3},
+  const Vec3 expected[8] = {{-1, 2, 3}, {-1, -2, 3}, {1, -2, 3},   {1, 2, 3},
                             {1, 2, -3}, {1, -2, -3}, {-1, -2, -3}, {-1, 2, -3}};
   for (int i = 0; i < 8; ++i) EXPECT_TRUE(nearVec(c[i], expected[i])) << "corner " << i;
   // Corner i and corner 7 - i differ only in z: the edges between the faces.

@@ -112,8 +112,8 @@ TEST_F(Model3D, AnimationsLoadByNameOrAsTheFirst) {
   EXPECT_EQ(first->getChannelNode(0), "cube");
   ASSERT_NE(Animation3D::create(kGlb, "slide"), nullptr);
   EXPECT_EQ(platform::log::captured().size(), 0u);
-  for (auto [file, name] : {std::pair{kGltf, "spin"}, std::pair{kObj, ""},
-                            std::pair{"tests/fixtures/engine_3d/missing.gltf", ""}}) {
+  for (auto [file, name] :
+       {std::pair{kGltf, "spin"}, std::pair{kObj, ""}, std::pair{"tests/fixtures/engine_3d/missing.gltf", ""}}) {
     platform::log::clearCapture();
     EXPECT_EQ(Animation3D::create(file, name), nullptr) << file << " " << name;
     EXPECT_EQ(platform::log::captured().size(), 1u) << file << " " << name;

@@ -25,7 +25,7 @@ struct State {
 
 State stateOf(const FlipNode* n) {
   return {n->getPosition(), n->getScaleX(), n->getScaleY(), n->getRotationSkewX(), n->getRotationSkewY(),
-          n->getOpacity(), n->getColor(), n->isVisible(), n->flippedX, n->flippedY};
+          n->getOpacity(),  n->getColor(),  n->isVisible(), n->flippedX,           n->flippedY};
 }
 
 void expectSame(const State& a, const State& b, const char* what) {
@@ -263,8 +263,8 @@ TEST_F(ReverseCloneTest, RotateToTakesTheShortestWay) {
   struct Case {
     float from, to, half, end;
   } cases[] = {
-      {0, 90, 45, 90},      {10, 350, 0, -10},   {350, 10, 360, 370},
-      {0, 270, -45, -90},   {-170, 170, -180, -190}, {720, 45, 742.5f, 765},
+      {0, 90, 45, 90},    {10, 350, 0, -10},       {350, 10, 360, 370},
+      {0, 270, -45, -90}, {-170, 170, -180, -190}, {720, 45, 742.5f, 765},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.from) + " to " + std::to_string(c.to));

@@ -94,8 +94,12 @@ TEST_F(BaseTypes, NumbersBeyondIntSaturate) {
     Value value;
     int expected;
   } cases[] = {
-      {Value(1e300), 2147483647},         {Value(-1e300), -2147483647 - 1}, {Value(std::nan("")), 0},
-      {Value(3e9f), 2147483647},          {Value(-7.9), -7},                {Value(2147483647.0), 2147483647},
+      {Value(1e300), 2147483647},
+      {Value(-1e300), -2147483647 - 1},
+      {Value(std::nan("")), 0},
+      {Value(3e9f), 2147483647},
+      {Value(-7.9), -7},
+      {Value(2147483647.0), 2147483647},
       {Value(-2147483648.0), -2147483647 - 1},
   };
   for (const Case& c : cases) EXPECT_EQ(c.value.asInt(), c.expected) << c.value.asString();

@@ -12,8 +12,8 @@
 #include "support/EngineFixture.h"
 
 using namespace engine;
-using carnival::test::ProbeAction;
 using carnival::test::JournalScene;
+using carnival::test::ProbeAction;
 using Lines = std::vector<std::string>;
 
 namespace {
@@ -34,13 +34,8 @@ TEST_F(DirectorTest, FirstSceneThenPlainReplace) {
   director()->replaceScene(scene("B"));
   step(1);
   EXPECT_EQ(journal.take(), (Lines{
-                                "1 A onEnter",
-                                "1 A onEnterTransitionDidFinish",
-                                "3 A onExitTransitionDidStart",
-                                "3 A onExit",
-                                "3 A cleanup",
-                                "3 B onEnter",
-                                "3 B onEnterTransitionDidFinish",
+                                "1 A onEnter", "1 A onEnterTransitionDidFinish", "3 A onExitTransitionDidStart",
+                                "3 A onExit", "3 A cleanup", "3 B onEnter", "3 B onEnterTransitionDidFinish",
                                 "3 A destroyed",  // the last reference goes after the switch
                             }));
   EXPECT_EQ(director()->getSceneStackSize(), 1u);

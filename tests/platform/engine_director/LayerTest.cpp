@@ -52,12 +52,12 @@ TEST_F(LayerTest, GradientCornersAlongTheVector) {
     bool compressed;
     float weights[4];
   } cases[] = {
-      {{0, -1}, true, {0, 0, 1, 1}},           // start at the top
-      {{1, 0}, true, {1, 0, 1, 0}},            // start at the left
-      {{1, 1}, true, {1, 0.5f, 0.5f, 0}},      // start at the bottom-left
-      {{1, 1}, false, {1, 0.5f, 0.5f, 0}},     // diagonal: the same uncompressed
+      {{0, -1}, true, {0, 0, 1, 1}},                           // start at the top
+      {{1, 0}, true, {1, 0, 1, 0}},                            // start at the left
+      {{1, 1}, true, {1, 0.5f, 0.5f, 0}},                      // start at the bottom-left
+      {{1, 1}, false, {1, 0.5f, 0.5f, 0}},                     // diagonal: the same uncompressed
       {{0, -1}, false, {0.1464f, 0.1464f, 0.8536f, 0.8536f}},  // corners short of the ends
-      {{0, 0}, true, {1, 1, 1, 1}},            // no direction: start colour everywhere
+      {{0, 0}, true, {1, 1, 1, 1}},                            // no direction: start colour everywhere
   };
   for (const Case& c : cases) {
     LayerGradient* g = LayerGradient::create(Color4B(255, 0, 0, 255), Color4B(0, 0, 255, 128), c.vector);
@@ -65,8 +65,9 @@ TEST_F(LayerTest, GradientCornersAlongTheVector) {
     g->setCompressedInterpolation(c.compressed);
     auto colors = g->getSquareColors();
     for (int i = 0; i < 4; ++i)
-      expectColor(colors[i], mix(c.weights[i]), "vector (" + std::to_string(c.vector.x) + "," +
-                                                    std::to_string(c.vector.y) + ") corner " + std::to_string(i));
+      expectColor(
+          colors[i], mix(c.weights[i]),
+          "vector (" + std::to_string(c.vector.x) + "," + std::to_string(c.vector.y) + ") corner " + std::to_string(i));
   }
 }
 

@@ -49,13 +49,8 @@ TEST_F(TransitionTest, FadeCallbackOrder) {
   EXPECT_EQ(touchesOnAtFinish, std::vector<bool>{true});
   step(2);
   EXPECT_EQ(journal.take(), (Lines{
-                                "1 A onEnter",
-                                "1 A onEnterTransitionDidFinish",
-                                "2 A onExitTransitionDidStart",
-                                "2 B onEnter",
-                                "50 A onExit",
-                                "50 A cleanup",
-                                "50 B onEnterTransitionDidFinish",
+                                "1 A onEnter", "1 A onEnterTransitionDidFinish", "2 A onExitTransitionDidStart",
+                                "2 B onEnter", "50 A onExit", "50 A cleanup", "50 B onEnterTransitionDidFinish",
                                 "50 A destroyed",  // with the transition, at the end of the frame
                             }));
   EXPECT_EQ(director()->getSceneStackSize(), 1u);
@@ -66,8 +61,8 @@ TEST_F(TransitionTest, UpdatesNeededForADurationUnderSixtiethSteps) {
   struct Case {
     float duration;
     int updates;
-  } cases[] = {{0.8f, 48}, {0.5f, 30}, {1.0f, 60}, {0.25f, 15}, {0.7f, 42}, {0.1f, 6},
-               {1.3f, 78}, {1.0f / 60, 1}, {0.01f, 1}, {0.0f, 1}, {-2.0f, 1}};
+  } cases[] = {{0.8f, 48}, {0.5f, 30},     {1.0f, 60}, {0.25f, 15}, {0.7f, 42}, {0.1f, 6},
+               {1.3f, 78}, {1.0f / 60, 1}, {0.01f, 1}, {0.0f, 1},   {-2.0f, 1}};
   runScene(scene("first"));
   int n = 0;
   for (const Case& c : cases) {

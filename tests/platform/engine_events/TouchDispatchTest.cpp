@@ -41,9 +41,16 @@ TEST_F(TouchDispatchTest, DeliveryOrderFollowsFixedPrioritiesAndTheSceneGraph) {
   };
   // Scrambled, so that the order of adding decides nothing.
   const std::vector<Registration> registrations = {
-      {"fixed+3", nullptr, 3}, {"aBelow", aBelow, 0}, {"fixed-1", nullptr, -1}, {"b", b, 0},
-      {"a", a, 0},             {"fixed+1", nullptr, 1}, {"g", g, 0},          {"c", c, 0},
-      {"fixed-5", nullptr, -5}, {"aAbove", aAbove, 0},
+      {"fixed+3", nullptr, 3},
+      {"aBelow", aBelow, 0},
+      {"fixed-1", nullptr, -1},
+      {"b", b, 0},
+      {"a", a, 0},
+      {"fixed+1", nullptr, 1},
+      {"g", g, 0},
+      {"c", c, 0},
+      {"fixed-5", nullptr, -5},
+      {"aAbove", aAbove, 0},
   };
   const std::string expected = "fixed-5 fixed-1 g b c aAbove a aBelow fixed+1 fixed+3";
 
@@ -218,8 +225,7 @@ TEST_F(TouchDispatchTest, ListenersChangedDuringDispatch) {
   // listener hears nothing more of the touch it claimed.
   EXPECT_EQ(heard(), "first:began other:began moved:began moved:ended other:ended");
   tap(Vec2(1, 1));
-  EXPECT_EQ(heard(),
-            "late:began moved:began other:began victim:began late:ended moved:ended other:ended victim:ended");
+  EXPECT_EQ(heard(), "late:began moved:began other:began victim:began late:ended moved:ended other:ended victim:ended");
 }
 
 TEST_F(TouchDispatchTest, SwallowingChangedWhileClaimed) {
@@ -261,8 +267,18 @@ TEST_F(TouchDispatchTest, NodeOffStageHearsNothingUntilItReturns) {
       {"removed", [&] { parent->removeChild(n.get(), false); }, ""},
       {"resumed while away", [&] { n->resume(); }, ""},
       {"back", [&] { parent->addChild(n.get()); }, "n:began n:ended n:pressed6 n:released6"},
-      {"parent off stage", [&] { parent->retain(); scene()->removeChild(parent, false); }, ""},
-      {"in a scene that is not shown", [&] { elsewhere->addChild(parent); parent->release(); }, ""},
+      {"parent off stage",
+       [&] {
+         parent->retain();
+         scene()->removeChild(parent, false);
+       },
+       ""},
+      {"in a scene that is not shown",
+       [&] {
+         elsewhere->addChild(parent);
+         parent->release();
+       },
+       ""},
       {"parent back",
        [&] {
          parent->retain();
@@ -290,7 +306,7 @@ TEST_F(TouchDispatchTest, ADestroyedNodesListenersAreGone) {
   EXPECT_TRUE(dispatcher()->hasEventListenersForTarget(n));
   n->removeFromParent();
   EXPECT_TRUE(l->isRegistered());  // off stage, it may still come back
-  frame();                          // the release pool held the last reference
+  frame();                         // the release pool held the last reference
   EXPECT_FALSE(l->isRegistered());
   tap(Vec2(1, 1));
   EXPECT_EQ(heard(), "");
@@ -402,7 +418,12 @@ TEST_F(TouchDispatchTest, BadInputIsLoggedAndDropped) {
       {"move of a finger not down", [] { move(7, Vec2(1, 1)); }, "touch 7 moved but is not down"},
       {"lift of a finger not down", [] { release(7); }, "touch 7 ended but is not down"},
       {"cancel of a finger not down", [] { cancel(7); }, "touch 7 cancelled but is not down"},
-      {"second begin of a finger", [] { press(8, Vec2(1, 1)); press(8, Vec2(5, 5)); }, "touch 8 began while already down"},
+      {"second begin of a finger",
+       [] {
+         press(8, Vec2(1, 1));
+         press(8, Vec2(5, 5));
+       },
+       "touch 8 began while already down"},
   };
   for (const Case& c : cases) {
     c.act();

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <atomic>
-#include <functional>
 #include <cstdlib>
+#include <functional>
 #include <thread>
 
 #include "LogCapture.h"

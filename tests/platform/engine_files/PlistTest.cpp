@@ -29,8 +29,7 @@ Value afterTrip(const Value& v) {
       std::snprintf(digits, sizeof digits, "%.9g", static_cast<double>(v.asFloat()));
       return Value(std::strtod(digits, nullptr));
     }
-    case Value::Type::UNSIGNED:
-      return v.asUnsignedInt() <= INT_MAX ? Value(static_cast<int>(v.asUnsignedInt())) : v;
+    case Value::Type::UNSIGNED: return v.asUnsignedInt() <= INT_MAX ? Value(static_cast<int>(v.asUnsignedInt())) : v;
     case Value::Type::VECTOR: {
       ValueVector out;
       for (const Value& item : v.asValueVector())
@@ -48,8 +47,9 @@ Value afterTrip(const Value& v) {
 }
 
 ValueMap everyKind() {
-  ValueVector inner{Value(1), Value("two"), Value(3.5), Value(false), Value(ValueMap{{"deep", Value(true)}}),
-                    Value(ValueVector{}), Value()};
+  ValueVector inner{
+      Value(1), Value("two"), Value(3.5), Value(false), Value(ValueMap{{"deep", Value(true)}}), Value(ValueVector{}),
+      Value()};
   ValueMap nested{{"list", Value(inner)}, {"empty", Value(ValueMap{})}};
   return ValueMap{
       {"yes", Value(true)},
@@ -72,7 +72,8 @@ ValueMap everyKind() {
       {"markup", Value("a < b && c > d; \"quoted\" 'single' &amp; <tag/> ]]>")},
       {"lines", Value("first\r\nsecond\rthird\n\tindented  ")},
       {"blank", Value("  \t\n ")},
-      {"control", Value(std::string("bell\x07" "esc\x1b"))},
+      {"control", Value(std::string("bell\x07"
+                                    "esc\x1b"))},
       {"nested", Value(nested)},
       {"null", Value()},
       {"key with <&> \xc3\xa9", Value("odd key")},
@@ -148,8 +149,9 @@ std::string deeplyNested(int depth) {
   return s + "</dict></plist>";
 }
 
-const std::string kGood = "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>a</key><integer>1</integer>"
-                          "<key>b</key><string>text</string></dict></plist>";
+const std::string kGood =
+    "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>a</key><integer>1</integer>"
+    "<key>b</key><string>text</string></dict></plist>";
 
 TEST_F(Plist, MalformedInputGivesEmptyResultAndOneLogLine) {
   const BadPlist cases[] = {

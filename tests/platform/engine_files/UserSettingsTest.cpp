@@ -79,9 +79,14 @@ TEST_F(Settings, MissingKeysAndUnparsableTextsGiveTheDefault) {
   };
   // Defaults used below: true, 77, 0.25.
   const Case cases[] = {
-      {"abc", true, 77, 0.25},        {"", true, 77, 0.25},           {"12px", true, 77, 0.25},
-      {"3.5", true, 77, 3.5},         {"99999999999", true, 77, 99999999999.0},
-      {"false", false, 77, 0.25},     {"0", false, 0, 0.0},           {"-8", true, -8, -8.0},
+      {"abc", true, 77, 0.25},
+      {"", true, 77, 0.25},
+      {"12px", true, 77, 0.25},
+      {"3.5", true, 77, 3.5},
+      {"99999999999", true, 77, 99999999999.0},
+      {"false", false, 77, 0.25},
+      {"0", false, 0, 0.0},
+      {"-8", true, -8, -8.0},
   };
   for (const Case& c : cases) {
     store()->setStringForKey("k", c.stored);
@@ -93,10 +98,11 @@ TEST_F(Settings, MissingKeysAndUnparsableTextsGiveTheDefault) {
 }
 
 TEST_F(Settings, FloatsAndDoublesRoundTripExactly) {
-  const float floats[] = {0.1f, 1.0f / 3.0f, FLT_MIN, FLT_MAX, std::numeric_limits<float>::denorm_min(),
+  const float floats[] = {0.1f,  1.0f / 3.0f, FLT_MIN,    FLT_MAX, std::numeric_limits<float>::denorm_min(),
                           -0.0f, 16777217.0f, 3.14159265f};
-  const double doubles[] = {0.1, 1.0 / 3.0, DBL_MIN, DBL_MAX, std::numeric_limits<double>::denorm_min(),
-                            -0.0, 9007199254740993.0, 2.718281828459045};
+  const double doubles[] = {
+      0.1,  1.0 / 3.0,          DBL_MIN,          DBL_MAX, std::numeric_limits<double>::denorm_min(),
+      -0.0, 9007199254740993.0, 2.718281828459045};
   for (size_t i = 0; i < std::size(floats); ++i) store()->setFloatForKey(("f" + std::to_string(i)).c_str(), floats[i]);
   for (size_t i = 0; i < std::size(doubles); ++i)
     store()->setDoubleForKey(("d" + std::to_string(i)).c_str(), doubles[i]);

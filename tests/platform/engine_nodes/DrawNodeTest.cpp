@@ -18,7 +18,8 @@ double triangleArea(const Vec2& a, const Vec2& b, const Vec2& c) { return std::f
 double coveredArea(const DrawNode* node) {
   const auto& t = node->getTriangles();
   double area = 0;
-  for (size_t i = 0; i + 2 < t.size(); i += 3) area += triangleArea(t[i].position, t[i + 1].position, t[i + 2].position);
+  for (size_t i = 0; i + 2 < t.size(); i += 3)
+    area += triangleArea(t[i].position, t[i + 1].position, t[i + 2].position);
   return area;
 }
 
@@ -27,7 +28,7 @@ bool covers(const DrawNode* node, const Vec2& p) {
   for (size_t i = 0; i + 2 < t.size(); i += 3) {
     const Vec2 &a = t[i].position, &b = t[i + 1].position, &c = t[i + 2].position;
     float d1 = (b - a).cross(p - a), d2 = (c - b).cross(p - b), d3 = (a - c).cross(p - c);
-    bool neg = d1 < 0 || d2 < 0 || d3 < 0, pos = d1 > 0 || d2 > 0 || d3 > 0;
+    bool neg = d1 < 0 || d2 < 0 || d3<0, pos = d1> 0 || d2 > 0 || d3 > 0;
     if (!(neg && pos)) return true;
   }
   return false;
@@ -43,23 +44,43 @@ TEST_F(DrawNodeTest, ShapesCoverWhatTheyShould) {
     std::vector<Vec2> inside, outside;
   };
   const Case cases[] = {
-      {"solid rect", [&](DrawNode* d) { d->drawSolidRect(Vec2(10, 10), Vec2(30, 20), red); }, 200,
-       {{11, 11}, {29, 19}}, {{9, 15}, {31, 15}, {20, 21}}},
-      {"concave polygon", [&](DrawNode* d) { d->drawPolygon(concave, 5, red, 0, red); }, 40 * 40 - 40 * 30 / 2.0,
-       {{5, 5}, {38, 35}, {20, 5}}, {{20, 20}, {20, 35}}},
-      {"reversed winding", [&](DrawNode* d) {
+      {"solid rect",
+       [&](DrawNode* d) { d->drawSolidRect(Vec2(10, 10), Vec2(30, 20), red); },
+       200,
+       {{11, 11}, {29, 19}},
+       {{9, 15}, {31, 15}, {20, 21}}},
+      {"concave polygon",
+       [&](DrawNode* d) { d->drawPolygon(concave, 5, red, 0, red); },
+       40 * 40 - 40 * 30 / 2.0,
+       {{5, 5}, {38, 35}, {20, 5}},
+       {{20, 20}, {20, 35}}},
+      {"reversed winding",
+       [&](DrawNode* d) {
          std::vector<Vec2> r(concave, concave + 5);
          std::reverse(r.begin(), r.end());
          d->drawPolygon(r.data(), 5, red, 0, red);
-       }, 40 * 40 - 40 * 30 / 2.0, {{5, 5}}, {{20, 20}}},
-      {"line of width 4", [&](DrawNode* d) {
+       },
+       40 * 40 - 40 * 30 / 2.0,
+       {{5, 5}},
+       {{20, 20}}},
+      {"line of width 4",
+       [&](DrawNode* d) {
          d->setLineWidth(4);
          d->drawLine(Vec2(0, 0), Vec2(100, 0), red);
-       }, 400, {{50, 1.9f}, {50, -1.9f}}, {{50, 2.5f}, {101, 0}}},
-      {"dot", [&](DrawNode* d) { d->drawDot(Vec2(50, 50), 10, red); }, kPi * 100,
-       {{50, 50}, {58, 50}}, {{50, 61}, {58, 58}}},
-      {"triangle", [&](DrawNode* d) { d->drawTriangle(Vec2(0, 0), Vec2(10, 0), Vec2(0, 10), red); }, 50,
-       {{2, 2}}, {{8, 8}}},
+       },
+       400,
+       {{50, 1.9f}, {50, -1.9f}},
+       {{50, 2.5f}, {101, 0}}},
+      {"dot",
+       [&](DrawNode* d) { d->drawDot(Vec2(50, 50), 10, red); },
+       kPi * 100,
+       {{50, 50}, {58, 50}},
+       {{50, 61}, {58, 58}}},
+      {"triangle",
+       [&](DrawNode* d) { d->drawTriangle(Vec2(0, 0), Vec2(10, 0), Vec2(0, 10), red); },
+       50,
+       {{2, 2}},
+       {{8, 8}}},
   };
   for (const Case& c : cases) {
     DrawNode* node = DrawNode::create();

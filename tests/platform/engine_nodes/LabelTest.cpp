@@ -21,8 +21,8 @@ class LabelTest : public EngineFixture {
 };
 
 TEST_F(LabelTest, TextAndBoxAreReadBack) {
-  Label* label = Label::createWithSystemFont("你好", "", 24, Size(200, 50), TextHAlignment::CENTER,
-                                             TextVAlignment::CENTER);
+  Label* label =
+      Label::createWithSystemFont("你好", "", 24, Size(200, 50), TextHAlignment::CENTER, TextVAlignment::CENTER);
   ASSERT_TRUE(label);
   EXPECT_EQ(label->getString(), "你好");
   EXPECT_EQ(label->getContentSize(), Size(200, 50));

@@ -64,8 +64,8 @@ class NodesDraw : public GLFixture {
     static const char* abc = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
     std::string out;
     for (size_t i = 0; i < bytes.size(); i += 3) {
-      uint32_t v = bytes[i] << 16 | (i + 1 < bytes.size() ? bytes[i + 1] << 8 : 0) |
-                   (i + 2 < bytes.size() ? bytes[i + 2] : 0);
+      uint32_t v =
+          bytes[i] << 16 | (i + 1 < bytes.size() ? bytes[i + 1] << 8 : 0) | (i + 2 < bytes.size() ? bytes[i + 2] : 0);
       out += abc[(v >> 18) & 63];
       out += abc[(v >> 12) & 63];
       out += i + 1 < bytes.size() ? abc[(v >> 6) & 63] : '=';
@@ -166,14 +166,16 @@ TEST_F(NodesDraw, ADrawNodeRectFillsItsPixels) {
   Frame f = draw(node);
   EXPECT_EQ(f.ink(), Rect(10, 10, 45, 45));
   for (auto [x, y] : {std::pair{10, 10}, {29, 19}, {20, 15}}) EXPECT_TRUE(near(f.at(x, y), RED)) << x << "," << y;
-  for (auto [x, y] : {std::pair{9, 15}, {30, 15}, {20, 20}, {20, 9}}) EXPECT_TRUE(near(f.at(x, y), NONE)) << x << "," << y;
+  for (auto [x, y] : {std::pair{9, 15}, {30, 15}, {20, 20}, {20, 9}})
+    EXPECT_TRUE(near(f.at(x, y), NONE)) << x << "," << y;
   EXPECT_TRUE(near(f.at(50, 50), Color4B(0, 0, 128, 128))) << "straight colours drawn premultiplied";
   node->clear();
   EXPECT_EQ(draw(node).ink(), Rect());
 }
 
 TEST_F(NodesDraw, ProgressTimerShowsItsShare) {
-  Texture2D* texture = TextureCache::getInstance()->addImage(picture(4, 4, std::vector<Color4B>(16, YELLOW)).get(), "y");
+  Texture2D* texture =
+      TextureCache::getInstance()->addImage(picture(4, 4, std::vector<Color4B>(16, YELLOW)).get(), "y");
   texture->setAliasTexParameters();
   Sprite* sprite = Sprite::createWithTexture(texture);
   sprite->setScale(1);

@@ -59,11 +59,8 @@ TEST_F(TextRendererTest, LinesBreakAtNewlinesAndWrapAtTheWidth) {
     int lines;
   };
   const Case cases[] = {
-      {"one line", 0, 1},
-      {"two\nlines", 0, 2},
-      {"trailing\n", 0, 2},
-      {"wrap these words please", 80, 4},
-      {"你好你好你好你好", 50, 4},        // CJK breaks between characters
+      {"one line", 0, 1},          {"two\nlines", 0, 2}, {"trailing\n", 0, 2}, {"wrap these words please", 80, 4},
+      {"你好你好你好你好", 50, 4},  // CJK breaks between characters
   };
   for (const Case& c : cases) {
     TextStyle s = style(20);

@@ -90,8 +90,8 @@ TEST_F(Pictures, RenderTextureClearsAndShowsItsPictureUpright) {
   EXPECT_TRUE(near(pixelAt(rt.get(), 1, 1), BLUE, 0));
   EXPECT_EQ(rt->getContentSize(), Size::ZERO);
   // Paint the lower half red, then show the render texture through its sprite.
-  Sprite* half = Sprite::createWithTexture(TextureCache::getInstance()->addImage(
-      picture(4, 2, std::vector<Color4B>(8, RED)).get(), "half"));
+  Sprite* half = Sprite::createWithTexture(
+      TextureCache::getInstance()->addImage(picture(4, 2, std::vector<Color4B>(8, RED)).get(), "half"));
   half->setAnchorPoint(Vec2::ZERO);
   rt->begin();
   Renderer::getInstance()->visit(half);
@@ -107,8 +107,7 @@ TEST_F(Pictures, AutoDrawRendersChildrenIntoTheTexture) {
   rt->setAutoDraw(true);
   rt->setClearFlags(RenderTexture::CLEAR_COLOR);
   rt->setClearColor(Color4F(0, 1, 0, 1));
-  Sprite* dot = Sprite::createWithTexture(
-      TextureCache::getInstance()->addImage(picture(1, 1, {RED}).get(), "dot"));
+  Sprite* dot = Sprite::createWithTexture(TextureCache::getInstance()->addImage(picture(1, 1, {RED}).get(), "dot"));
   dot->setAnchorPoint(Vec2::ZERO);
   rt->addChild(dot);
   auto unused = drawInto(4, 4, Color4F(0, 0, 0, 0), rt.get());
@@ -538,8 +537,8 @@ TEST_F(Sheets, BrokenSheetsAreLoggedAndLoadNothing) {
   EXPECT_EQ(frames->getSpriteFrameCount(), before);
 
   // A format number beyond any int is no format the cache reads.
-  Texture2D* texture = TextureCache::getInstance()->addImage(picture(4, 4, std::vector<Color4B>(16, RED)).get(),
-                                                             "sheet-format.png");
+  Texture2D* texture =
+      TextureCache::getInstance()->addImage(picture(4, 4, std::vector<Color4B>(16, RED)).get(), "sheet-format.png");
   ASSERT_NE(texture, nullptr);
   for (const char* format : {"<real>1e39</real>", "<real>-1e39</real>", "<integer>7</integer>"}) {
     SCOPED_TRACE(format);
@@ -547,7 +546,8 @@ TEST_F(Sheets, BrokenSheetsAreLoggedAndLoadNothing) {
     std::string error;
     const std::string text = std::string(R"(<?xml version="1.0"?><plist version="1.0"><dict><key>frames</key><dict>
 <key>a.png</key><dict><key>frame</key><string>{{0,0},{2,2}}</string></dict></dict>
-<key>metadata</key><dict><key>format</key>)") + format + "</dict></dict></plist>";
+<key>metadata</key><dict><key>format</key>)") +
+                             format + "</dict></dict></plist>";
     ASSERT_TRUE(PlistReader::readMap(text.data(), text.size(), sheet, error)) << error;
     platform::log::clearCapture();
     EXPECT_FALSE(frames->addSpriteFramesWithDictionary(sheet, texture));

@@ -31,7 +31,8 @@ class SpriteDraw : public GLFixture {
     return Sprite::createWithTexture(texture);
   }
   Sprite* solidSprite(const Color4B& colour, const std::string& key) {
-    Texture2D* texture = TextureCache::getInstance()->addImage(picture(4, 4, std::vector<Color4B>(16, colour)).get(), key);
+    Texture2D* texture =
+        TextureCache::getInstance()->addImage(picture(4, 4, std::vector<Color4B>(16, colour)).get(), key);
     texture->setAliasTexParameters();
     return Sprite::createWithTexture(texture);
   }
@@ -50,17 +51,53 @@ struct Placement {
 
 TEST_F(SpriteDraw, LandsWhereItsTransformSays) {
   const Placement cases[] = {
-      {"centred, scaled 4", {32, 32}, {0.5f, 0.5f}, 0, 4, false, false,
+      {"centred, scaled 4",
+       {32, 32},
+       {0.5f, 0.5f},
+       0,
+       4,
+       false,
+       false,
        {{{28, 36}, RED}, {{36, 36}, GREEN}, {{28, 28}, BLUE}, {{36, 28}, WHITE}, {{20, 20}, NONE}, {{44, 44}, NONE}}},
-      {"anchor at the lower left", {8, 8}, {0, 0}, 0, 4, false, false,
+      {"anchor at the lower left",
+       {8, 8},
+       {0, 0},
+       0,
+       4,
+       false,
+       false,
        {{{12, 20}, RED}, {{20, 20}, GREEN}, {{12, 12}, BLUE}, {{20, 12}, WHITE}, {{4, 4}, NONE}}},
-      {"turned 90 degrees clockwise", {32, 32}, {0.5f, 0.5f}, 90, 4, false, false,
+      {"turned 90 degrees clockwise",
+       {32, 32},
+       {0.5f, 0.5f},
+       90,
+       4,
+       false,
+       false,
        {{{36, 36}, RED}, {{36, 28}, GREEN}, {{28, 36}, BLUE}, {{28, 28}, WHITE}}},
-      {"scaled 2", {32, 32}, {0.5f, 0.5f}, 0, 2, false, false,
+      {"scaled 2",
+       {32, 32},
+       {0.5f, 0.5f},
+       0,
+       2,
+       false,
+       false,
        {{{30, 34}, RED}, {{34, 34}, GREEN}, {{30, 30}, BLUE}, {{34, 30}, WHITE}, {{26, 26}, NONE}}},
-      {"flipped in x", {32, 32}, {0.5f, 0.5f}, 0, 4, true, false,
+      {"flipped in x",
+       {32, 32},
+       {0.5f, 0.5f},
+       0,
+       4,
+       true,
+       false,
        {{{28, 36}, GREEN}, {{36, 36}, RED}, {{28, 28}, WHITE}, {{36, 28}, BLUE}}},
-      {"flipped in y", {32, 32}, {0.5f, 0.5f}, 0, 4, false, true,
+      {"flipped in y",
+       {32, 32},
+       {0.5f, 0.5f},
+       0,
+       4,
+       false,
+       true,
        {{{28, 36}, BLUE}, {{36, 36}, WHITE}, {{28, 28}, RED}, {{36, 28}, GREEN}}},
   };
   for (const auto& c : cases) {
@@ -129,7 +166,7 @@ TEST_F(SpriteDraw, BlendFunctionsAndEquationsGiveTheExpectedColours) {
     const char* name;
     BlendFunc blend;
     unsigned equation;
-    uint8_t grey;       // the sprite's colour, over grey 128
+    uint8_t grey;  // the sprite's colour, over grey 128
     uint8_t expected;
   };
   const Case cases[] = {
@@ -161,7 +198,8 @@ TEST_F(SpriteDraw, BlendFunctionsAndEquationsGiveTheExpectedColours) {
     unsigned mode = c.equation;
     renderer->addCustomCommand(0, [mode](const Mat4&, uint32_t) { Renderer::getInstance()->setBlendEquation(mode); });
     renderer->visit(sprite);
-    renderer->addCustomCommand(0, [](const Mat4&, uint32_t) { Renderer::getInstance()->setBlendEquation(gl::FUNC_ADD); });
+    renderer->addCustomCommand(0,
+                               [](const Mat4&, uint32_t) { Renderer::getInstance()->setBlendEquation(gl::FUNC_ADD); });
     renderer->visit(after);
     rt->end();
     renderer->render();
@@ -219,8 +257,8 @@ TEST_F(SpriteDraw, NineSliceKeepsItsCornersOnlyWhenEnabled) {
     for (int x = 2; x < 4; ++x) px[y * 6 + x] = GREEN;
   Texture2D* texture = TextureCache::getInstance()->addImage(picture(6, 6, px).get(), "frame");
   texture->setAliasTexParameters();
-  auto* nine = Scale9Sprite::createWithSpriteFrame(SpriteFrame::createWithTexture(texture, Rect(0, 0, 6, 6)),
-                                                   Rect(2, 2, 2, 2));
+  auto* nine =
+      Scale9Sprite::createWithSpriteFrame(SpriteFrame::createWithTexture(texture, Rect(0, 0, 6, 6)), Rect(2, 2, 2, 2));
   ASSERT_NE(nine, nullptr);
   EXPECT_EQ(nine->getOriginalSize(), Size(6, 6));
   nine->setAnchorPoint(Vec2::ZERO);

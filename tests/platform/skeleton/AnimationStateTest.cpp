@@ -201,8 +201,8 @@ TEST_F(AnimationStateTest, ListenersMayChangeAnimations) {
   state->setAnimation(0, "wave", false);
   frame(1.1f);
   EXPECT_EQ(state->currentAnimationName(0), "jump");
-  EXPECT_EQ(take(), (Log{"start wave", "event wave step 1 0.5 left", "event wave step 2 0.5 right",
-                         "complete wave 1", "interrupt wave", "end wave", "dispose wave", "start jump"}));
+  EXPECT_EQ(take(), (Log{"start wave", "event wave step 1 0.5 left", "event wave step 2 0.5 right", "complete wave 1",
+                         "interrupt wave", "end wave", "dispose wave", "start jump"}));
   frame(0.6f);
   EXPECT_EQ(state->currentAnimationName(0), "wave");
   // Clearing everything from inside a listener is also safe.

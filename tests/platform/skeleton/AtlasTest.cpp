@@ -55,7 +55,7 @@ TEST_F(AtlasTest, ReadsPagesAndRegionsFromFile) {
 TEST_F(AtlasTest, AcceptsLineEndingsAndLayoutVariants) {
   const char* const variants[] = {
       "\npage.png\nsize: 8,8\nfilter: Nearest,Nearest\na\n  xy: 1, 2\n  size: 3, 4\n",
-      "page.png\nsize: 8,8\na\n  xy: 1, 2\n  size: 3, 4",            // first line is the page, no final LF
+      "page.png\nsize: 8,8\na\n  xy: 1, 2\n  size: 3, 4",               // first line is the page, no final LF
       "page.png\r\nsize: 8, 8\r\na\r\n  xy: 1, 2\r\n  size: 3, 4\r\n",  // CRLF
       "page.png\n\tsize:8,8\na\n\txy:1,2\n\tsize:3,4\n\n\n",            // tabs, trailing blank lines
   };
@@ -75,8 +75,8 @@ TEST_F(AtlasTest, AcceptsLineEndingsAndLayoutVariants) {
 }
 
 TEST_F(AtlasTest, BlankLinesSeparatePages) {
-  auto atlas = Atlas::createFromText("one.png\nsize: 4,4\nr1\n  xy: 0, 0\n\ntwo.png\nsize: 8,8\nr2\n  xy: 4, 4\n  size: 4, 4\n",
-                                     "pack");
+  auto atlas = Atlas::createFromText(
+      "one.png\nsize: 4,4\nr1\n  xy: 0, 0\n\ntwo.png\nsize: 8,8\nr2\n  xy: 4, 4\n  size: 4, 4\n", "pack");
   ASSERT_TRUE(atlas);
   ASSERT_EQ(atlas->pages().size(), 2u);
   EXPECT_EQ(atlas->pages()[1]->path, "pack/two.png");

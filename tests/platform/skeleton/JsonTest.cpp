@@ -15,7 +15,8 @@ TEST(Json, ReadsTypedItemsWithCaseInsensitiveMembers) {
   std::string error;
   auto root = Json::parse(R"({"Name": "hero", "Count": 3.9, "Neg": -2.7, "Scale": 0.5,
                               "On": true, "Off": false, "Nothing": null,
-                              "List": [10, "x", {}], "Big": 1e20})", &error);
+                              "List": [10, "x", {}], "Big": 1e20})",
+                          &error);
   ASSERT_TRUE(root) << error;
   EXPECT_TRUE(error.empty());
   ASSERT_TRUE(root->isObject());
@@ -28,8 +29,8 @@ TEST(Json, ReadsTypedItemsWithCaseInsensitiveMembers) {
     EXPECT_EQ(name->stringValue(), "hero");
   }
   EXPECT_STREQ(root->getString("NAME", "none"), "hero");
-  EXPECT_EQ(root->getInt("count", 0), 3);     // truncated
-  EXPECT_EQ(root->getInt("neg", 0), -2);      // toward zero
+  EXPECT_EQ(root->getInt("count", 0), 3);      // truncated
+  EXPECT_EQ(root->getInt("neg", 0), -2);       // toward zero
   EXPECT_EQ(root->getInt("big", 0), INT_MAX);  // saturated
   EXPECT_FLOAT_EQ(root->getFloat("scale", 0), 0.5f);
   EXPECT_TRUE(root->getBool("on", false));
@@ -107,13 +108,13 @@ TEST(Json, NestingUpToTheLimitIsRead) {
   EXPECT_EQ(levels, depth);
 }
 
-
 // Wide and nested containers: every member is found in any case, absent names
 // are not (however many members share their hash's bit), a scalar document is
 // its own root, and nested items keep their place and their siblings' links.
 TEST(Json, WideAndNestedContainersKeepEveryMember) {
   std::string text = "{";
-  for (int i = 0; i < 200; ++i) text += (i ? "," : "") + std::string("\"Member") + std::to_string(i) + "\": " + std::to_string(i);
+  for (int i = 0; i < 200; ++i)
+    text += (i ? "," : "") + std::string("\"Member") + std::to_string(i) + "\": " + std::to_string(i);
   text += R"(, "Nested": {"Inner": [[1, {"Deep": "yes"}], [], {}], "After": 2}})";
   std::string error;
   auto root = Json::parse(text, &error);

@@ -62,8 +62,8 @@ TEST_F(SkeletonDataTest, AttachmentsTakeTheirRegions) {
   // Stripped 20x30 image inside 24x32, offset (2, 1): corners relative to the bone.
   const float corners[8] = {-10, -15, -10, 15, 10, 15, 10, -15};
   for (int i = 0; i < 8; ++i) EXPECT_FLOAT_EQ(region->offset[i], corners[i]) << i;
-  EXPECT_FLOAT_EQ(region->uvs[0], 0);            // bottom-left u
-  EXPECT_FLOAT_EQ(region->uvs[1], 30.0f / 32);   // bottom-left v
+  EXPECT_FLOAT_EQ(region->uvs[0], 0);           // bottom-left u
+  EXPECT_FLOAT_EQ(region->uvs[1], 30.0f / 32);  // bottom-left v
 
   const auto* mesh = dynamic_cast<const MeshAttachment*>(data->defaultSkin->getAttachment(body, "cape"));
   ASSERT_NE(mesh, nullptr);
@@ -71,7 +71,7 @@ TEST_F(SkeletonDataTest, AttachmentsTakeTheirRegions) {
   EXPECT_EQ(mesh->worldVerticesLength, 8);
   EXPECT_EQ(mesh->triangles.size(), 6u);
   EXPECT_EQ(mesh->hullLength, 8);
-  EXPECT_FLOAT_EQ(mesh->uvs[0], 0);    // region uv (0, 1) of "cape" at (0, 16) 32x16 on 64x32
+  EXPECT_FLOAT_EQ(mesh->uvs[0], 0);  // region uv (0, 1) of "cape" at (0, 16) 32x16 on 64x32
   EXPECT_FLOAT_EQ(mesh->uvs[1], 1);
   EXPECT_FLOAT_EQ(mesh->uvs[4], 0.5f);  // (1, 0)
   EXPECT_FLOAT_EQ(mesh->uvs[5], 0.5f);
@@ -93,8 +93,8 @@ TEST_F(SkeletonDataTest, ScaleMultipliesLengthsAndPositions) {
   EXPECT_FLOAT_EQ(scaled->findBone("arm")->x, 100);
   EXPECT_FLOAT_EQ(scaled->findBone("arm")->length, 80);
   EXPECT_FLOAT_EQ(scaled->findBone("arm")->scaleX, 1);
-  const auto* region = static_cast<const RegionAttachment*>(
-      scaled->defaultSkin->getAttachment(scaled->findSlotIndex("body"), "body"));
+  const auto* region =
+      static_cast<const RegionAttachment*>(scaled->defaultSkin->getAttachment(scaled->findSlotIndex("body"), "body"));
   EXPECT_FLOAT_EQ(region->width, 48);
 }
 
@@ -116,8 +116,8 @@ TEST_F(SkeletonDataTest, ReadsCurveFormsAndLaterSkinList) {
   EXPECT_EQ(timeline.frames[0].curve.kind, Curve::Kind::Stepped);
   EXPECT_EQ(timeline.frames[1].curve.kind, Curve::Kind::Bezier);
   EXPECT_FLOAT_EQ(timeline.frames[2].curve.cx1, 0.5f);
-  EXPECT_FLOAT_EQ(timeline.frames[2].curve.cy1, 0);   // c2 defaults to 0
-  EXPECT_FLOAT_EQ(timeline.frames[2].curve.cy2, 1);   // c4 defaults to 1
+  EXPECT_FLOAT_EQ(timeline.frames[2].curve.cy1, 0);  // c2 defaults to 0
+  EXPECT_FLOAT_EQ(timeline.frames[2].curve.cy2, 1);  // c4 defaults to 1
   EXPECT_EQ(timeline.frames[3].curve.kind, Curve::Kind::Linear);
   // A symmetric ease passes the middle at the middle, and eases the ends.
   EXPECT_NEAR(timeline.frames[1].curve.ease(0.5f), 0.5f, 1e-4);
@@ -152,12 +152,10 @@ TEST_F(SkeletonDataTest, BadSkeletonGivesErrorAndNull) {
        with(R"("skins": {"default": {"s": {"m": {"type": "mesh", "path": "cape", "uvs": [0,0,1,1],
             "triangles": [0, 1, 2], "vertices": [0,0,1,1]}}}})"),
        "triangle"},
-      {"weight on unknown bone",
-       with(R"("skins": {"default": {"s": {"m": {"type": "mesh", "path": "cape", "uvs": [0,0],
+      {"weight on unknown bone", with(R"("skins": {"default": {"s": {"m": {"type": "mesh", "path": "cape", "uvs": [0,0],
             "triangles": [], "vertices": [1, 7, 0, 0, 1]}}}})"),
        "bone index"},
-      {"weights cut short",
-       with(R"("skins": {"default": {"s": {"m": {"type": "mesh", "path": "cape", "uvs": [0,0],
+      {"weights cut short", with(R"("skins": {"default": {"s": {"m": {"type": "mesh", "path": "cape", "uvs": [0,0],
             "triangles": [], "vertices": [1, 0, 0, 0]}}}})"),
        "early"},
       {"linked mesh without parent",
@@ -167,8 +165,8 @@ TEST_F(SkeletonDataTest, BadSkeletonGivesErrorAndNull) {
       {"unknown animation slot", with(R"("animations": {"a": {"slots": {"t": {}}}})"), "slot not found: t"},
       {"unknown event", with(R"("animations": {"a": {"events": [{"time": 0, "name": "boom"}]}})"),
        "Event not found: boom"},
-      {"key time not a number",
-       with(R"("animations": {"a": {"bones": {"root": {"rotate": [{"time": "soon"}]}}}})"), "time"},
+      {"key time not a number", with(R"("animations": {"a": {"bones": {"root": {"rotate": [{"time": "soon"}]}}}})"),
+       "time"},
       {"curve with three numbers",
        with(R"("animations": {"a": {"bones": {"root": {"rotate": [{"curve": [1, 2, 3]}]}}}})"), "curve"},
       {"draw-order offset out of range",

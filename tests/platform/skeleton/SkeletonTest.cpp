@@ -161,8 +161,7 @@ TEST_F(SkeletonTest, BoundingBoxPolygonsAnswerPointTests) {
     float x, y;
     bool inside;
   } points[] = {{0, 100, true}, {-9, 91, true}, {9, 109, true}, {11, 100, false}, {0, 89, false}, {0, 0, false}};
-  for (const auto& p : points)
-    EXPECT_EQ(bounds.containsPoint(p.x, p.y) != nullptr, p.inside) << p.x << "," << p.y;
+  for (const auto& p : points) EXPECT_EQ(bounds.containsPoint(p.x, p.y) != nullptr, p.inside) << p.x << "," << p.y;
   float minX, minY, maxX, maxY;
   ASSERT_TRUE(bounds.aabb(minX, minY, maxX, maxY));
   EXPECT_FLOAT_EQ(minY, 90);

@@ -83,13 +83,17 @@ TEST_F(NodeDraw, RegionAndMeshLandWhereTheirBoneIs) {
     std::vector<Sample> samples;
   };
   // At (30, 20) the bone is at (50, 32): the picture covers 46..54 × 28..36.
-  const std::vector<Sample> atBone = {{48, 34, RED}, {52, 34, GREEN}, {48, 30, BLUE}, {52, 30, WHITE},
-                                      {44, 30, NONE}, {56, 34, NONE}, {50, 26, NONE}, {50, 38, NONE}};
+  const std::vector<Sample> atBone = {{48, 34, RED},  {52, 34, GREEN}, {48, 30, BLUE}, {52, 30, WHITE},
+                                      {44, 30, NONE}, {56, 34, NONE},  {50, 26, NONE}, {50, 38, NONE}};
   const Case cases[] = {
       {"region", "normal", 30, 20, 1, atBone},
       {"mesh", "mesh", 30, 20, 1, atBone},
       // At (10, 10) scaled 2 the bone is at (50, 34), the picture 16 wide.
-      {"region scaled", "normal", 10, 10, 2,
+      {"region scaled",
+       "normal",
+       10,
+       10,
+       2,
        {{46, 38, RED}, {54, 38, GREEN}, {46, 30, BLUE}, {54, 30, WHITE}, {40, 34, NONE}}},
   };
   for (const Case& c : cases) {
@@ -136,8 +140,7 @@ TEST_F(NodeDraw, ColoursAndBlendModesTintThePicture) {
       {"slot alpha, premultiplied", "normal", Color4F(1, 1, 1, 0.5f), 255, plain, true, black,
        Color4B(128, 128, 128, 255)},
       {"node opacity, premultiplied", "normal", white, 128, plain, true, black, Color4B(128, 128, 128, 255)},
-      {"slot alpha, straight", "normal", Color4F(1, 1, 1, 0.5f), 255, plain, false, black,
-       Color4B(128, 128, 128, 191)},
+      {"slot alpha, straight", "normal", Color4F(1, 1, 1, 0.5f), 255, plain, false, black, Color4B(128, 128, 128, 191)},
       // A half-grey picture over grey.
       {"normal blend", "normal", halfGrey, 255, plain, true, grey, Color4B(128, 128, 128, 255)},
       {"additive blend", "additive", halfGrey, 255, plain, true, grey, Color4B(255, 255, 255, 255)},
@@ -167,7 +170,8 @@ TEST_F(NodeDraw, PagesFromTheTextureCacheAndMissingPages) {
   std::unique_ptr<Atlas> atlas = Atlas::createFromText(text, folder);
   ASSERT_TRUE(atlas);
   ASSERT_NE(pageTexture(*atlas->pages()[0]), nullptr);
-  EXPECT_EQ(pageTexture(*atlas->pages()[0]), engine::TextureCache::getInstance()->getTextureForKey(folder + "/square.png"));
+  EXPECT_EQ(pageTexture(*atlas->pages()[0]),
+            engine::TextureCache::getInstance()->getTextureForKey(folder + "/square.png"));
   {
     engine::RefPtr<SkeletonNode> node = SkeletonNode::createWithFile(kSquareJson, atlas.get());
     ASSERT_TRUE(node);

@@ -95,9 +95,9 @@ TEST_F(NodeFrames, EventsAndCompletionsReachTheNodeListenersFrameByFrame) {
   EXPECT_EQ(node->getCurrent(0)->animation()->name(), "jump");
 
   const std::vector<std::string> expected = {
-      "start wave", "own event", "event step", "own event", "event step", "own complete", "complete",
-      "own event",  "event step", "own event", "event step", "own complete", "complete",
-      "interrupt wave", "end wave", "dispose wave", "start jump"};
+      "start wave", "own event",      "event step", "own event",    "event step", "own complete",
+      "complete",   "own event",      "event step", "own event",    "event step", "own complete",
+      "complete",   "interrupt wave", "end wave",   "dispose wave", "start jump"};
   std::vector<std::string> order;
   for (const Heard& h : heard) order.push_back(h.what);
   EXPECT_EQ(order, expected);

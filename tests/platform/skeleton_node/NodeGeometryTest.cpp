@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "LogCapture.h"
 #include "NodeFixture.h"
 #include "engine/Layer.h"
-#include "LogCapture.h"
 
 using namespace skeleton;
 
@@ -93,7 +93,7 @@ TEST_F(NodeGeometry, NodeWithoutParentAnswersWorldQueriesInItsOwnFrame) {
   node->setScale(2);
   expectPoint(node->getBoneWorldPosition("hand"), 5 + 2 * 90, 7 + 2 * 100, "hand");
   EXPECT_NEAR(node->getBoneWorldScaleX("hand"), 2, 1e-4);
-  node->update(0.6f);  // by hand: nothing schedules a node off stage
+  node->update(0.6f);                                        // by hand: nothing schedules a node off stage
   EXPECT_NEAR(node->getBoneWorldRotation("hand"), 0, 1e-3);  // nothing plays
 
   // Unknown names answer neutral values and say so.

@@ -41,8 +41,8 @@ Jvm startJvm() {
   std::string classPath = std::string("-Djava.class.path=") + CARNIVAL_TEST_CLASSES;
   // -Xrs keeps the JVM's hands off the process's signals; a small heap and
   // the serial collector keep it light in a shared sandbox.
-  std::vector<std::string> texts = {classPath, "-Xrs", "-Xmx64m", "-XX:+UseSerialGC", "-XX:-UsePerfData",
-                                    "-XX:TieredStopAtLevel=1"};
+  std::vector<std::string> texts = {
+      classPath, "-Xrs", "-Xmx64m", "-XX:+UseSerialGC", "-XX:-UsePerfData", "-XX:TieredStopAtLevel=1"};
   std::vector<JavaVMOption> options;
   for (std::string& text : texts) options.push_back(JavaVMOption{text.data(), nullptr});
   JavaVMInitArgs args{};
@@ -105,7 +105,9 @@ TEST_F(RealJvm, ThreeFormsAndTheNativeEntryRoundTrip) {
   EXPECT_EQ(VHUtils::callaction_retstr(64, nullptr), "reply 64 ");
 
   std::vector<std::pair<int, std::string>> answers;
-  VHUtils::callaction_void_callback(3, 5, "Quit?", [&](int type, const char* text) { answers.push_back({type, text}); });
+  VHUtils::callaction_void_callback(3, 5, "Quit?", [&](int type, const char* text) {
+    answers.push_back({type, text});
+  });
   EXPECT_TRUE(answers.empty()) << "the answer came through the entry and waits for the next tick";
   step();
   ASSERT_EQ(answers.size(), 1u);
