@@ -7,10 +7,10 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "android/log.h"
 #include "app/Common.h"
 #include "app/DataManager.h"
 #include "app/KXActionHelper.h"
+#include "bridge/VHLog.h"
 #include "engine/ActionEase.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
@@ -39,7 +39,6 @@ namespace {
 
 namespace {
 
-constexpr const char* kTag = "VHUtils";
 constexpr const char* kRefreshKey = "scroll_refresh_items";
 constexpr const char* kShrinkClickKey = "scroll_shrink";
 constexpr int64_t kShrinkClickMs = 500;
@@ -74,7 +73,7 @@ ScrollBaseLayer::ScrollBaseLayer() = default;
 ScrollBaseLayer::~ScrollBaseLayer() = default;
 
 void ScrollBaseLayer::warn(const char* function, const std::string& message) {
-  __android_log_print(ANDROID_LOG_WARN, kTag, "%s: %s", function, message.c_str());
+  vhlog::warn("%s: %s", function, message.c_str());
 }
 
 // ------------------------------------------------------------- building

@@ -3,16 +3,12 @@
 
 #include <cstdio>
 
-#include "android/log.h"
+#include "bridge/VHLog.h"
 #include "bridge/VHUtils.h"
 #include "engine/Ref.h"
 #include "framework/core/VHLayerJson.h"
 #include "framework/core/VHSprite.h"
 #include "game/cooking/P007.h"
-
-namespace {
-constexpr const char* kTag = "VHUtils";
-}
 
 std::string BarbecueSupport::numbered(const char* format, int n) {
   char text[128];
@@ -21,7 +17,7 @@ std::string BarbecueSupport::numbered(const char* format, int n) {
 }
 
 void BarbecueSupport::logMissing(const char* where, const std::string& key) {
-  __android_log_print(ANDROID_LOG_WARN, kTag, "%s: %s %s", where, "the layout has no", key.c_str());
+  vhlog::warn("%s: %s %s", where, "the layout has no", key.c_str());
 }
 
 engine::Vec2 BarbecueSupport::worldPositionOf(engine::Node* node) {
@@ -51,7 +47,7 @@ engine::Node* BarbecueSupport::placeStick(VHLayerJson* layout, const std::string
     const std::string file = numbered(foodFormat, VHUtils::randomInt(kFoodKinds) + 1);
     VHSprite* piece = VHSprite::create(file.c_str(), true);
     if (!piece) {
-      __android_log_print(ANDROID_LOG_WARN, kTag, "%s: %s %s", "placeStick", "no picture", file.c_str());
+      vhlog::warn("%s: %s %s", "placeStick", "no picture", file.c_str());
       continue;
     }
     piece->setAnchorPoint(engine::Vec2(0.5f, 0));

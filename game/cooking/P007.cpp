@@ -6,12 +6,12 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "android/log.h"
 #include "app/Common.h"
 #include "app/KXActionHelper.h"
 #include "app/KXUtils.h"
 #include "app/Loading.h"
 #include "app/PLoader.h"
+#include "bridge/VHLog.h"
 #include "bridge/VHUtils.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
@@ -33,8 +33,6 @@ using engine::Vec2;
 using Support = BarbecueSupport;
 
 namespace {
-
-constexpr const char* kTag = "VHUtils";
 
 const PLoader s_loader(GameNumber::P007, &P007::createSceneNode, &P007::asyncLoadSceneResource);
 
@@ -65,7 +63,7 @@ bool P007::init() {
   if (!PBase::init()) return false;
   initSceneJson(kLayoutFile);
   if (!sceneJson) {
-    __android_log_print(ANDROID_LOG_ERROR, kTag, "%s: %s %s", "P007::init", "no layout", kLayoutFile);
+    vhlog::error("%s: %s %s", "P007::init", "no layout", kLayoutFile);
     return false;
   }
   initDialogTip();
@@ -230,7 +228,7 @@ namespace {
 VHSprite* makePiece() {
   const std::string file = Support::numbered(P007::kFoodFormat, r(P007::kFoodKinds) + 1);
   VHSprite* piece = VHSprite::create(file.c_str(), true);
-  if (!piece) __android_log_print(ANDROID_LOG_WARN, kTag, "%s: %s %s", "P007::throw", "no picture", file.c_str());
+  if (!piece) vhlog::warn("%s: %s %s", "P007::throw", "no picture", file.c_str());
   return piece;
 }
 

@@ -5,12 +5,12 @@
 
 #include <string>
 
-#include "android/log.h"
 #include "app/Common.h"
 #include "app/KXActionHelper.h"
 #include "app/KXUtils.h"
 #include "app/Loading.h"
 #include "app/PLoader.h"
+#include "bridge/VHLog.h"
 #include "bridge/VHUtils.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
@@ -32,8 +32,6 @@ using engine::Vec2;
 using Support = BarbecueSupport;
 
 namespace {
-
-constexpr const char* kTag = "VHUtils";
 
 const PLoader s_loader(GameNumber::P015, &P007Barbecue002::createSceneNode, &P007Barbecue002::asyncLoadSceneResource);
 
@@ -79,7 +77,7 @@ bool P007Barbecue002::init() {
   if (!PBase::init()) return false;
   initSceneJson(kLayoutFile);
   if (!sceneJson) {
-    __android_log_print(ANDROID_LOG_ERROR, kTag, "%s: %s %s", "P007Barbecue002::init", "no layout", kLayoutFile);
+    vhlog::error("%s: %s %s", "P007Barbecue002::init", "no layout", kLayoutFile);
     return false;
   }
   initAllTool();
@@ -125,7 +123,7 @@ void P007Barbecue002::initStickS() {
       const std::string grilled = grilledFileOf(piece);
       VHSprite* overlay = grilled.empty() ? nullptr : VHSprite::create(grilled.c_str(), true);
       if (!overlay) {
-        __android_log_print(ANDROID_LOG_WARN, kTag, "%s: %s", "initStickS", "a piece has no grilled look");
+        vhlog::warn("%s: %s", "initStickS", "a piece has no grilled look");
         continue;
       }
       const engine::Size size = piece->getContentSize();

@@ -6,12 +6,12 @@
 #include <algorithm>
 #include <string>
 
-#include "android/log.h"
 #include "app/Common.h"
 #include "app/KXActionHelper.h"
 #include "app/KXUtils.h"
 #include "app/Loading.h"
 #include "app/PLoader.h"
+#include "bridge/VHLog.h"
 #include "bridge/VHUtils.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
@@ -40,7 +40,6 @@ using Support = BarbecueSupport;
 
 namespace {
 
-constexpr const char* kTag = "VHUtils";
 constexpr const char* kDecoParticles[] = {"particles/deco002.plist", "particles/deco003.plist",
                                           "particles/deco004.plist"};
 
@@ -68,7 +67,7 @@ bool P007Barbecue003::init() {
   if (!PBase::init()) return false;
   initSceneJson(kLayoutFile);
   if (!sceneJson) {
-    __android_log_print(ANDROID_LOG_ERROR, kTag, "%s: %s %s", "P007Barbecue003::init", "no layout", kLayoutFile);
+    vhlog::error("%s: %s %s", "P007Barbecue003::init", "no layout", kLayoutFile);
     return false;
   }
   initAllTool();
@@ -259,7 +258,7 @@ void P007Barbecue003::changePlate(VHSprite* item) {
     Common::sound.play("Common:014");
     playBubbleAt(m_plate, "particles/bubble.plist");
   } else {
-    __android_log_print(ANDROID_LOG_WARN, kTag, "%s: %s %s", "changePlate", "no picture", picture.c_str());
+    vhlog::warn("%s: %s %s", "changePlate", "no picture", picture.c_str());
   }
   resume(item);
 }
@@ -285,7 +284,7 @@ void P007Barbecue003::saveStickRender() {
   const int height = static_cast<int>(size.height * 0.5f);
   engine::RenderTexture* render = width > 0 && height > 0 ? engine::RenderTexture::create(width, height) : nullptr;
   if (!render) {
-    __android_log_print(ANDROID_LOG_WARN, kTag, "%s: %s", "saveStickRender", "the dish cannot be drawn");
+    vhlog::warn("%s: %s", "saveStickRender", "the dish cannot be drawn");
     return;
   }
   m_plate->saveCurrentProperties();
@@ -297,8 +296,7 @@ void P007Barbecue003::saveStickRender() {
   if (render->getSprite() && render->getSprite()->getTexture())
     render->getSprite()->getTexture()->setAntiAliasTexParameters();
   engine::RenderTexture::renderNow();
-  if (!render->saveToFile(kDishFile, true))
-    __android_log_print(ANDROID_LOG_WARN, kTag, "%s: %s %s", "saveStickRender", "could not save", kDishFile);
+  if (!render->saveToFile(kDishFile, true)) vhlog::warn("%s: %s %s", "saveStickRender", "could not save", kDishFile);
   m_plate->setPosition(m_plate->getSavedPosition());
   m_plate->setScaleX(m_plate->getSavedScaleX());
   m_plate->setScaleY(m_plate->getSavedScaleY());

@@ -5,12 +5,12 @@
 #include <functional>
 #include <string>
 
-#include "android/log.h"
 #include "app/Common.h"
 #include "app/KXActionHelper.h"
 #include "app/KXUtils.h"
 #include "app/Loading.h"
 #include "app/PLoader.h"
+#include "bridge/VHLog.h"
 #include "engine/ActionEase.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
@@ -35,8 +35,6 @@ using panini::worldOf;
 
 namespace {
 
-constexpr const char* kTag = "VHUtils";
-
 const PLoader s_loader(GameNumber::P010, &P010::createSceneNode, &P010::asyncLoadSceneResource);
 
 }  // namespace
@@ -59,7 +57,7 @@ bool P010::init() {
   if (!PBase::init()) return false;
   initSceneJson(kLayoutFile);
   if (!sceneJson) {
-    __android_log_print(ANDROID_LOG_ERROR, kTag, "%s: %s %s", "P010::init", "no layout", kLayoutFile);
+    vhlog::error("%s: %s %s", "P010::init", "no layout", kLayoutFile);
     return false;
   }
   initPanini();
@@ -74,7 +72,7 @@ void P010::initPanini() {
   for (int n = 1; n <= 2; ++n) {
     m_pots[n - 1] = sceneJson->getSubSprite(VHUtils::stringAddInt("guo", n, 3));
     if (!m_pots[n - 1]) {
-      __android_log_print(ANDROID_LOG_ERROR, kTag, "%s: %s %d", "P010::initPanini", "no pot", n);
+      vhlog::error("%s: %s %d", "P010::initPanini", "no pot", n);
       continue;
     }
     m_pots[n - 1]->setTag(n);

@@ -4,12 +4,12 @@
 
 #include <string>
 
-#include "android/log.h"
 #include "app/Common.h"
 #include "app/KXActionHelper.h"
 #include "app/KXUtils.h"
 #include "app/Loading.h"
 #include "app/PLoader.h"
+#include "bridge/VHLog.h"
 #include "bridge/VHUtils.h"
 #include "engine/ActionEase.h"
 #include "engine/ActionInstant.h"
@@ -32,7 +32,6 @@ using panini::worldOf;
 
 namespace {
 
-constexpr const char* kTag = "VHUtils";
 const char* const kFillings[3] = {"dishlayer001", "egg", "dishlayer003"};
 
 const PLoader s_loader(GameNumber::P019, &P010_002::createSceneNode, &P010_002::asyncLoadSceneResource);
@@ -58,7 +57,7 @@ bool P010_002::init() {
   if (!PBase::init()) return false;
   initSceneJson(kLayoutFile);
   if (!sceneJson) {
-    __android_log_print(ANDROID_LOG_ERROR, kTag, "%s: %s %s", "P010_002::init", "no layout", kLayoutFile);
+    vhlog::error("%s: %s %s", "P010_002::init", "no layout", kLayoutFile);
     return false;
   }
   initPanini();
@@ -88,7 +87,7 @@ void P010_002::initPanini() {
   for (int k = 0; k < 3; ++k) {
     VHBase* filling = sceneJson->getSubBase(kFillings[k]);
     if (!filling) {
-      __android_log_print(ANDROID_LOG_ERROR, kTag, "%s: %s %s", "P010_002::initPanini", "no filling", kFillings[k]);
+      vhlog::error("%s: %s %s", "P010_002::initPanini", "no filling", kFillings[k]);
       continue;
     }
     m_foods.emplace_back(filling->nodeInstance());
@@ -197,7 +196,7 @@ void P010_002::foodInBreakAnimation(engine::Node* filling) {
   const char* key = sceneJson->getSubKeyByNode(filling);
   VHBase* place = key ? sceneJson->getSubBase(std::string(key) + "_json") : nullptr;
   if (!base || !copy || !place) {
-    __android_log_print(ANDROID_LOG_ERROR, kTag, "%s: %s", "P010_002::foodInBreakAnimation", "no copy or place");
+    vhlog::error("%s: %s", "P010_002::foodInBreakAnimation", "no copy or place");
     return;
   }
   const int k = static_cast<int>(base->getUserTag() + 0.1f);

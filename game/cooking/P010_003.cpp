@@ -2,12 +2,12 @@
 // the press with its filling bar.
 #include "game/cooking/P010_003.h"
 
-#include "android/log.h"
 #include "app/Common.h"
 #include "app/KXActionHelper.h"
 #include "app/KXUtils.h"
 #include "app/Loading.h"
 #include "app/PLoader.h"
+#include "bridge/VHLog.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 #include "engine/ActionProgressTimer.h"
@@ -27,8 +27,6 @@ using panini::later;
 
 namespace {
 
-constexpr const char* kTag = "VHUtils";
-
 const PLoader s_loader(GameNumber::P020, &P010_003::createSceneNode, &P010_003::asyncLoadSceneResource);
 
 }  // namespace
@@ -47,7 +45,7 @@ bool P010_003::init() {
   if (!PBase::init()) return false;
   initSceneJson(kLayoutFile);
   if (!sceneJson) {
-    __android_log_print(ANDROID_LOG_ERROR, kTag, "%s: %s %s", "P010_003::init", "no layout", kLayoutFile);
+    vhlog::error("%s: %s %s", "P010_003::init", "no layout", kLayoutFile);
     return false;
   }
   initOff();
@@ -74,7 +72,7 @@ void P010_003::initOff() {
   VHSprite* bar = sceneJson->getSubSprite("bar");
   m_barFrame = sceneJson->getSubLayer("cookiebar");
   if (!bar || !m_barFrame) {
-    __android_log_print(ANDROID_LOG_ERROR, kTag, "%s: %s", "P010_003::initOff", "no \"bar\" or \"cookiebar\"");
+    vhlog::error("%s: %s", "P010_003::initOff", "no \"bar\" or \"cookiebar\"");
     return;
   }
   bar->setVisible(false);

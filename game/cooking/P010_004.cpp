@@ -1,11 +1,11 @@
 // The panini's last step: its registration, set-up, the decorations, the
 // third star, the picture and the hand-over to the feeding scene.
 #include "game/cooking/P010_004.h"
+#include "bridge/VHLog.h"
 #include "engine/ProcessState.h"
 
 #include <cstdio>
 
-#include "android/log.h"
 #include "app/Common.h"
 #include "app/KXActionHelper.h"
 #include "app/KXUtils.h"
@@ -32,7 +32,6 @@ using panini::worldOf;
 
 namespace {
 
-constexpr const char* kTag = "VHUtils";
 constexpr float kRandomSpot = -1000;
 
 const PLoader s_loader(GameNumber::P021, &P010_004::createSceneNode, &P010_004::asyncLoadSceneResource);
@@ -81,7 +80,7 @@ bool P010_004::init() {
   if (!PBase::init()) return false;
   initSceneJson(kLayoutFile);
   if (!sceneJson) {
-    __android_log_print(ANDROID_LOG_ERROR, kTag, "%s: %s %s", "P010_004::init", "no layout", kLayoutFile);
+    vhlog::error("%s: %s %s", "P010_004::init", "no layout", kLayoutFile);
     return false;
   }
   initCookieScroll();
@@ -94,7 +93,7 @@ bool P010_004::init() {
 void P010_004::initCookieScroll() {
   m_panini = sceneJson->getSubLayer("cookedlayer");
   if (!m_panini) {
-    __android_log_print(ANDROID_LOG_ERROR, kTag, "%s: %s", "P010_004::initCookieScroll", "no \"cookedlayer\"");
+    vhlog::error("%s: %s", "P010_004::initCookieScroll", "no \"cookedlayer\"");
     return;
   }
   m_decos = DecorationLayer::create(m_panini, false, false);
@@ -215,7 +214,7 @@ void P010_004::saveCookieRender() {
   m_render = engine::RenderTexture::create(w, h, engine::Texture2D::PixelFormat::RGBA8888,
                                            engine::RenderTexture::DEPTH24_STENCIL8);
   if (!m_render) {
-    __android_log_print(ANDROID_LOG_ERROR, kTag, "%s: %s", "P010_004::saveCookieRender", "no render texture");
+    vhlog::error("%s: %s", "P010_004::saveCookieRender", "no render texture");
     if (m_decos) m_decos->setDecorationsDeletingIsVisible(true);
     return;
   }
@@ -240,8 +239,7 @@ void P010_004::saveCookieRender() {
     engine::TextureCache::getInstance()->removeTextureForKey(engine::FileUtils::getInstance()->getWritablePath() +
                                                              kPictureFile);
   } else {
-    __android_log_print(ANDROID_LOG_ERROR, kTag, "%s: %s %s", "P010_004::saveCookieRender", "could not write",
-                        kPictureFile);
+    vhlog::error("%s: %s %s", "P010_004::saveCookieRender", "could not write", kPictureFile);
   }
   if (m_decos) m_decos->setDecorationsDeletingIsVisible(true);
 }

@@ -4,12 +4,12 @@
 
 #include <cmath>
 
-#include "android/log.h"
 #include "app/Common.h"
 #include "app/KXActionHelper.h"
 #include "app/KXUtils.h"
 #include "app/Loading.h"
 #include "app/PLoader.h"
+#include "bridge/VHLog.h"
 #include "bridge/VHUtils.h"
 #include "engine/ActionEase.h"
 #include "engine/ActionInstant.h"
@@ -45,7 +45,6 @@ using hotchoc::worldPositionOf;
 
 namespace {
 
-constexpr const char* kTag = "VHUtils";
 constexpr float kTipRepeatSeconds = 7.7f;
 constexpr float kTipAfterTouchSeconds = 5.0f;
 
@@ -70,7 +69,7 @@ bool P011::init() {
   if (!PBase::init()) return false;
   initSceneJson(kLayoutFile);
   if (!sceneJson) {
-    __android_log_print(ANDROID_LOG_ERROR, kTag, "%s: %s %s", "P011::init", "no layout", kLayoutFile);
+    vhlog::error("%s: %s %s", "P011::init", "no layout", kLayoutFile);
     return false;
   }
   initSugar();
@@ -87,7 +86,7 @@ void P011::initSugar() {
   m_bigArrow = sceneJson->getSubSprite("bigarrow");
   Node* board = sceneJson->getSubSprite("caiban");
   if (!m_sugarPlate || !m_sugar || !m_knife || !m_arrow || !m_bigArrow || !board) {
-    __android_log_print(ANDROID_LOG_ERROR, kTag, "%s: %s", "P011::initSugar", "the layout lacks a sugar-stage node");
+    vhlog::error("%s: %s", "P011::initSugar", "the layout lacks a sugar-stage node");
     return;
   }
   KXUtils::setNodeOutScreen(m_sugarPlate, kDirectionRight);
@@ -112,7 +111,7 @@ void P011::initSugar() {
 void P011::initChololate() {
   VHLayer* all = sceneJson->getSubLayer("chocoall");
   if (!all) {
-    __android_log_print(ANDROID_LOG_ERROR, kTag, "%s: %s", "P011::initChololate", "the layout lacks chocoall");
+    vhlog::error("%s: %s", "P011::initChololate", "the layout lacks chocoall");
     return;
   }
   const std::vector<Node*> children = all->getChildren();
@@ -316,8 +315,8 @@ void P011::cutFood(VHSprite* knifeCopy, VHTouchEvent* event) {
     if (travel < kStrokeLength) {
       m_strokeOffsets.push_back(dx);
       m_strokeOverlaps.push_back(overlap ? 1 : 0);
-      __android_log_print(ANDROID_LOG_DEBUG, kTag, "%s: dx %.1f travel %.1f overlap %d start %.1f", "P011::cutFood", dx,
-                          travel, overlap ? 1 : 0, m_strokeStartY);
+      vhlog::debug("%s: dx %.1f travel %.1f overlap %d start %.1f", "P011::cutFood", dx, travel, overlap ? 1 : 0,
+                   m_strokeStartY);
     } else if (!m_strokeOffsets.empty()) {
       bool passed = true;
       for (size_t i = 0; i < m_strokeOffsets.size(); ++i)

@@ -2,12 +2,12 @@
 // bowl, the mixing and the stirring bar.
 #include "game/cooking/P011_002.h"
 
-#include "android/log.h"
 #include "app/Common.h"
 #include "app/KXActionHelper.h"
 #include "app/KXUtils.h"
 #include "app/Loading.h"
 #include "app/PLoader.h"
+#include "bridge/VHLog.h"
 #include "bridge/VHUtils.h"
 #include "engine/ActionEase.h"
 #include "engine/ActionInstant.h"
@@ -40,8 +40,6 @@ using hotchoc::worldPositionOf;
 
 namespace {
 
-constexpr const char* kTag = "VHUtils";
-
 const PLoader s_loader(GameNumber::P017, &P011_002::createSceneNode, &P011_002::asyncLoadSceneResource);
 
 float durationOf(VHSkeletonAnimation* skeleton, const char* name) {
@@ -73,7 +71,7 @@ bool P011_002::init() {
   if (!PBase::init()) return false;
   initSceneJson(kLayoutFile);
   if (!sceneJson) {
-    __android_log_print(ANDROID_LOG_ERROR, kTag, "%s: %s %s", "P011_002::init", "no layout", kLayoutFile);
+    vhlog::error("%s: %s %s", "P011_002::init", "no layout", kLayoutFile);
     return false;
   }
   m_kind = hotchoc::storedKind();
@@ -91,7 +89,7 @@ void P011_002::initFood() {
   for (int i = 0; i < 3; ++i) {
     Node* food = foods[i];
     if (!food) {
-      __android_log_print(ANDROID_LOG_ERROR, kTag, "%s: %s %d", "P011_002::initFood", "the layout lacks food", i);
+      vhlog::error("%s: %s %d", "P011_002::initFood", "the layout lacks food", i);
       continue;
     }
     m_foods.emplace_back(food);
@@ -135,7 +133,7 @@ void P011_002::initProgress() {
   VHSprite* bar = sceneJson->getSubSprite("bar");
   m_barLayer = sceneJson->getSubLayer("cookiebar");
   if (!bar || !m_barLayer) {
-    __android_log_print(ANDROID_LOG_ERROR, kTag, "%s: %s", "P011_002::initProgress", "the layout lacks the bar");
+    vhlog::error("%s: %s", "P011_002::initProgress", "the layout lacks the bar");
     return;
   }
   bar->setVisible(false);
@@ -314,8 +312,7 @@ void P011_002::pieceInBowAnimation(Node* plate) {
     Node* target = key ? sceneJson->getSubNode(std::string(key) + "_0") : nullptr;
     const bool last = i + 1 == pieces.size();
     if (!target) {
-      __android_log_print(ANDROID_LOG_WARN, kTag, "%s: %s %s", "P011_002::pieceInBowAnimation", "no landing for",
-                          key ? key : "?");
+      vhlog::warn("%s: %s %s", "P011_002::pieceInBowAnimation", "no landing for", key ? key : "?");
     }
     const Vec2 to = target ? toParentSpace(piece, worldPositionOf(target)) : piece->getPosition();
     const float scale = target ? hotchoc::savedScaleOf(target) * bowlScale : piece->getScale();

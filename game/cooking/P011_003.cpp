@@ -4,12 +4,12 @@
 
 #include <cstdio>
 
-#include "android/log.h"
 #include "app/Common.h"
 #include "app/KXActionHelper.h"
 #include "app/KXUtils.h"
 #include "app/Loading.h"
 #include "app/PLoader.h"
+#include "bridge/VHLog.h"
 #include "bridge/VHUtils.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
@@ -48,7 +48,6 @@ using hotchoc::worldPositionOf;
 
 namespace {
 
-constexpr const char* kTag = "VHUtils";
 constexpr const char* kMagic[3] = {"particles/magic.plist", "particles/magic002.plist", "particles/magic003.plist"};
 
 const PLoader s_loader(GameNumber::P018, &P011_003::createSceneNode, &P011_003::asyncLoadSceneResource);
@@ -87,7 +86,7 @@ bool P011_003::init() {
   if (!PBase::init()) return false;
   initSceneJson(kLayoutFile);
   if (!sceneJson) {
-    __android_log_print(ANDROID_LOG_ERROR, kTag, "%s: %s %s", "P011_003::init", "no layout", kLayoutFile);
+    vhlog::error("%s: %s %s", "P011_003::init", "no layout", kLayoutFile);
     return false;
   }
   m_kind = hotchoc::storedKind();
@@ -110,7 +109,7 @@ void P011_003::initChocolate() {
   m_front = sceneJson->getSubSprite("front");
   m_shadow = sceneJson->getSubSprite("shadow");
   if (!m_bowl || !m_drink || !m_touchLayer || !m_chocoLayer) {
-    __android_log_print(ANDROID_LOG_ERROR, kTag, "%s: %s", "P011_003::initChocolate", "the layout lacks the drink");
+    vhlog::error("%s: %s", "P011_003::initChocolate", "the layout lacks the drink");
     m_bowl = nullptr;
     return;
   }
@@ -317,7 +316,7 @@ void P011_003::replaceCream(Node* item) {
   std::snprintf(base, sizeof base, kCreamFormat, tag);
   VHSkeletonAnimation* cream = VHSkeletonAnimation::createWithFile(base);
   if (!cream) {
-    __android_log_print(ANDROID_LOG_WARN, kTag, "%s: %s %s", "P011_003::replaceCream", "no cream", base);
+    vhlog::warn("%s: %s %s", "P011_003::replaceCream", "no cream", base);
     return;
   }
   cream->setPosition(m_cream->getPosition());
@@ -470,7 +469,7 @@ engine::RenderTexture* P011_003::saveLayerPicture(VHLayer* layer, const char* fi
                                                               engine::RenderTexture::DEPTH24_STENCIL8)
                               : nullptr;
   if (!texture) {
-    __android_log_print(ANDROID_LOG_ERROR, kTag, "%s: %s", "P011_003::saveLayerPicture", "no render texture");
+    vhlog::error("%s: %s", "P011_003::saveLayerPicture", "no render texture");
     return nullptr;
   }
   if (engine::Sprite* sprite = texture->getSprite())
@@ -491,7 +490,7 @@ engine::RenderTexture* P011_003::saveLayerPicture(VHLayer* layer, const char* fi
   layer->setScale(layer->getSavedScale());
 
   if (!texture->saveToFile(file, true))
-    __android_log_print(ANDROID_LOG_ERROR, kTag, "%s: %s %s", "P011_003::saveLayerPicture", "could not write", file);
+    vhlog::error("%s: %s %s", "P011_003::saveLayerPicture", "could not write", file);
   // A scene that shows the picture next must load it afresh, not from cache.
   engine::TextureCache::getInstance()->removeTextureForKey(engine::FileUtils::getInstance()->getWritablePath() + file);
   return texture;

@@ -5,11 +5,11 @@
 
 #include <cstdio>
 
-#include "android/log.h"
 #include "app/Common.h"
 #include "app/DataManager.h"
 #include "app/KXActionHelper.h"
 #include "app/KXUtils.h"
+#include "bridge/VHLog.h"
 #include "bridge/VHUtils.h"
 #include "config/DressConfig.h"
 #include "engine/ActionInstant.h"
@@ -37,14 +37,11 @@ using engine::Vec2;
 
 namespace {
 
-constexpr const char* kTag = "VHUtils";
 // GL's blend factors: the mask's alpha punches a hole into the dark layer.
 constexpr unsigned kGlZero = 0;
 constexpr unsigned kGlOneMinusSrcAlpha = 0x0303;
 
-void logLine(const char* where, const std::string& what) {
-  __android_log_print(ANDROID_LOG_WARN, kTag, "%s: %s", where, what.c_str());
-}
+void logLine(const char* where, const std::string& what) { vhlog::warn("%s: %s", where, what.c_str()); }
 
 bool isGuestPrince(const std::string& name) { return name == "mguest_a" || name == "mguest_b"; }
 

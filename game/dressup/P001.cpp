@@ -1,8 +1,8 @@
 // The title character's dress-up: its registration, building and entry.
 #include "game/dressup/P001.h"
 
-#include "android/log.h"
 #include "app/PLoader.h"
+#include "bridge/VHLog.h"
 #include "framework/core/VHLayerJsonPreload.h"
 #include "game/common/ScrollDoubleLayer.h"
 #include "game/common/StarBar.h"
@@ -19,7 +19,7 @@ bool P001::init() {
   if (!PBase::init()) return false;
   initSceneJson(kLayoutFile);
   if (!sceneJson) {
-    __android_log_print(ANDROID_LOG_ERROR, "VHUtils", "%s: %s %s", "P001::init", "no layout", kLayoutFile);
+    vhlog::error("%s: %s %s", "P001::init", "no layout", kLayoutFile);
     return false;
   }
   prepareEndingNodes();

@@ -1,11 +1,11 @@
 // The guests' dress-up: its registration, the mode choice, the rotation of
 // guests and the column of guest pictures.
 #include "game/dressup/P002.h"
+#include "bridge/VHLog.h"
 #include "engine/ProcessState.h"
 
 #include <cstdio>
 
-#include "android/log.h"
 #include "app/Common.h"
 #include "app/KXActionHelper.h"
 #include "app/KXUtils.h"
@@ -30,13 +30,9 @@ using engine::Vec2;
 
 namespace {
 
-constexpr const char* kTag = "VHUtils";
-
 const PLoader s_loader(GameNumber::P002, &P002::createSceneNode, &P002::asyncLoadSceneResource);
 
-void logLine(const char* where, const std::string& what) {
-  __android_log_print(ANDROID_LOG_WARN, kTag, "%s: %s", where, what.c_str());
-}
+void logLine(const char* where, const std::string& what) { vhlog::warn("%s: %s", where, what.c_str()); }
 
 std::string guestPicture(const std::string& guest) {
   char path[128];
@@ -93,7 +89,7 @@ bool P002::init() {
   if (!PBase::init()) return false;
   initSceneJson(kLayoutFile);
   if (!sceneJson) {
-    __android_log_print(ANDROID_LOG_ERROR, kTag, "%s: %s %s", "P002::init", "no layout", kLayoutFile);
+    vhlog::error("%s: %s %s", "P002::init", "no layout", kLayoutFile);
     return false;
   }
   starBar = StarBar::create(this, 1);

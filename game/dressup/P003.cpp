@@ -6,11 +6,11 @@
 #include <cstdio>
 #include <string>
 
-#include "android/log.h"
 #include "app/Common.h"
 #include "app/KXActionHelper.h"
 #include "app/KXUtils.h"
 #include "app/PLoader.h"
+#include "bridge/VHLog.h"
 #include "bridge/VHUtils.h"
 #include "engine/ActionEase.h"
 #include "engine/ActionInstant.h"
@@ -36,7 +36,6 @@ using engine::Vec2;
 
 namespace {
 
-constexpr const char* kTag = "VHUtils";
 constexpr const char* kTweezersOpen = "game/03_minigame/p003/tweezers_open.png";
 constexpr const char* kTweezersClosed = "game/03_minigame/p003/tweezers_close.png";
 // The eye bones the two dark circles' masks go to.
@@ -87,7 +86,7 @@ bool P003::init() {
   if (!PBase::init()) return false;
   initSceneJson(kLayoutFile);
   if (!sceneJson) {
-    __android_log_print(ANDROID_LOG_ERROR, kTag, "%s: %s %s", "P003::init", "no layout", kLayoutFile);
+    vhlog::error("%s: %s %s", "P003::init", "no layout", kLayoutFile);
     return false;
   }
   starBar = StarBar::create(this, 1);
@@ -103,7 +102,7 @@ void P003::initDudu() {
   engine::Node* place = sceneJson->getSubNode("dudu");
   m_duduModel = place ? Model::create(place, kModelName, false) : nullptr;
   if (!m_duduModel || !m_duduModel->skeleton) {
-    __android_log_print(ANDROID_LOG_ERROR, kTag, "%s: %s", "P003::initDudu", "no customer");
+    vhlog::error("%s: %s", "P003::initDudu", "no customer");
     m_duduModel = nullptr;
     return;
   }

@@ -3,9 +3,9 @@
 // dialog; and the snapshot hooks that keep the tools out of every photo.
 #include <string>
 
-#include "android/log.h"
 #include "app/Common.h"
 #include "app/KXUtils.h"
+#include "bridge/VHLog.h"
 #include "bridge/VHUtils.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
@@ -73,7 +73,7 @@ void P003::snapshotDone() {
   engine::Texture2D* texture = VHUtils::captureScreen(this, area, true);
   showCommonButton(homeButton, 0, kButtonFromTopAtOnce);
   if (!texture) {
-    __android_log_print(ANDROID_LOG_WARN, "VHUtils", "%s: %s", "P003::snapshotDone", "no photo could be taken");
+    vhlog::warn("%s: %s", "P003::snapshotDone", "no photo could be taken");
     return;
   }
   showSnapshotPhoto(texture);
@@ -114,12 +114,11 @@ bool P003::saveSnaphotPhoto() {
   engine::Image* image = VHUtils::getLastScreenShotImage();
   const std::string folder = VHUtils::getTemporaryFolderPath();
   if (!image || folder.empty()) {
-    __android_log_print(ANDROID_LOG_WARN, "VHUtils", "%s: %s", "P003::saveSnaphotPhoto", "no photo to save");
+    vhlog::warn("%s: %s", "P003::saveSnaphotPhoto", "no photo to save");
     return false;
   }
   if (!image->saveToFile(photoPath(), true)) {
-    __android_log_print(ANDROID_LOG_WARN, "VHUtils", "%s: %s %s", "P003::saveSnaphotPhoto", "could not write",
-                        photoPath().c_str());
+    vhlog::warn("%s: %s %s", "P003::saveSnaphotPhoto", "could not write", photoPath().c_str());
     return false;
   }
   return true;

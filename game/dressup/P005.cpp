@@ -2,11 +2,11 @@
 // dispatch, the stars, the end and the photos.
 #include "game/dressup/P005.h"
 
-#include "android/log.h"
 #include "app/Common.h"
 #include "app/KXActionHelper.h"
 #include "app/KXUtils.h"
 #include "app/PLoader.h"
+#include "bridge/VHLog.h"
 #include "framework/core/VHButton.h"
 #include "framework/core/VHLayerJson.h"
 #include "framework/core/VHLayerJsonPreload.h"
@@ -27,7 +27,6 @@ using engine::Vec2;
 
 namespace {
 
-constexpr const char* kTag = "VHUtils";
 constexpr float kButtonDelay = 0.5f;
 constexpr float kStarBarDelay = 0.5f;
 constexpr float kBarDelay = 1.0f;
@@ -68,7 +67,7 @@ bool P005::init() {
   if (!PBase::init()) return false;
   initSceneJson(kLayoutFile);
   if (!sceneJson) {
-    __android_log_print(ANDROID_LOG_ERROR, kTag, "%s: %s %s", "P005::init", "no layout", kLayoutFile);
+    vhlog::error("%s: %s %s", "P005::init", "no layout", kLayoutFile);
     return false;
   }
   s_replyTarget = this;
@@ -80,7 +79,7 @@ void P005::initAllTool() {
   progressBar = StarProgressBar::create(this, kDirectionLeft);
   starBar = StarBar::create(this, 1);
   background = sceneJson->getSubSprite(kBgKey);
-  if (!background) __android_log_print(ANDROID_LOG_WARN, kTag, "%s: %s", "P005::initAllTool", "the layout has no bg");
+  if (!background) vhlog::warn("%s: %s", "P005::initAllTool", "the layout has no bg");
   initBasic();
   initDecoLayer();
 
@@ -111,7 +110,7 @@ void P005::initDialogs() {
       for (const char* key : {"cancel", "taketogether", "load"}) {
         VHSprite* button = frame->getSubSprite(key);
         if (!button) {
-          __android_log_print(ANDROID_LOG_WARN, kTag, "%s: %s %s", "P005::initDialogs", "the photo dialog lacks", key);
+          vhlog::warn("%s: %s %s", "P005::initDialogs", "the photo dialog lacks", key);
           continue;
         }
         const std::string name = key;

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "android/log.h"
 #include "app/Common.h"
 #include "app/KXUtils.h"
+#include "bridge/VHLog.h"
 #include "bridge/VHUtils.h"
 #include "engine/ActionInstant.h"
 #include "engine/Director.h"
@@ -115,7 +115,7 @@ void P005::changeNpc(VHSprite* item) {
   Model* model = dynamic_cast<Model*>(dragged);
   if (!model) model = dynamic_cast<Model*>(scrollMenu->createDragoutNode(item));
   if (!model) {
-    __android_log_print(ANDROID_LOG_WARN, "VHUtils", "%s: %s", "P005::changeNpc", "no character for the item");
+    vhlog::warn("%s: %s", "P005::changeNpc", "no character for the item");
     return;
   }
   addModel(model);

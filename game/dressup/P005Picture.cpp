@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "android/log.h"
 #include "app/Common.h"
 #include "app/KXActionHelper.h"
 #include "app/KXUtils.h"
+#include "bridge/VHLog.h"
 #include "bridge/VHUtils.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
@@ -31,11 +31,7 @@ using engine::Vec2;
 
 namespace {
 
-constexpr const char* kTag = "VHUtils";
-
-void warn(const char* where, const std::string& what) {
-  __android_log_print(ANDROID_LOG_WARN, kTag, "%s: %s", where, what.c_str());
-}
+void warn(const char* where, const std::string& what) { vhlog::warn("%s: %s", where, what.c_str()); }
 
 std::string numbered(const char* folder, int n, const char* extension) {
   char name[128];

@@ -2,9 +2,9 @@
 // anywhere, both carried with the base and stored with the picture.
 #include <cstdio>
 
-#include "android/log.h"
 #include "app/KXActionHelper.h"
 #include "app/KXUtils.h"
+#include "bridge/VHLog.h"
 #include "engine/ParticleSystemQuad.h"
 #include "engine/ProcessState.h"
 #include "framework/core/VHLayerJson.h"
@@ -64,8 +64,7 @@ bool P005::isAddDecoEnable(const Vec2& worldPoint, const std::string& file) {
   if (s_freePlacement) return true;
   VHBase* area = sceneJson ? VHBase::convertToVHBase(sceneJson->getSubNode(kBigDecoAreaKey)) : nullptr;
   if (!area) {
-    __android_log_print(ANDROID_LOG_WARN, "VHUtils", "%s: %s", "P005::isAddDecoEnable",
-                        "the layout has no bigdeco_addlayer: anywhere");
+    vhlog::warn("%s: %s", "P005::isAddDecoEnable", "the layout has no bigdeco_addlayer: anywhere");
     return true;
   }
   return area->getContentRectInWorld().containsPoint(worldPoint);

@@ -1,12 +1,12 @@
 // Mask making: its registration, the scene frame, the stage machine and the
 // first stage (tracing with the pen, cutting with the scissors).
 #include "game/dressup/P006.h"
+#include "bridge/VHLog.h"
 #include "engine/ProcessState.h"
 
 #include <algorithm>
 #include <cstdio>
 
-#include "android/log.h"
 #include "app/Common.h"
 #include "app/KXActionHelper.h"
 #include "app/KXUtils.h"
@@ -44,13 +44,9 @@ using masks::numbered;
 using masks::topZOrder;
 using masks::worldOf;
 
-constexpr const char* kTag = "VHUtils";
-
 const PLoader s_loader(GameNumber::P023, &P006::createSceneNode, &P006::asyncLoadSceneResource);
 
-void logMissing(const char* where, const char* key) {
-  __android_log_print(ANDROID_LOG_WARN, kTag, "%s: %s %s", where, "the layout has no", key);
-}
+void logMissing(const char* where, const char* key) { vhlog::warn("%s: %s %s", where, "the layout has no", key); }
 
 // The play frame's top right corner in `space`.
 Vec2 topRightIn(Node* space) {
@@ -82,7 +78,7 @@ void P006::asyncLoadSceneResource() { VHLayerJsonPreload::getInstance()->asyncPr
 int P006::maskNum() {
   const int n = engine::UserSettings::getInstance()->getIntegerForKey(kMaskNumKey, 1);
   if (n >= 1 && n <= 6) return n;
-  __android_log_print(ANDROID_LOG_WARN, kTag, "%s: %s %d", "P006::maskNum", "no such mask, making mask 1 of", n);
+  vhlog::warn("%s: %s %d", "P006::maskNum", "no such mask, making mask 1 of", n);
   return 1;
 }
 
@@ -103,7 +99,7 @@ bool P006::init() {
   m_mask = maskNum();
   initSceneJson(kLayoutFile);
   if (!sceneJson) {
-    __android_log_print(ANDROID_LOG_ERROR, kTag, "%s: %s %s", "P006::init", "no layout", kLayoutFile);
+    vhlog::error("%s: %s %s", "P006::init", "no layout", kLayoutFile);
     return false;
   }
   maskPicture = sceneJson->getSubSprite("tipline");

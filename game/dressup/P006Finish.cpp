@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "android/log.h"
 #include "app/Common.h"
 #include "app/KXActionHelper.h"
 #include "app/KXUtils.h"
 #include "app/Loading.h"
+#include "bridge/VHLog.h"
 #include "config/ConfigDataTemplate.h"
 #include "config/ScrollItemsConfig.h"
 #include "engine/ActionEase.h"
@@ -43,7 +43,6 @@ using masks::numbered;
 using masks::topZOrder;
 using masks::worldOf;
 
-constexpr const char* kTag = "VHUtils";
 constexpr const char* kPatternRender = "maskPattern";
 const Vec2 kPaintOffset(-45, 125);
 const Vec2 kWandAt(66, 292);
@@ -101,7 +100,7 @@ void P006::initMaskParrentScroll() {
   }
   cleanTool = sceneJson->getSubSprite("clean");
   if (!cleanTool) {
-    __android_log_print(ANDROID_LOG_WARN, kTag, "%s: %s", "P006::initMaskParrentScroll", "the layout has no clean");
+    vhlog::warn("%s: %s", "P006::initMaskParrentScroll", "the layout has no clean");
     return;
   }
   cleanTool->setPositionY(Common::getVisibleOrigin().y - 1.2f * cleanTool->getBoundingBox().size.height);
@@ -116,7 +115,7 @@ void P006::initMaskParrentScroll() {
 void P006::initClickMaskTouch() {
   touchLayer = sceneJson->getSubNodeAs<VHLayer>("touchlayer");
   if (!touchLayer) {
-    __android_log_print(ANDROID_LOG_WARN, kTag, "%s: %s", "P006::initClickMaskTouch", "the layout has no touchlayer");
+    vhlog::warn("%s: %s", "P006::initClickMaskTouch", "the layout has no touchlayer");
     return;
   }
   touchLayer->setTouchSwallowsTouches(false);
@@ -176,7 +175,7 @@ void P006::replaceColor(Node* icon) {
   const std::string key = base->getUserString() + "_" + std::to_string(static_cast<int>(base->getUserTag()));
   const std::optional<ScrollItemsConfig> row = ConfigDataTemplate<ScrollItemsConfig>::find(key);
   if (!row) {
-    __android_log_print(ANDROID_LOG_WARN, kTag, "%s: %s %s", "P006::replaceColor", "no style row", key.c_str());
+    vhlog::warn("%s: %s %s", "P006::replaceColor", "no style row", key.c_str());
     return;
   }
   if (maskPicture->getSpriteFileName() != row->applyFile) {
@@ -518,9 +517,9 @@ void P006::saveMaskRender() {
     maskPicture->setScaleX(maskPicture->getSavedScaleX());
     maskPicture->setScaleY(maskPicture->getSavedScaleY());
     if (!saveRender->saveToFile(kSaveFile, true))
-      __android_log_print(ANDROID_LOG_WARN, kTag, "%s: %s %s", "P006::saveMaskRender", "could not write", kSaveFile);
+      vhlog::warn("%s: %s %s", "P006::saveMaskRender", "could not write", kSaveFile);
   } else {
-    __android_log_print(ANDROID_LOG_WARN, kTag, "%s: %s", "P006::saveMaskRender", "no render texture: nothing saved");
+    vhlog::warn("%s: %s", "P006::saveMaskRender", "no render texture: nothing saved");
   }
   if (decoLayer) decoLayer->setDecorationsDeletingIsVisible(true);
 }

@@ -4,12 +4,12 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "android/log.h"
 #include "app/Common.h"
 #include "app/KXActionHelper.h"
 #include "app/KXUtils.h"
 #include "app/Loading.h"
 #include "app/PLoader.h"
+#include "bridge/VHLog.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 #include "engine/ParticleSystemQuad.h"
@@ -26,8 +26,6 @@ using engine::Node;
 using engine::Sequence;
 
 namespace {
-
-constexpr const char* kTag = "VHUtils";
 
 const PLoader s_loader(GameNumber::P006, &P006_Menu::createSceneNode, &P006_Menu::asyncLoadSceneResource);
 
@@ -49,7 +47,7 @@ bool P006_Menu::init() {
   if (!PBase::init()) return false;
   initSceneJson(kLayoutFile);
   if (!sceneJson) {
-    __android_log_print(ANDROID_LOG_ERROR, kTag, "%s: %s %s", "P006_Menu::init", "no layout", kLayoutFile);
+    vhlog::error("%s: %s %s", "P006_Menu::init", "no layout", kLayoutFile);
     return false;
   }
   initMaskMenu();
@@ -62,9 +60,7 @@ void P006_Menu::initMaskMenu() {
     char key[8];
     std::snprintf(key, sizeof key, "%03d", n);
     m_masks[n - 1] = sceneJson->getSubSprite(key);
-    if (!m_masks[n - 1])
-      __android_log_print(ANDROID_LOG_WARN, kTag, "%s: %s %s", "P006_Menu::initMaskMenu", "the layout has no mask",
-                          key);
+    if (!m_masks[n - 1]) vhlog::warn("%s: %s %s", "P006_Menu::initMaskMenu", "the layout has no mask", key);
   }
   setMaskEnable(false);
   for (int n = 1; n <= kMaskCount; ++n) {

@@ -1,12 +1,12 @@
 // The mask show: its registration, the stage, the characters with their
 // masks and gestures, the guest picker and the particle buttons.
 #include "game/dressup/P006_Show.h"
+#include "bridge/VHLog.h"
 #include "engine/ProcessState.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "android/log.h"
 #include "app/Common.h"
 #include "app/KXActionHelper.h"
 #include "app/KXUtils.h"
@@ -44,7 +44,6 @@ using masks::numbered;
 using masks::topZOrder;
 using masks::worldOf;
 
-constexpr const char* kTag = "VHUtils";
 constexpr const char* kCategory = "p006_npc";
 
 const PLoader s_loader(GameNumber::P024, &P006_Show::createSceneNode, &P006_Show::asyncLoadSceneResource);
@@ -117,7 +116,7 @@ bool P006_Show::init() {
   if (!PBase::init()) return false;
   initSceneJson(kLayoutFile);
   if (!sceneJson) {
-    __android_log_print(ANDROID_LOG_ERROR, kTag, "%s: %s %s", "P006_Show::init", "no layout", kLayoutFile);
+    vhlog::error("%s: %s %s", "P006_Show::init", "no layout", kLayoutFile);
     return false;
   }
   initModel();
@@ -140,7 +139,7 @@ void P006_Show::onExit() { PBase::onExit(); }
 void P006_Show::initModel() {
   Node* place = sceneJson->getSubNode("pirra");
   if (!place) {
-    __android_log_print(ANDROID_LOG_WARN, kTag, "%s: %s", "P006_Show::initModel", "the layout has no pirra");
+    vhlog::warn("%s: %s", "P006_Show::initModel", "the layout has no pirra");
   } else if (Model* pirra = Model::create(place, "pirra", true)) {
     pirra->setScaleX(place->getScaleX());
     pirra->setScaleY(place->getScaleY());
@@ -239,14 +238,13 @@ void P006_Show::addMaskInModel(Model* model) {
   if (!files->isFileExist(path)) return;
   VHSprite* mask = VHSprite::create(path.c_str(), false);
   if (!mask) {
-    __android_log_print(ANDROID_LOG_WARN, kTag, "%s: %s", "P006_Show::addMaskInModel", "mask.png cannot be loaded");
+    vhlog::warn("%s: %s", "P006_Show::addMaskInModel", "mask.png cannot be loaded");
     return;
   }
   mask->setName(kMaskName);
   model->skeleton->addChild(mask, kModelZOrder);
   if (!model->skeleton->bindNodeToBone(mask, kMaskBone, Vec2(), true, 0, true, 1)) {
-    __android_log_print(ANDROID_LOG_WARN, kTag, "%s: %s %s", "P006_Show::addMaskInModel", "no bone \"mask\" on",
-                        model->modelName.c_str());
+    vhlog::warn("%s: %s %s", "P006_Show::addMaskInModel", "no bone \"mask\" on", model->modelName.c_str());
     mask->removeFromParent();
   }
 }
