@@ -170,7 +170,7 @@ ScrollItemsConfig makeItem(const ItemCategory& c, int n) {
     if (n >= r.from && n <= r.to) row.scale = r.scale;
   }
   row.offset = c.offset;
-  if (c.dragoutType == 2) {
+  if (c.dragoutType == ScrollItemsConfig::kDragCharacter) {
     row.modelName = c.models.at(n - 1);
     row.animation = "aniIdle";
     if (c.skeletonFiles) {

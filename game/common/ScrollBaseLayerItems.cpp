@@ -357,11 +357,11 @@ Node* ScrollBaseLayer::createDragoutNode(VHSprite* icon) {
   }
   Node* node = nullptr;
   VHBase* base = nullptr;
-  if (row->dragoutType == 0) {
+  if (row->dragoutType == ScrollItemsConfig::kDragPicture) {
     VHSprite* sprite = VHSprite::create(row->dragFile.c_str(), true);
     node = sprite;
     base = sprite;
-  } else if (row->dragoutType == 1) {
+  } else if (row->dragoutType == ScrollItemsConfig::kDragSkeleton) {
     VHSkeletonAnimation* skeleton = VHSkeletonAnimation::createWithFile(row->dragFile, 1);
     if (skeleton) {
       if (!row->skin.empty()) skeleton->setSkin(row->skin);
